@@ -1,0 +1,69 @@
+// The base of everything with an identity: scene objects, components, data
+// assets and templates. Identities are never reused, so a reference to a
+// destroyed object can never match a later one.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace engine {
+
+struct ObjectId {
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0; ///< 0 means no object.
+
+    constexpr explicit operator bool() const noexcept { return generation != 0; }
+    friend constexpr bool operator==(ObjectId, ObjectId) = default;
+    /// One integer for the identity, as pools and maps key on it.
+    constexpr std::uint64_t Key() const noexcept { return (std::uint64_t{generation} << 32) | index; }
+};
+
+class EngineObject {
+public:
+    EngineObject(const EngineObject&) = delete;
+    EngineObject& operator=(const EngineObject&) = delete;
+    virtual ~EngineObject();
+
+    ObjectId Id() const noexcept { return _id; }
+    const std::string& Name() const noexcept { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+
+    /// How logs name this object: its name and its type.
+    virtual std::string Describe() const;
+
+protected:
+    EngineObject();
+    explicit EngineObject(std::string name);
+
+private:
+    friend class ObjectRegistry;
+    ObjectId _id;
+    std::string _name;
+};
+
+/// Maps identities to live objects. Only the engine retires objects; game code
+/// reaches objects through `Ref`.
+class ObjectRegistry {
+public:
+    static EngineObject* Find(ObjectId id) noexcept;
+    static std::size_t LiveCount() noexcept;
+
+    /// Makes every reference to the object read as none, before its memory goes.
+    static void Retire(EngineObject& object) noexcept;
+
+private:
+    friend class EngineObject;
+    static ObjectId Register(EngineObject& object);
+    static void Unregister(ObjectId id) noexcept;
+};
+
+} // namespace engine
+
+template <>
+struct std::hash<engine::ObjectId> {
+    std::size_t operator()(engine::ObjectId id) const noexcept {
+        return std::hash<std::uint64_t>{}(id.Key());
+    }
+};

@@ -1,0 +1,7 @@
+#include <engine/scene/data_asset.h>
+
+namespace engine {
+
+DataAsset::~DataAsset() = default;
+
+} // namespace engine

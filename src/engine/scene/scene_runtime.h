@@ -1,0 +1,78 @@
+// The engine's bookkeeping behind scene objects and components: the callback
+// lists, the starts that are due, activation and deferred destruction. Game code
+// never includes this.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include <engine/scene/component.h>
+#include <engine/scene/scene.h>
+#include <engine/scene/scene_object.h>
+
+namespace engine::detail {
+
+enum class Callback : std::uint8_t { PhysicsStep, Update, LateUpdate };
+
+class SceneRuntime {
+public:
+    std::uint64_t NextSequence() noexcept { return ++_sequence; }
+
+    /// Runs create and enable for what became active under these roots, in
+    /// execution order, then authored order.
+    void Activate(std::span<SceneObject* const> roots);
+    /// Runs disable for what was enabled under the root (already marked inactive).
+    void Deactivate(SceneObject& root);
+    void Enable(Component& component);
+    void Disable(Component& component);
+
+    void RequestDestroy(SceneObject& object);
+    void RequestDestroy(Component& component);
+    /// Destroys what was asked for, including what the destroy callbacks ask for.
+    void ProcessDestroyQueue();
+    /// Destroys a whole scene now, as one subtree.
+    void DestroyScene(Scene& scene);
+
+    void RunPendingStarts();
+    void Run(Callback callback);
+    /// Called by the base version of a per-frame callback: the type does not override it.
+    void SkipCallback(const Component& component, Callback callback);
+
+    enum class Notice : std::uint8_t { Pause, Resume, FocusGained, FocusLost, Quit };
+    /// Tells every enabled component of the scene about the application.
+    void Broadcast(Scene& scene, Notice notice);
+
+private:
+    struct Entry {
+        int order = 0;
+        std::uint64_t sequence = 0;
+        Component* component = nullptr;
+    };
+    struct CallbackList {
+        std::vector<Entry> entries;
+        std::vector<Entry> pending;
+        std::vector<Entry> scratch;
+        bool hasHoles = false;
+    };
+
+    static bool Before(const Component* a, const Component* b) noexcept;
+    void Create(Component& component);
+    void CollectSubtree(SceneObject& root, std::vector<Component*>& out, bool activeOnly);
+    std::vector<Component*>& Scratch();
+    void ReleaseScratch();
+    void DestroyTogether(std::span<SceneObject* const> roots, std::span<Component* const> loose);
+    void ForgetDestroyed();
+    static bool Skips(const Component& component, Callback callback) noexcept;
+
+    std::uint64_t _sequence = 0;
+    CallbackList _lists[3];
+    std::vector<Component*> _pendingStarts;
+    std::vector<Component*> _startBatch;
+    std::vector<std::vector<Component*>> _scratch; ///< One per nesting level of activation.
+    std::size_t _scratchDepth = 0;
+    std::vector<ObjectId> _destroyQueue;
+    std::vector<ObjectId> _destroyBatch;
+};
+
+} // namespace engine::detail

@@ -1,0 +1,104 @@
+// A scene object's pose: position, rotation and scale relative to its parent.
+// Positions have z and rotations are quaternions; Euler angles are in degrees,
+// applied about z, then x, then y (so a half turn about y mirrors a sprite).
+// Zero and negative scales are legal and never produce not-a-number.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <engine/core/math_types.h>
+
+namespace engine {
+
+class SceneObject;
+namespace detail {
+class SceneRuntime;
+}
+
+class Transform {
+public:
+    explicit Transform(SceneObject& object)
+        : _object(&object) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    SceneObject& Object() const noexcept { return *_object; }
+    Transform* Parent() const noexcept;
+
+    // Local pose.
+    Vector3 LocalPosition() const noexcept { return _localPosition; }
+    void SetLocalPosition(Vector3 position);
+    Quaternion LocalRotation() const noexcept { return _localRotation; }
+    void SetLocalRotation(Quaternion rotation);
+    Vector3 LocalScale() const noexcept { return _localScale; }
+    void SetLocalScale(Vector3 scale);
+    void SetLocalPositionAndRotation(Vector3 position, Quaternion rotation);
+    /// In [0, 360) per axis; angles written through the Euler setter read back as written.
+    Vector3 LocalEulerAngles() const;
+    void SetLocalEulerAngles(Vector3 degrees);
+
+    // World pose.
+    Vector3 Position() const;
+    void SetPosition(Vector3 position);
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion rotation);
+    void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+    Vector3 EulerAngles() const;
+    void SetEulerAngles(Vector3 degrees);
+    /// The product of the scales up the hierarchy.
+    Vector3 LossyScale() const;
+
+    // Axes in the world.
+    Vector3 Right() const;
+    Vector3 Up() const;
+    Vector3 Forward() const;
+    /// Turns the object so that its right axis (local +x) points along the direction.
+    void SetRight(Vector3 direction);
+
+    // Conversions between this object's space and the world.
+    Vector3 TransformPoint(Vector3 point) const;
+    Vector3 InverseTransformPoint(Vector3 point) const;
+    Vector3 TransformDirection(Vector3 direction) const;
+    Vector3 InverseTransformDirection(Vector3 direction) const;
+    Vector3 TransformVector(Vector3 vector) const;
+    Vector3 InverseTransformVector(Vector3 vector) const;
+
+    /// Grows on every change of this pose or one above it; renderers and physics watch it.
+    std::uint32_t Version() const;
+
+private:
+    friend class SceneObject;
+    friend class detail::SceneRuntime;
+
+    struct World {
+        Vector3 position{0.f};
+        Quaternion rotation{1.f, 0.f, 0.f, 0.f};
+        Vector3 scale{1.f};
+    };
+
+    const World& WorldPose() const;
+    void Invalidate() noexcept;
+
+    SceneObject* _object;
+    Vector3 _localPosition{0.f};
+    Quaternion _localRotation{1.f, 0.f, 0.f, 0.f};
+    Vector3 _localScale{1.f};
+    std::optional<Vector3> _eulerHint; ///< As last written through the Euler setter.
+    std::uint32_t _version = 0;
+
+    mutable World _world;
+    mutable bool _worldDirty = true;
+};
+
+namespace Rotation {
+/// The rotation of the Euler angles (degrees): about z, then x, then y.
+Quaternion FromEuler(Vector3 degrees);
+/// Euler angles of a rotation, each in [0, 360).
+Vector3 ToEuler(Quaternion rotation);
+Quaternion AboutZ(float degrees);
+/// Brings an angle into [0, 360).
+float WrapDegrees(float degrees);
+} // namespace Rotation
+
+} // namespace engine
