@@ -42,7 +42,7 @@ struct Registry {
 
 Registry& TheRegistry() {
     // Never destroyed, so that objects outliving ordinary statics can still unregister.
-    static Registry* registry = new Registry;
+    static Registry* registry = new Registry; // NOLINT(cppcoreguidelines-owning-memory)
     return *registry;
 }
 

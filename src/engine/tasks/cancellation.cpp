@@ -33,7 +33,7 @@ struct StatePool {
 
 StatePool& Pool() {
     // Never destroyed: tokens held by statics are released after ordinary statics die.
-    static StatePool* pool = new StatePool;
+    static StatePool* pool = new StatePool; // NOLINT(cppcoreguidelines-owning-memory)
     return *pool;
 }
 
