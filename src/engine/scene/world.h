@@ -73,6 +73,8 @@ public:
         return result;
     }
     std::size_t DataAssetCount() const noexcept { return _assets.size(); }
+    /// The data asset at `index`, in the order they were added.
+    DataAsset& DataAssetAt(std::size_t index) const { return *_assets.at(index); }
 
     template <class S, class... Args>
     S& AddSystem(Args&&... args) {
