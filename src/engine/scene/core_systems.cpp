@@ -1,9 +1,11 @@
 #include <engine/scene/world.h>
+#include <engine/tween/tween_runner.h>
 
 namespace engine::detail {
 
-void InstallCoreSystems(World& /*world*/) {
-    // The task scheduler and the tween runner join here.
+void InstallCoreSystems(World& world) {
+    // The task scheduler joins here.
+    world.AddSystem<TweenRunner>();
 }
 
 } // namespace engine::detail
