@@ -73,6 +73,8 @@ public:
         return result;
     }
     std::size_t DataAssetCount() const noexcept { return _assets.size(); }
+    /// Takes a data asset made and filled elsewhere (by the content library) and enables it.
+    void AdoptDataAsset(std::unique_ptr<DataAsset> asset);
 
     template <class S, class... Args>
     S& AddSystem(Args&&... args) {
@@ -115,7 +117,6 @@ private:
         std::unique_ptr<WorldSystem> system;
     };
 
-    void AdoptDataAsset(std::unique_ptr<DataAsset> asset);
     void RunSystems(FramePhase phase);
 
     std::unique_ptr<detail::SceneRuntime> _runtime;
