@@ -91,6 +91,18 @@ void SceneRuntime::Activate(std::span<SceneObject* const> roots) {
     ReleaseScratch();
 }
 
+void SceneRuntime::ActivateTogether(std::span<SceneObject* const> roots) {
+    std::vector<SceneObject*> activated;
+    for (SceneObject* root : roots) {
+        if (root->_activeSelf || root->_destroyed) continue;
+        root->_activeSelf = true;
+        if (root->_parent && !root->_parent->_activeInHierarchy) continue;
+        SceneObject::MarkActivity(*root, true);
+        activated.push_back(root);
+    }
+    Activate(activated);
+}
+
 void SceneRuntime::Enable(Component& component) {
     component._enableCalled = true;
     if (!component._started && !component._startQueued) {

@@ -22,6 +22,10 @@ public:
     /// Runs create and enable for what became active under these roots, in
     /// execution order, then authored order.
     void Activate(std::span<SceneObject* const> roots);
+    /// Sets the own flag of these inactive roots (of distinct subtrees) and activates them as one:
+    /// every subtree is marked active before any create or enable runs. Used to start a scene's
+    /// roots together.
+    void ActivateTogether(std::span<SceneObject* const> roots);
     /// Runs disable for what was enabled under the root (already marked inactive).
     void Deactivate(SceneObject& root);
     void Enable(Component& component);

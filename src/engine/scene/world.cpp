@@ -58,6 +58,7 @@ World* World::TryCurrent() noexcept {
 }
 
 void World::AdoptDataAsset(std::unique_ptr<DataAsset> asset) {
+    if (!asset) throw ArgumentNullError("asset");
     DataAsset& added = *asset;
     _assets.push_back(std::move(asset));
     added._enabled = true;

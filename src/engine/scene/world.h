@@ -75,6 +75,8 @@ public:
     std::size_t DataAssetCount() const noexcept { return _assets.size(); }
     /// The data asset at `index`, in the order they were added.
     DataAsset& DataAssetAt(std::size_t index) const { return *_assets.at(index); }
+    /// Takes a data asset made and filled elsewhere (by the content library) and enables it.
+    void AdoptDataAsset(std::unique_ptr<DataAsset> asset);
 
     template <class S, class... Args>
     S& AddSystem(Args&&... args) {
@@ -117,7 +119,6 @@ private:
         std::unique_ptr<WorldSystem> system;
     };
 
-    void AdoptDataAsset(std::unique_ptr<DataAsset> asset);
     void RunSystems(FramePhase phase);
 
     std::unique_ptr<detail::SceneRuntime> _runtime;

@@ -1,0 +1,179 @@
+#include <algorithm>
+#include <deque>
+#include <map>
+
+#include <engine/content/content_loader.h>
+#include <engine/content/object_body.h>
+#include <engine/content/template_expander.h>
+#include <engine/content/yaml_reader.h>
+
+namespace engine::detail {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SourceFile {
+    std::string name; ///< "props/torch"
+    std::shared_ptr<const std::string> file;
+    std::optional<ContentNode> root;
+};
+
+std::vector<SourceFile> ReadFolder(const fs::path& folder, const char* kind, ContentErrors& errors) {
+    std::vector<SourceFile> files;
+    const fs::path directory = folder / kind;
+    std::error_code error;
+    if (!fs::is_directory(directory, error)) return files;
+    for (fs::recursive_directory_iterator it(directory, error), end; !error && it != end;
+         it.increment(error)) {
+        if (!it->is_regular_file(error) || it->path().extension() != ".yaml") continue;
+        std::string name = fs::relative(it->path(), directory, error).replace_extension().generic_string();
+        files.push_back(
+            {std::move(name), std::make_shared<const std::string>(it->path().generic_string()), {}});
+    }
+    if (error) errors.Add(directory.generic_string(), 0, "", "cannot be read: " + error.message());
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    for (SourceFile& source : files)
+        source.root = ReadYamlFile(*source.file, *source.file, errors);
+    return files;
+}
+
+std::string LastPart(const std::string& name) {
+    const std::size_t slash = name.rfind('/');
+    return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+class Loader final : public AssetDirectory {
+public:
+    Loader(const ContentRegistry& registry, ContentErrors& errors)
+        : _registry(registry)
+        , _errors(errors) {}
+
+    DataAsset* FindAsset(std::string_view name) const override {
+        const auto found = _assets.find(name);
+        return found == _assets.end() ? nullptr : found->second.asset.get();
+    }
+    Template* FindTemplate(std::string_view name) const override {
+        const auto found = _templates.find(name);
+        return found == _templates.end() ? nullptr : found->second.get();
+    }
+
+    LoadedContent Load(const fs::path& folder) {
+        if (!fs::is_directory(folder)) {
+            _errors.Add(folder.generic_string(), 0, "", "no content folder is here");
+            return {};
+        }
+        std::vector<SourceFile> data = ReadFolder(folder, "data", _errors);
+        std::vector<SourceFile> templates = ReadFolder(folder, "templates", _errors);
+        std::vector<SourceFile> scenes = ReadFolder(folder, "scenes", _errors);
+
+        // Everything that content may name exists before any field is read.
+        for (const SourceFile& source : templates)
+            _templates.emplace(source.name, std::make_unique<Template>(source.name));
+        for (const SourceFile& source : data)
+            MakeAsset(source);
+
+        // Every file's values, checked; references by name resolve now, those inside a tree later.
+        std::vector<ReadContext::DeferredCheck> deferred;
+        std::deque<ObjectBody> bodies;
+        TemplateDocuments documents;
+        for (const SourceFile& source : templates) {
+            if (!source.root) continue;
+            ReadContext context(_registry, this, _errors, source.file, &deferred);
+            bodies.push_back(ReadObjectBody(*source.root, LastPart(source.name), context));
+            documents.emplace(_templates.at(source.name).get(), &bodies.back());
+        }
+        std::vector<std::pair<std::string, const ObjectBody*>> sceneBodies;
+        for (const SourceFile& source : scenes) {
+            if (!source.root) continue;
+            ReadContext context(_registry, this, _errors, source.file, &deferred);
+            bodies.push_back(ReadSceneBody(*source.root, "", context));
+            sceneBodies.emplace_back(source.name, &bodies.back());
+        }
+        for (auto& [name, pending] : _assets) {
+            ReadContext context(_registry, this, _errors, pending.file, &deferred);
+            context.SetAllowsSceneReferences(false);
+            ReadContext::LabelScope label(context, pending.type->name);
+            pending.fields = pending.type->schema->Read(
+                pending.fieldsNode ? *pending.fieldsNode : pending.noFields, context);
+            SchemaBase::CheckRequired(pending.fields, _errors);
+        }
+
+        // Trees put together from the bodies, then what needed them all.
+        LoadedContent loaded;
+        for (auto& [name, target] : _templates)
+            target->SetTree(ExpandTemplate(*target, documents, _errors));
+        for (const auto& [name, body] : sceneBodies) {
+            auto content = std::make_shared<SceneContent>();
+            content->name = name;
+            content->root = ExpandScene(*body, documents, _errors);
+            loaded.scenes.emplace_back(name, std::move(content));
+        }
+        for (const ReadContext::DeferredCheck& check : deferred)
+            check(_errors);
+        // Data assets get their fields last, when every name they use has its final object.
+        for (auto& [name, pending] : _assets) {
+            pending.type->schema->ApplyTo(pending.fields, *pending.asset, ApplyContext());
+            loaded.assets.emplace_back(name, std::move(pending.asset));
+        }
+        for (auto& [name, target] : _templates)
+            loaded.templates.emplace_back(name, std::move(target));
+        return loaded;
+    }
+
+private:
+    struct PendingAsset {
+        std::unique_ptr<DataAsset> asset;
+        const ContentType* type = nullptr;
+        std::shared_ptr<const std::string> file;
+        const ContentNode* fieldsNode = nullptr;
+        ContentNode noFields; ///< Stands in for an absent `fields`, at the line of the type.
+        ValueRecord fields;
+    };
+
+    void MakeAsset(const SourceFile& source) {
+        if (!source.root) return;
+        const ContentNode& root = *source.root;
+        const std::string& file = *source.file;
+        if (!root.IsMap()) {
+            _errors.Add(file, root.line, "",
+                        "expected a map with the asset's type and fields, got " + root.Describe());
+            return;
+        }
+        for (std::size_t i = 0; i < root.keys.size(); ++i) {
+            if (root.keys[i] != "type" && root.keys[i] != "fields") {
+                _errors.Add(file, root.keyLines[i], root.keys[i], "unknown key");
+            }
+        }
+        const ContentNode* typeNode = root.Find("type");
+        if (!typeNode || !typeNode->IsScalar()) {
+            _errors.Add(file, typeNode ? typeNode->line : root.line, "type", "a data asset names its type");
+            return;
+        }
+        const ContentType* type = _registry.FindDataAsset(typeNode->text);
+        if (!type) {
+            _errors.Add(file, typeNode->line, "type", "unknown data asset type \"" + typeNode->text + "\"");
+            return;
+        }
+        std::unique_ptr<DataAsset> asset = type->make();
+        asset->SetName(source.name);
+        ContentNode noFields;
+        noFields.line = typeNode->line;
+        _assets.emplace(
+            source.name,
+            PendingAsset{std::move(asset), type, source.file, root.Find("fields"), std::move(noFields), {}});
+    }
+
+    const ContentRegistry& _registry;
+    ContentErrors& _errors;
+    std::map<std::string, std::unique_ptr<Template>, std::less<>> _templates;
+    std::map<std::string, PendingAsset, std::less<>> _assets;
+};
+
+} // namespace
+
+LoadedContent LoadContent(const std::filesystem::path& folder, const ContentRegistry& registry,
+                          ContentErrors& errors) {
+    return Loader(registry, errors).Load(folder);
+}
+
+} // namespace engine::detail

@@ -1,0 +1,67 @@
+#include "content_test_types.h"
+
+namespace content_test {
+
+std::vector<std::string>& Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+void Spawner::OnEnable() {
+    Recorder::OnEnable();
+    spawned = engine::Instantiate(torch, engine::Placement::Under(Transform()));
+    Journal().push_back(label + ".spawned");
+}
+
+void Everything::Describe(Schema<Everything>& schema) {
+    schema.Field("flag", &Everything::flag);
+    schema.Field("small", &Everything::small);
+    schema.Field("byte", &Everything::byte);
+    schema.Field("big", &Everything::big);
+    schema.Field("count", &Everything::count);
+    schema.Field("speed", &Everything::speed).AtLeast(0).AtMost(10);
+    schema.Field("precise", &Everything::precise);
+    schema.Field("title", &Everything::title).FormerName("name");
+    schema.Field("flavour", &Everything::flavour);
+    schema.Field("v2", &Everything::v2);
+    schema.Field("v3", &Everything::v3);
+    schema.Field("v4", &Everything::v4);
+    schema.Field("i2", &Everything::i2);
+    schema.Field("i3", &Everything::i3);
+    schema.Field("turn", &Everything::turn);
+    schema.Field("tint", &Everything::tint);
+    schema.Field("range", &Everything::range);
+    schema.Field("weights", &Everything::weights).AtLeast(0);
+    schema.Field("ranges", &Everything::ranges);
+    schema.Field("limit", &Everything::limit);
+    schema.Field("switches", &Everything::switches);
+}
+
+engine::ContentRegistry MakeRegistry() {
+    engine::ContentRegistry registry;
+    registry.AddEnum<Flavour>(
+        "Flavour", {{"Sweet", Flavour::Sweet}, {"Sour", Flavour::Sour}, {"Bitter", Flavour::Bitter}});
+    registry.AddRecord<Range>("Range");
+    registry.AddComponent<Light>("Light");
+    registry.AddComponent<Torch>("Torch");
+    registry.AddComponent<Recorder>("Recorder");
+    registry.AddComponent<EarlyRecorder>("EarlyRecorder");
+    registry.AddComponent<Counter>("Counter");
+    registry.AddComponent<Spawner>("Spawner");
+    registry.AddComponent<Button>("Button");
+    registry.AddComponent<Everything>("Everything");
+    registry.AddDataAsset<Recipe>("Recipe");
+    return registry;
+}
+
+std::filesystem::path Fixture(const char* name) {
+    // Sources and builds may sit anywhere: walk up from the program until the fixtures show.
+    const std::filesystem::path relative = std::filesystem::path("tests/engine/content/fixtures") / name;
+    for (std::filesystem::path at = std::filesystem::canonical("/proc/self/exe").parent_path();
+         !at.empty() && at != at.root_path(); at = at.parent_path()) {
+        if (std::filesystem::is_directory(at / relative)) return at / relative;
+    }
+    throw std::runtime_error("The content fixtures are not found above the test program.");
+}
+
+} // namespace content_test
