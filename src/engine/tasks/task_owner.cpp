@@ -37,8 +37,8 @@ void OwnedTaskList::Remove(OwnedTask& task) noexcept {
 
 void OwnedTaskList::UnwindAll() noexcept {
     while (OwnedTask* task = _last) {
-        task->UnwindFromOwner();
-        Remove(*task); // in case the task left itself in the list
+        Remove(*task);
+        task->UnwindFromOwner(*this);
     }
 }
 

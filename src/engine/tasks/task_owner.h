@@ -12,10 +12,13 @@ class OwnedTaskList;
 /// A running coroutine as its owner sees it.
 class OwnedTask {
 public:
-    /// Unwinds the coroutine as cancelled; afterwards it is no longer in any list.
-    virtual void UnwindFromOwner() noexcept = 0;
+    /// Unwinds the coroutine as cancelled. The list has already removed it and does not
+    /// touch it again: the coroutine's memory may be gone when this returns.
+    virtual void UnwindFromOwner(const OwnedTaskList& from) noexcept = 0;
     void DetachFromOwner() noexcept;
     bool HasOwner() const noexcept { return _list != nullptr; }
+    /// The list that holds this coroutine, or nullptr.
+    const OwnedTaskList* List() const noexcept { return _list; }
 
 protected:
     OwnedTask() = default;
