@@ -109,11 +109,11 @@ void TaskPromiseBase::UnwindFromOwner(const OwnedTaskList& from) noexcept {
     }
 }
 
-const OwnedTaskList* TaskPromiseBase::RootList() const noexcept {
+const TaskPromiseBase& TaskPromiseBase::Root() const noexcept {
     const TaskPromiseBase* task = this;
     while (task->_adopter)
         task = task->_adopter;
-    return task->List();
+    return *task;
 }
 
 std::coroutine_handle<> TaskPromiseBase::Finish() noexcept {
@@ -146,7 +146,7 @@ void TaskPromiseBase::Unwind(const OwnedTaskList* from) noexcept {
         next = waiter->OnTaskUnwound(*this);
         // A waiting task that the same unwind reaches is destroyed, not resumed.
         const TaskPromiseBase* waiting = waiter->WaitingTask();
-        if (from && waiting && waiting->RootList() == from) next = nullptr;
+        if (from && waiting && from->Holds(waiting->Root())) next = nullptr;
         watch.emplace(waiter->Anchor());
     }
     const std::coroutine_handle<> frame = _frame;

@@ -138,7 +138,8 @@ private:
     std::coroutine_handle<> Finish() noexcept;
     void Unwind(const OwnedTaskList* from) noexcept;
     void ReleaseHandle() noexcept;
-    const OwnedTaskList* RootList() const noexcept;
+    /// The task that owns this one through the chain of awaiting tasks (itself when free of one).
+    const TaskPromiseBase& Root() const noexcept;
     OwnedTaskList& ListOf(TaskOwner& owner) const noexcept;
     void ReportUnobservedFailure() const noexcept;
 

@@ -16,6 +16,8 @@ public:
     ListNode& operator=(const ListNode&) = delete;
 
     bool IsLinked() const noexcept { return _list != nullptr; }
+    /// The list that holds this node, or nullptr.
+    const NodeList* Holder() const noexcept { return _list; }
     void Unlink() noexcept;
 
 protected:
@@ -50,6 +52,7 @@ public:
 
 protected:
     ListNode* FrontNode() const noexcept { return _first; }
+    ListNode* BackNode() const noexcept { return _last; }
     ListNode* PopFrontNode() noexcept;
 
 private:
@@ -62,9 +65,10 @@ private:
 
 /// A list of one kind of node.
 template <class Node>
-class List final : public NodeList {
+class List : public NodeList {
 public:
     Node* Front() const noexcept { return static_cast<Node*>(FrontNode()); }
+    Node* Back() const noexcept { return static_cast<Node*>(BackNode()); }
     Node* PopFront() noexcept { return static_cast<Node*>(PopFrontNode()); }
 };
 
