@@ -1,10 +1,12 @@
 #include <engine/scene/world.h>
+#include <engine/tasks/task_scheduler.h>
 #include <engine/tween/tween_runner.h>
 
 namespace engine::detail {
 
 void InstallCoreSystems(World& world) {
-    // The task scheduler joins here.
+    // At each point of the frame, waiting tasks resume before tweens advance.
+    world.AddSystem<TaskScheduler>(world);
     world.AddSystem<TweenRunner>();
 }
 

@@ -18,7 +18,8 @@ struct CancelCallback {
 struct CancellationState {
     std::uint32_t references = 0;
     bool cancelled = false;
-    std::uint32_t running = 0; ///< Nested cancel walks in progress; removal is deferred while > 0.
+    bool sourceDisposed = false; ///< Links no longer cancel it.
+    std::uint32_t running = 0;   ///< Nested cancel walks in progress; removal is deferred while > 0.
     std::uint64_t nextId = 1;
     std::vector<CancelCallback> callbacks;
 };
@@ -65,6 +66,7 @@ CancellationState* AcquireCancellationState() {
     }
     state->references = 1;
     state->cancelled = false;
+    state->sourceDisposed = false;
     state->running = 0;
     state->callbacks.clear();
     return state;
@@ -187,17 +189,38 @@ void CancellationTokenSource::Cancel() {
 }
 
 void CancellationTokenSource::LinkTo(const CancellationToken& parent) {
-    if (!_state || !parent.CanBeCanceled()) return;
-    CancellationRegistration link = parent.Register(
-        [](void* state) { detail::Cancel(static_cast<detail::CancellationState*>(state)); }, _state);
+    CancellationRegistration link = RegisterLink(parent);
     if (link.IsRegistered()) _links.push_back(std::move(link));
+}
+
+namespace {
+
+/// The one callback that every link shares; the linked source's state travels as its context.
+void CancelLinkedSource(void* context) {
+    auto* state = static_cast<detail::CancellationState*>(context);
+    if (!state->sourceDisposed) detail::Cancel(state);
+}
+
+} // namespace
+
+CancellationRegistration CancellationTokenSource::RegisterLink(const CancellationToken& parent) const {
+    if (!_state || !parent.CanBeCanceled()) return {};
+    CancellationRegistration link = parent.Register(&CancelLinkedSource, _state);
+    if (link.IsRegistered()) {
+        detail::AddRef(_state);
+        link._target = _state;
+    }
+    return link;
 }
 
 void CancellationTokenSource::Dispose() noexcept {
     for (auto it = _links.rbegin(); it != _links.rend(); ++it)
         it->Dispose();
     _links.clear();
-    if (_state) detail::Release(std::exchange(_state, nullptr));
+    if (_state) {
+        _state->sourceDisposed = true;
+        detail::Release(std::exchange(_state, nullptr));
+    }
 }
 
 } // namespace engine

@@ -106,31 +106,37 @@ public:
     CancellationRegistration& operator=(const CancellationRegistration&) = delete;
     CancellationRegistration(CancellationRegistration&& other) noexcept
         : _state(std::exchange(other._state, nullptr))
+        , _target(std::exchange(other._target, nullptr))
         , _id(other._id) {}
     CancellationRegistration& operator=(CancellationRegistration&& other) noexcept {
         if (this != &other) {
             Dispose();
             _state = std::exchange(other._state, nullptr);
+            _target = std::exchange(other._target, nullptr);
             _id = other._id;
         }
         return *this;
     }
     ~CancellationRegistration() { Dispose(); }
 
+    /// Unregisters the callback; disposing twice does nothing.
     void Dispose() noexcept {
         if (_state) {
             detail::Unregister(_state, _id);
             detail::Release(std::exchange(_state, nullptr));
         }
+        if (_target) detail::Release(std::exchange(_target, nullptr));
     }
     bool IsRegistered() const noexcept { return _state != nullptr; }
 
 private:
     friend class CancellationToken;
+    friend class CancellationTokenSource;
     CancellationRegistration(detail::CancellationState* state, std::uint64_t id) noexcept
         : _state(state)
         , _id(id) {}
     detail::CancellationState* _state = nullptr;
+    detail::CancellationState* _target = nullptr; ///< A linked source's state, kept readable.
     std::uint64_t _id = 0;
 };
 
@@ -153,6 +159,11 @@ public:
     /// Ties this source to a parent: cancelling the parent cancels this source.
     /// The link goes when this source is disposed.
     void LinkTo(const CancellationToken& parent);
+    /// A link that the caller keeps: while the registration lives, cancelling the parent
+    /// cancels this source, unless the source was disposed first. Neither side may dangle:
+    /// the registration keeps the source's state readable. Empty when the parent cannot be
+    /// cancelled or already was (the source is then cancelled at once).
+    [[nodiscard]] CancellationRegistration RegisterLink(const CancellationToken& parent) const;
     /// Drops the links and lets the state go; tokens handed out stay valid.
     virtual void Dispose() noexcept;
     bool IsDisposed() const noexcept { return _state == nullptr; }

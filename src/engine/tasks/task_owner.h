@@ -3,6 +3,8 @@
 // deactivated. Data assets, scenes and the world own coroutines too.
 #pragma once
 
+#include <engine/tasks/wait_list.h>
+
 namespace engine {
 
 namespace detail {
@@ -10,43 +12,33 @@ namespace detail {
 class OwnedTaskList;
 
 /// A running coroutine as its owner sees it.
-class OwnedTask {
+class OwnedTask : public ListNode {
 public:
-    /// Unwinds the coroutine as cancelled; afterwards it is no longer in any list.
-    virtual void UnwindFromOwner() noexcept = 0;
-    void DetachFromOwner() noexcept;
-    bool HasOwner() const noexcept { return _list != nullptr; }
+    /// Unwinds the coroutine as cancelled. The list has already removed it and does not
+    /// touch it again: the coroutine's memory may be gone when this returns.
+    virtual void UnwindFromOwner(const OwnedTaskList& from) noexcept = 0;
+    void DetachFromOwner() noexcept { Unlink(); }
+    bool HasOwner() const noexcept { return IsLinked(); }
 
 protected:
     OwnedTask() = default;
-    OwnedTask(const OwnedTask&) = delete;
-    OwnedTask& operator=(const OwnedTask&) = delete;
-    ~OwnedTask() { DetachFromOwner(); }
-
-private:
-    friend class OwnedTaskList;
-    OwnedTask* _previous = nullptr;
-    OwnedTask* _next = nullptr;
-    OwnedTaskList* _list = nullptr;
+    ~OwnedTask() = default;
 };
 
-class OwnedTaskList {
+class OwnedTaskList final : private detail::List<OwnedTask> {
 public:
     OwnedTaskList() = default;
-    OwnedTaskList(const OwnedTaskList&) = delete;
-    OwnedTaskList& operator=(const OwnedTaskList&) = delete;
     ~OwnedTaskList() { UnwindAll(); }
 
-    void Add(OwnedTask& task) noexcept;
-    void Remove(OwnedTask& task) noexcept;
-    bool IsEmpty() const noexcept { return _last == nullptr; }
+    void Add(OwnedTask& task) noexcept { PushBack(task); }
+    void Remove(OwnedTask& task) noexcept {
+        if (Holds(task)) task.Unlink();
+    }
+    bool Holds(const OwnedTask& task) const noexcept { return task.Holder() == this; }
+    using List::IsEmpty;
     /// Unwinds the newest first, so that a coroutine unwinds before the one that awaits it;
     /// coroutines started while unwinding are unwound too.
     void UnwindAll() noexcept;
-
-private:
-    OwnedTask* _first = nullptr;
-    OwnedTask* _last = nullptr;
 };
 
 } // namespace detail
