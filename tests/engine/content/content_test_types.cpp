@@ -1,5 +1,7 @@
 #include "content_test_types.h"
 
+#include <support/fixtures.h>
+
 namespace content_test {
 
 std::vector<std::string>& Journal() {
@@ -55,13 +57,7 @@ engine::ContentRegistry MakeRegistry() {
 }
 
 std::filesystem::path Fixture(const char* name) {
-    // Sources and builds may sit anywhere: walk up from the program until the fixtures show.
-    const std::filesystem::path relative = std::filesystem::path("tests/engine/content/fixtures") / name;
-    for (std::filesystem::path at = std::filesystem::canonical("/proc/self/exe").parent_path();
-         !at.empty() && at != at.root_path(); at = at.parent_path()) {
-        if (std::filesystem::is_directory(at / relative)) return at / relative;
-    }
-    throw std::runtime_error("The content fixtures are not found above the test program.");
+    return testing_support::SourceFolder(std::filesystem::path("tests/engine/content/fixtures") / name);
 }
 
 } // namespace content_test
