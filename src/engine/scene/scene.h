@@ -87,11 +87,12 @@ public:
     /// Replaces the active scene once loaded and allowed; progress shows on the operation.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int index);
 
-    // The frame loop's side.
+private:
+    // The frame loop's side: loads happen between frames, never inside a task or a callback.
+    friend class World;
     void ProcessLoads();
     void UnloadActiveScene();
 
-private:
     struct Entry {
         std::string name;
         SceneBuilder builder;

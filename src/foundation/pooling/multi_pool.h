@@ -96,7 +96,8 @@ private:
         return _pools[index];
     }
 
-    T& Get(std::int32_t index, engine::Vector3 position, engine::Quaternion rotation);
+    Handle InitPool(std::uint64_t key, const engine::TemplateRef<T>& source);
+    T& PopOrCreateElement(std::int32_t index, engine::Vector3 position, engine::Quaternion rotation);
     void Release(std::int32_t index, T& element);
     void Clear(std::int32_t index);
 
@@ -145,7 +146,7 @@ typename MultiPool<T>::Handle MultiPool<T>::operator[](const engine::TemplateRef
 }
 
 template <class T>
-T& MultiPool<T>::Get(std::int32_t index, engine::Vector3 position, engine::Quaternion rotation) {
+T& MultiPool<T>::PopOrCreateElement(std::int32_t index, engine::Vector3 position, engine::Quaternion rotation) {
     InlinePool& pool = Record(index);
     while (!pool.inactive.empty()) {
         const engine::Ref<T> candidate = pool.inactive.back();
@@ -200,7 +201,7 @@ std::int32_t PoolHandle<T>::CountInactive() const {
 
 template <class T>
 T& PoolHandle<T>::Get(engine::Vector3 position, engine::Quaternion rotation) const {
-    return Owner().Get(_index, position, rotation);
+    return Owner().PopOrCreateElement(_index, position, rotation);
 }
 
 template <class T>
