@@ -146,7 +146,8 @@ typename MultiPool<T>::Handle MultiPool<T>::operator[](const engine::TemplateRef
 }
 
 template <class T>
-T& MultiPool<T>::PopOrCreateElement(std::int32_t index, engine::Vector3 position, engine::Quaternion rotation) {
+T& MultiPool<T>::PopOrCreateElement(std::int32_t index, engine::Vector3 position,
+                                    engine::Quaternion rotation) {
     InlinePool& pool = Record(index);
     while (!pool.inactive.empty()) {
         const engine::Ref<T> candidate = pool.inactive.back();
