@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include <engine/core/random.h>
@@ -91,9 +92,8 @@ float Value() {
 }
 
 float Range(float first, float second) {
-    const float t = Value();
-    // Exact at both ends: t = 0 gives `first`, t = 1 gives `second`.
-    return t * second + (1.f - t) * first;
+    // Exact at both ends and never outside them, even for equal or adjacent ends.
+    return std::lerp(first, second, Value());
 }
 
 std::int32_t Range(std::int32_t min, std::int32_t max) {

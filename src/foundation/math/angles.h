@@ -22,6 +22,13 @@ inline constexpr float HALF_CIRCLE = 3.1415927f;
 inline constexpr float QUARTER_CIRCLE = 1.5707964f;
 } // namespace Radians
 
+// The older names of the circle's constants.
+[[deprecated("Use Degrees.CIRCLE")]] inline constexpr float DEGREES = Degrees::CIRCLE;
+[[deprecated("Use Degrees.INV_CIRCLE")]] inline constexpr float INV_DEGREES = Degrees::INV_CIRCLE;
+[[deprecated("Use Degrees.HALF_CIRCLE")]] inline constexpr float HALF_ROTATION = Degrees::HALF_CIRCLE;
+[[deprecated("Use Degrees.QUARTER_CIRCLE")]] inline constexpr float QUARTER_ROTATION =
+    Degrees::QUARTER_CIRCLE;
+
 /// The single-precision factors between the two units.
 inline constexpr float RAD_TO_DEG = 57.29578f;
 inline constexpr float DEG_TO_RAD = 0.017453292f;

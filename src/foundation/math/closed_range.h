@@ -14,6 +14,7 @@
 
 #include <fmt/core.h>
 
+#include <engine/content/schema.h>
 #include <engine/core/math_types.h>
 #include <foundation/math/range_tests.h>
 
@@ -58,6 +59,11 @@ struct ClosedRange {
 
     T min = T(0);
     T max = T(0);
+
+    static void Describe(engine::Schema<ClosedRange>& schema) {
+        schema.Field("min", &ClosedRange::min);
+        schema.Field("max", &ClosedRange::max);
+    }
 
     /// max - min (integers wrap).
     constexpr T Extents() const noexcept {

@@ -23,7 +23,7 @@ namespace detail {
 template <class R>
 std::int32_t CountForPick(R& source) {
     const auto count = std::ranges::distance(source);
-    if (count == 0) throw engine::ArgumentError("Cannot pick from an empty sequence.");
+    if (count == 0) throw engine::ArgumentOutOfRangeError("Cannot pick from an empty sequence.");
     if (count > std::numeric_limits<std::int32_t>::max())
         throw engine::ArgumentOutOfRangeError("The sequence is too long for a 32-bit pick.");
     return static_cast<std::int32_t>(count);
@@ -54,7 +54,7 @@ template <std::ranges::forward_range R, class GetWeight>
     requires std::is_arithmetic_v<std::invoke_result_t<GetWeight&, std::ranges::range_reference_t<R>>>
 std::ranges::range_value_t<R> GetWeightedRandom(R&& source, GetWeight getWeight) {
     using Weight = std::invoke_result_t<GetWeight&, std::ranges::range_reference_t<R>>;
-    if (std::ranges::empty(source)) throw engine::ArgumentError("Cannot pick from an empty sequence.");
+    if (std::ranges::empty(source)) throw engine::InvalidOperationError("Sequence contains no elements");
     if constexpr (std::is_integral_v<Weight>) {
         std::int64_t total = 0;
         for (auto&& element : source) {

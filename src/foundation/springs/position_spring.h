@@ -18,6 +18,15 @@ public:
     /// Adds to the x velocity only.
     void AddVelocity(float velocityX);
 
+    static void Describe(engine::Schema<PositionSpring>& schema) {
+        schema.Field("spring", &PositionSpring::_spring);
+        schema.Field("sensitivity", &PositionSpring::_sensitivity).AtLeast(0.f).AtMost(1.f);
+        schema.Operation("AddVelocity", static_cast<void (PositionSpring::*)(engine::Vector2)>(
+                                            &PositionSpring::AddVelocity));
+        schema.Operation("AddVelocityX",
+                         static_cast<void (PositionSpring::*)(float)>(&PositionSpring::AddVelocity));
+    }
+
 private:
     void OnCreate() override;
     void OnLateUpdate() override;

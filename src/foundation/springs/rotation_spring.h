@@ -18,6 +18,11 @@ public:
     /// The angle (degrees) to swing to.
     void SetTarget(float degrees);
 
+    static void Describe(engine::Schema<RotationSpring>& schema) {
+        schema.Field("spring", &RotationSpring::spring);
+        schema.Operation("SetTarget", &RotationSpring::SetTarget);
+    }
+
 private:
     void OnCreate() override;
     void OnLateUpdate() override;

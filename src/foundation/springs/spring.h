@@ -6,6 +6,7 @@
 
 #include <concepts>
 
+#include <engine/content/schema.h>
 #include <engine/core/math_types.h>
 
 namespace foundation::Spring {
@@ -19,6 +20,11 @@ template <SpringValue T>
 struct ParametersOf {
     T rigidness = T(0.f);
     T damping = T(0.f);
+
+    static void Describe(engine::Schema<ParametersOf>& schema) {
+        schema.Field("rigidness", &ParametersOf::rigidness);
+        schema.Field("damping", &ParametersOf::damping).AtLeast(0.f).AtMost(1.f);
+    }
 
     friend bool operator==(const ParametersOf&, const ParametersOf&) = default;
 };

@@ -12,6 +12,12 @@ struct SpringOf {
     Spring::ParametersOf<T> parameters;
     T destination = T(0.f);
     T velocity = T(0.f);
+
+    static void Describe(engine::Schema<SpringOf>& schema) {
+        schema.Field("parameters", &SpringOf::parameters);
+        schema.Field("destination", &SpringOf::destination);
+        schema.Field("velocity", &SpringOf::velocity);
+    }
 };
 
 using Spring1 = SpringOf<float>;

@@ -41,6 +41,10 @@ TEST(Random, FloatPicksReachBothEnds) {
     EXPECT_EQ(Random::Range(2.f, 4.f), 4.f);
     EXPECT_EQ(Random::Range(2.f, 4.f), 3.f);
     for (int i = 0; i < 1000; ++i) {
+        EXPECT_EQ(Random::Range(0.1f, 0.1f), 0.1f);
+        const float tight = Random::Range(13.4133072f, 13.4133091f);
+        EXPECT_GE(tight, 13.4133072f);
+        EXPECT_LE(tight, 13.4133091f);
         const float v = Random::Value();
         EXPECT_GE(v, 0.f);
         EXPECT_LE(v, 1.f);

@@ -45,8 +45,7 @@ TEST_F(MultiPoolTest, AReleasedElementIsReusedAndPlacedAgain) {
     Release(first); // twice: still one entry
     EXPECT_FALSE(first.IsActive());
     EXPECT_EQ(handle.CountInactive(), 1);
-    const foundation::Transform2D pose =
-        foundation::Transform2D::FromPositionAndRotation({3.f, 4.f}, std::numbers::pi_v<float> / 2);
+    const foundation::Transform2D pose = foundation::Transform2D({3.f, 4.f}, std::numbers::pi_v<float> / 2);
     Bullet& again = handle.Get(pose);
     EXPECT_EQ(&again, &first);
     EXPECT_EQ(again.Object().Parent(), &pool.Object());

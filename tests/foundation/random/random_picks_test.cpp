@@ -33,9 +33,10 @@ TEST_F(RandomPicks, UniformPicksIndexOrWalk) {
 
 TEST_F(RandomPicks, EmptySequencesRaiseOrGiveTheDefault) {
     const std::vector<int> empty;
-    EXPECT_THROW(RandomExtensions::GetRandom(empty), engine::ArgumentError);
-    EXPECT_THROW(RandomExtensions::GetRandom(std::forward_list<int>{}), engine::ArgumentError);
-    EXPECT_THROW(RandomExtensions::GetWeightedRandom(empty, [](int) { return 1; }), engine::ArgumentError);
+    EXPECT_THROW(RandomExtensions::GetRandom(empty), engine::ArgumentOutOfRangeError);
+    EXPECT_THROW(RandomExtensions::GetRandom(std::forward_list<int>{}), engine::ArgumentOutOfRangeError);
+    EXPECT_THROW(RandomExtensions::GetWeightedRandom(empty, [](int) { return 1; }),
+                 engine::InvalidOperationError);
     EXPECT_EQ(RandomExtensions::GetRandomOrDefault(std::vector<std::string>{}), "");
     engine::Random::Script({0.9f});
     EXPECT_EQ(RandomExtensions::GetRandomOrDefault(std::vector<int>{4, 5}), 5);

@@ -6,7 +6,7 @@ namespace foundation {
 
 Transform2D Transform2D::FromTransform(const engine::Transform& transform) {
     const engine::Vector3 position = transform.Position();
-    return FromPositionAndRotation({position.x, position.y}, transform.EulerAngles().z * Math::DEG_TO_RAD);
+    return Transform2D({position.x, position.y}, transform.EulerAngles().z * Math::DEG_TO_RAD);
 }
 
 } // namespace foundation

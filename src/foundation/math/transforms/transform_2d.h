@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include <engine/content/schema.h>
 #include <engine/core/math_types.h>
 
 namespace engine {
@@ -16,9 +17,15 @@ namespace foundation {
 struct Transform2D {
     engine::Vector3 positionAndRotation{0.f};
 
-    static Transform2D FromPositionAndRotation(engine::Vector2 position, float rotation) noexcept {
-        return {{position.x, position.y, rotation}};
+    constexpr Transform2D() noexcept = default;
+    /// A position and a rotation in radians.
+    constexpr Transform2D(engine::Vector2 position, float rotation) noexcept
+        : positionAndRotation(position.x, position.y, rotation) {}
+
+    static void Describe(engine::Schema<Transform2D>& schema) {
+        schema.Field("positionAndRotation", &Transform2D::positionAndRotation);
     }
+
     /// The world pose of a transform: its x and y, and its z Euler angle
     /// (0 to 360 degrees, as the engine reports it) in radians.
     static Transform2D FromTransform(const engine::Transform& transform);

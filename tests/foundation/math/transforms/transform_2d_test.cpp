@@ -16,7 +16,7 @@ using foundation::Transform2D;
 class Transforms2D : public testing_support::WorldTest {};
 
 TEST_F(Transforms2D, PoseSharesOneVectorForPositionAndRotation) {
-    Transform2D pose = Transform2D::FromPositionAndRotation({1, 2}, 0.5f);
+    Transform2D pose = Transform2D({1, 2}, 0.5f);
     EXPECT_EQ(pose.positionAndRotation, Vector3(1, 2, 0.5f));
     pose.SetRotation(Math::Radians::HALF_CIRCLE);
     pose.SetPosition({3, 4});
@@ -25,8 +25,8 @@ TEST_F(Transforms2D, PoseSharesOneVectorForPositionAndRotation) {
     const Quaternion turn = pose.ToQuaternion();
     EXPECT_NEAR(turn.z, 1.f, 1e-6f);
     EXPECT_NEAR(turn.w, 0.f, 1e-6f);
-    EXPECT_EQ(pose, Transform2D::FromPositionAndRotation({3, 4}, Math::Radians::HALF_CIRCLE));
-    EXPECT_NE(pose, Transform2D::FromPositionAndRotation({3, 4}, 0.f));
+    EXPECT_EQ(pose, Transform2D({3, 4}, Math::Radians::HALF_CIRCLE));
+    EXPECT_NE(pose, Transform2D({3, 4}, 0.f));
 }
 
 TEST_F(Transforms2D, ReadsTheWorldPoseOfATransform) {
@@ -46,7 +46,7 @@ TEST_F(Transforms2D, PlacesTransformsInTheWorldOrLocally) {
     parent.Transform().SetPosition({5, 5, 0});
     parent.Transform().SetEulerAngles({0, 0, 90});
     engine::SceneObject& child = Object("Child", &parent);
-    const Transform2D pose = Transform2D::FromPositionAndRotation({1, 0}, Math::Radians::QUARTER_CIRCLE);
+    const Transform2D pose = Transform2D({1, 0}, Math::Radians::QUARTER_CIRCLE);
 
     foundation::Transform2DExtensions::SetPositionAndRotation(child.Transform(), pose);
     EXPECT_NEAR(glm::distance(child.Transform().Position(), Vector3(1, 0, 0)), 0.f, 1e-5f);
@@ -59,7 +59,7 @@ TEST_F(Transforms2D, PlacesTransformsInTheWorldOrLocally) {
 }
 
 TEST_F(Transforms2D, TransformPointTurnsThenOffsets) {
-    const Transform2D pose = Transform2D::FromPositionAndRotation({1, 1}, Math::Radians::QUARTER_CIRCLE);
+    const Transform2D pose = Transform2D({1, 1}, Math::Radians::QUARTER_CIRCLE);
     const Vector2 point = foundation::Transform2DExtensions::TransformPoint(pose, {1, 0});
     EXPECT_NEAR(point.x, 1.f, 1e-6f);
     EXPECT_NEAR(point.y, 2.f, 1e-6f);
