@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <engine/core/log.h>
 #include <foundation/persistence/atomic_file.h>
 
 namespace foundation::AtomicFile {
@@ -75,12 +76,15 @@ void WriteAll(const Descriptor& file, std::string_view contents, const fs::path&
 }
 
 /// Makes a rename in this folder survive a power cut.
+/// Makes the rename durable. The file is in place already when this runs, so a
+/// failure is worth a warning, not a failed write.
 void SyncFolder(const fs::path& folder) {
     const fs::path path = folder.empty() ? fs::path(".") : folder;
     Descriptor directory(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!directory.IsOpen()) Fail("Could not open the folder to flush it", path);
     // Some file systems cannot flush a folder at all; the rename is then as safe as they make it.
-    if (::fsync(directory.Get()) != 0 && errno != EINVAL) Fail("Could not flush the folder", path);
+    if (!directory.IsOpen() || (::fsync(directory.Get()) != 0 && errno != EINVAL)) {
+        engine::Log::Warning("Could not flush the folder after writing to it: " + path.string());
+    }
 }
 
 } // namespace

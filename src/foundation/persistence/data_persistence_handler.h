@@ -32,24 +32,36 @@ public:
     virtual JsonSettings SerializationParameters() const { return {}; }
 
     /// A fresh record with T's defaults.
-    virtual void Init() { data = T{}; }
+    virtual void Init() {
+        data = T{};
+        _deleted = false;
+    }
 
     /// Reads the file over a fresh record, restoring the backup when allowed and
     /// needed; a fresh record (Init) when nothing could be read.
     virtual void Load() {
         data = T{};
+        _deleted = false;
         if (!FileSaveLoad::TryLoad(FullPath(), data, _backup, SerializationParameters())) Init();
     }
 
-    /// Writes the record, verified and backed up when `_backup` is on.
-    virtual void Save() { FileSaveLoad::Save(FullPath(), data, _backup, SerializationParameters()); }
+    /// Writes the record, verified and backed up when `_backup` is on; nothing
+    /// after Delete until the next Load or Init, so that deleted data stays deleted.
+    virtual void Save() {
+        if (_deleted) return;
+        FileSaveLoad::Save(FullPath(), data, _backup, SerializationParameters());
+    }
 
     /// Deletes the file's folder (FileSaveLoad::Delete) and empties the record,
     /// without Init: an emptied record tells that there is nothing to save.
     void Delete() {
         FileSaveLoad::Delete(FullPath());
         data = MakeEmptyRecord<T>();
+        _deleted = true;
     }
+
+    /// True from Delete until the next Load or Init.
+    bool IsDeleted() const noexcept { return _deleted; }
 
 protected:
     DataPersistenceHandler() = default;
@@ -59,6 +71,9 @@ protected:
 
     bool _backup = true;                ///< authored: verify and back up saves, restore on loads
     std::string _fileName = "save.sav"; ///< authored
+
+private:
+    bool _deleted = false;
 };
 
 } // namespace foundation

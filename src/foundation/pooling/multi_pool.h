@@ -15,6 +15,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <iterator>
 #include <unordered_map>
 #include <vector>
 
@@ -65,8 +66,9 @@ public:
             ++_index;
             return before;
         }
+        bool operator==(const Iterator& other) const { return _index == other._index; }
         /// The end is read afresh: pools added during a walk are walked too.
-        bool operator==(const Iterator& end) const { return _index >= end._pool->Count(); }
+        bool operator==(std::default_sentinel_t) const { return _index >= _pool->Count(); }
 
     private:
         MultiPool* _pool = nullptr;
@@ -74,7 +76,7 @@ public:
     };
     /// Every pool's handle, in the order the templates were first asked for.
     Iterator begin() { return {this, 0}; }
-    Iterator end() { return {this, 0}; }
+    std::default_sentinel_t end() { return {}; }
 
 protected:
     MultiPool() = default;
@@ -148,6 +150,7 @@ typename MultiPool<T>::Handle MultiPool<T>::operator[](const engine::TemplateRef
 template <class T>
 T& MultiPool<T>::PopOrCreateElement(std::int32_t index, engine::Vector3 position,
                                     engine::Quaternion rotation) {
+    static_assert(Poolable<T>, "A pooled element offers Pool(), IsActive() and SetIsActive(bool)");
     InlinePool& pool = Record(index);
     while (!pool.inactive.empty()) {
         const engine::Ref<T> candidate = pool.inactive.back();
@@ -159,8 +162,8 @@ T& MultiPool<T>::PopOrCreateElement(std::int32_t index, engine::Vector3 position
         element->SetIsActive(true);
         return *element;
     }
-    const engine::TemplateRef<T> source =
-        pool.source; // the clone's callbacks may add pools and move this one
+    // The clone's callbacks may add pools and move this record: copy what is needed first.
+    const engine::TemplateRef<T> source = pool.source;
     T& clone = engine::Instantiate(source, engine::Placement::InWorld(position, rotation, &Transform()));
     // Written after the clone exists: during its own creation its handle is still the default.
     clone.Pool() = Handle(*this, index);
@@ -170,9 +173,11 @@ T& MultiPool<T>::PopOrCreateElement(std::int32_t index, engine::Vector3 position
 
 template <class T>
 void MultiPool<T>::Release(std::int32_t index, T& element) {
-    InlinePool& pool = Record(index);
+    Record(index);
     if (element.Object().IsDestroyRequested()) return;
+    // Deactivating runs the element's callbacks, which may add pools and move the records.
     element.SetIsActive(false);
+    InlinePool& pool = Record(index);
     const engine::Ref<T> ref(element);
     for (const engine::Ref<T>& waiting : pool.inactive) {
         if (waiting == ref) return;
@@ -183,11 +188,11 @@ void MultiPool<T>::Release(std::int32_t index, T& element) {
 template <class T>
 void MultiPool<T>::Clear(std::int32_t index) {
     InlinePool& pool = Record(index);
-    std::vector<engine::Ref<T>> doomed;
-    doomed.swap(pool.inactive);
-    for (const engine::Ref<T>& waiting : doomed) {
+    // Destruction is deferred, so no callback runs inside this walk.
+    for (const engine::Ref<T>& waiting : pool.inactive) {
         if (T* element = detail::Existing(waiting)) engine::Destroy(element->Object());
     }
+    pool.inactive.clear();
 }
 
 template <class T>

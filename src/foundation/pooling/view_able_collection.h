@@ -64,7 +64,7 @@ public:
     TViewable& GetFirstEmptyViewAble() {
         for (std::int32_t i = 0; i < _pool.Count(); ++i) {
             TViewable* view = _pool[i].TryGet();
-            if (!view) return GetViewAble(i);
+            if (!view || view->Object().IsDestroyRequested()) return GetViewAble(i);
             if (!view->Object().ActiveSelf()) return *view;
         }
         return GetViewAble(_pool.Count());
@@ -90,8 +90,9 @@ public:
 
     /// Switches off every view that still exists.
     void DisableAll() {
-        for (const engine::Ref<TViewable>& ref : AsSpan()) {
-            if (TViewable* view = ref.TryGet()) view->Object().SetActive(false);
+        // By index: a view's disable callbacks may grow the collection.
+        for (std::int32_t i = 0; i < _pool.Count(); ++i) {
+            if (TViewable* view = _pool[i].TryGet()) view->Object().SetActive(false);
         }
     }
 

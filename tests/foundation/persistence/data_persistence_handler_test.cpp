@@ -95,6 +95,8 @@ TEST_F(DataPersistenceHandlerTest, DeleteRemovesTheFolderAndEmptiesTheRecord) {
 
     EXPECT_FALSE(fs::exists(folder.Path()));
     EXPECT_EQ(handler.data, EMPTIED);
+    End(); // disabling saves, but deleted data stays deleted
+    EXPECT_FALSE(fs::exists(path));
 }
 
 } // namespace

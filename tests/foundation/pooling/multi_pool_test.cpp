@@ -113,4 +113,16 @@ TEST_F(MultiPoolTest, AnElementMayAddPoolsWhileItIsCreated) {
     EXPECT_EQ(handle.CountInactive(), 1);
 }
 
+TEST_F(MultiPoolTest, AnElementMayAddPoolsWhileItIsReleased) {
+    const auto handle = pool[Named("bullet")];
+    Bullet& bullet = handle.Get();
+    Bullet::whileDisabling = [this] {
+        for (const char* name : {"spark_a", "spark_b", "spark_c", "spark_d"})
+            pool[Named(name)];
+    };
+    Release(bullet); // deactivating it grows the records under the release
+    EXPECT_EQ(pool.Count(), 5);
+    EXPECT_EQ(handle.CountInactive(), 1);
+}
+
 } // namespace

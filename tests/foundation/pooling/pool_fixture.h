@@ -29,8 +29,14 @@ protected:
     }
 
 public:
-    /// Runs inside every bullet's creation.
+    /// Run inside every bullet's creation and disable.
     inline static std::function<void()> whileCreating;
+    inline static std::function<void()> whileDisabling;
+
+protected:
+    void OnDisable() override {
+        if (whileDisabling) whileDisabling();
+    }
 
 private:
     foundation::PoolHandle<Bullet> _pool;
@@ -48,7 +54,10 @@ protected:
         EXPECT_TRUE(errors.IsEmpty()) << errors.Text();
     }
 
-    ~PoolTest() override { Bullet::whileCreating = nullptr; }
+    ~PoolTest() override {
+        Bullet::whileCreating = nullptr;
+        Bullet::whileDisabling = nullptr;
+    }
 
     engine::TemplateRef<Bullet> Named(const char* name) const {
         const engine::Template* found = library.FindTemplate(name);

@@ -76,6 +76,15 @@ TEST_F(ViewAbleCollectionTest, AddTakesTheFirstFreeViewElseAppends) {
     EXPECT_EQ(views.AsSpan()[3]->shown, 6);
 }
 
+TEST_F(ViewAbleCollectionTest, AddNeverBindsAViewThatIsBeingDestroyed) {
+    views.SetViews(std::vector<int>{1});
+    engine::Destroy(views.AsSpan()[0]->Object());
+    NumberView& bound = views.Add(8);
+    Frame();
+    EXPECT_EQ(views.AsSpan()[0].TryGet(), &bound);
+    EXPECT_EQ(bound.shown, 8);
+}
+
 TEST_F(ViewAbleCollectionTest, DestroyedViewsAreReplacedInPlaceAndSkipped) {
     views.SetViews(std::vector<int>{1, 2});
     engine::Destroy(views.AsSpan()[0]->Object());
