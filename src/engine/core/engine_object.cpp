@@ -59,7 +59,7 @@ EngineObject::~EngineObject() {
     ObjectRegistry::Unregister(_id);
 }
 
-std::string EngineObject::Describe() const {
+std::string EngineObject::LogName() const {
     std::string type = ShortTypeName(typeid(*this));
     return _name.empty() ? type : _name + " (" + type + ")";
 }
@@ -100,9 +100,9 @@ void ObjectRegistry::Unregister(ObjectId id) noexcept {
     Slot& slot = registry.slots[id.index];
     if (slot.generation != id.generation) return; // already retired
     slot.object = nullptr;
-    if (++slot.generation == 0) slot.generation = 1;
     --registry.live;
-    registry.PushFree(id.index);
+    // A slot whose generation would wrap is never used again, so that no identity repeats.
+    if (++slot.generation != 0) registry.PushFree(id.index);
 }
 
 } // namespace engine

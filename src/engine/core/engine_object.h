@@ -31,7 +31,7 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
 
     /// How logs name this object: its name and its type.
-    virtual std::string Describe() const;
+    virtual std::string LogName() const;
 
 protected:
     EngineObject();

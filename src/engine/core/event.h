@@ -33,13 +33,14 @@ public:
     ~Event() = default;
 
     /// Subscribes a member function; it is dropped once its owner is destroyed.
+    /// Raises ArgumentNullError without an owner.
     template <class Owner>
     void Add(Owner* owner, void (Owner::*method)(Args...)) {
-        AddListener(detail::IdOf(owner), &InvokeMember<Owner, decltype(method)>, &method, sizeof(method));
+        AddListener(OwnerId(owner), &InvokeMember<Owner, decltype(method)>, &method, sizeof(method));
     }
     template <class Owner>
     void Add(Owner* owner, void (Owner::*method)(Args...) const) {
-        AddListener(detail::IdOf(owner), &InvokeMember<Owner, decltype(method)>, &method, sizeof(method));
+        AddListener(OwnerId(owner), &InvokeMember<Owner, decltype(method)>, &method, sizeof(method));
     }
 
     /// Subscribes a free function for as long as the event lives (or the world, for static events).
@@ -51,8 +52,8 @@ public:
     template <class Callable>
         requires(std::is_invocable_v<const Callable&, Args...> && !std::is_pointer_v<Callable>)
     void Add(const EngineObject& owner, Callable callable) {
-        static_assert(sizeof(Callable) <= STORAGE && std::is_trivially_copyable_v<Callable> &&
-                          std::is_trivially_destructible_v<Callable>,
+        static_assert(sizeof(Callable) <= STORAGE && alignof(Callable) <= alignof(void*) &&
+                          std::is_trivially_copyable_v<Callable> && std::is_trivially_destructible_v<Callable>,
                       "Capture at most two pointers' worth of trivially copyable values");
         AddListener(owner.Id(), &InvokeCallable<Callable>, &callable, sizeof(callable));
     }
@@ -129,6 +130,13 @@ private:
         std::uint64_t removed = 0; ///< The tick at which it was removed; 0 while subscribed.
         alignas(void*) std::array<std::byte, STORAGE> storage{};
     };
+
+    template <class Owner>
+    static ObjectId OwnerId(Owner* owner) {
+        const ObjectId id = detail::IdOf(owner);
+        if (!id) throw ArgumentNullError("owner");
+        return id;
+    }
 
     template <class Owner, class Method>
     static void InvokeMember(const std::byte* storage, EngineObject* owner, Args&... args) {

@@ -47,7 +47,7 @@ void Write(LogLevel level, std::string_view message, std::string_view context) {
 }
 
 void Write(LogLevel level, std::string_view message, const EngineObject* context) {
-    Write(level, message, context ? context->Describe() : std::string());
+    Write(level, message, context ? context->LogName() : std::string());
 }
 
 std::string Describe(const std::exception_ptr& error) {

@@ -27,13 +27,13 @@ void Component::SetEnabled(bool enabled) {
 CancellationToken Component::DestructionToken() {
     if (!_destruction) {
         _destruction.emplace();
-        if (_destroyed) _destruction->Cancel();
+        if (_destructionCancelled) _destruction->Cancel();
     }
     return _destruction->Token();
 }
 
-std::string Component::Describe() const {
-    return _object ? _object->Path() + " [" + EngineObject::Describe() + "]" : EngineObject::Describe();
+std::string Component::LogName() const {
+    return _object ? _object->Path() + " [" + EngineObject::LogName() + "]" : EngineObject::LogName();
 }
 
 void Component::OnPhysicsStep() {

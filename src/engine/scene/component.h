@@ -5,7 +5,8 @@
 //
 // A type runs before others when it declares a lower
 //     static constexpr int EXECUTION_ORDER = -100;
-// (the default is 0); equal orders run in authored order, parents first.
+// (the default is 0); equal orders run in authored order: the order in which
+// components were attached, which for content is depth first, parents first.
 #pragma once
 
 #include <cstdint>
@@ -44,7 +45,7 @@ public:
     /// Cancelled when the component is destroyed, before its destroy callback.
     CancellationToken DestructionToken();
 
-    std::string Describe() const override;
+    std::string LogName() const override;
 
     /// Searches on the component's own object and around it; see SceneObject.
     template <class T>
@@ -81,6 +82,8 @@ private:
     bool _started = false;
     bool _startQueued = false;
     bool _destroyRequested = false;
+    bool _destructionCancelled = false;
+    bool _destroyCallbacksDone = false;
     bool _destroyed = false;
 };
 

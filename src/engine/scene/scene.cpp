@@ -50,7 +50,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
 }
 
 void SceneManager::ProcessLoads() {
-    while (!_loads.empty()) {
+    // Loads asked for by the scene being built wait for the next frame.
+    for (std::size_t due = _loads.size(); due > 0 && !_loads.empty(); --due) {
         const std::shared_ptr<AsyncOperation> operation = _loads.front();
         if (!operation->_prepared) {
             // Loading is the reading of the scene's content, done when it is built; what is left
@@ -67,7 +68,7 @@ void SceneManager::ProcessLoads() {
 }
 
 void SceneManager::Activate(int index) {
-    const Entry& entry = EntryAt(index);
+    const Entry entry = EntryAt(index); // a copy: the old scene's callbacks may register scenes
     UnloadActiveScene();
     _active = std::make_unique<Scene>(index, entry.name);
     try {

@@ -77,6 +77,7 @@ void SceneObject::SetLayer(int layer) {
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
     if (parent == _parent || parent == this || (parent && parent->IsChildOf(*this))) return;
+    if (_destroyRequested) throw InvalidOperationError("An object that is being destroyed cannot move.");
     const bool wasActive = _activeInHierarchy;
     const Vector3 position = _transform.Position();
     const Quaternion rotation = _transform.Rotation();
@@ -172,7 +173,7 @@ SceneObject& SceneObject::Root() {
     return *object;
 }
 
-std::string SceneObject::Describe() const {
+std::string SceneObject::LogName() const {
     return Path();
 }
 

@@ -80,6 +80,8 @@ public:
     std::size_t ChildCount() const noexcept { return _children.size(); }
     SceneObject& Child(std::size_t index) const { return *_children.at(index); }
     /// Moves under `parent` (none: a root of the scene), keeping the world pose or the local one.
+    /// An object under destruction cannot move (InvalidOperationError); a live one moved under
+    /// a dying parent goes with it.
     void SetParent(SceneObject* parent, bool keepWorldPose = true);
     std::size_t SiblingIndex() const;
     void SetSiblingIndex(std::size_t index);
@@ -150,7 +152,7 @@ public:
     }
 
     bool IsDestroyRequested() const noexcept { return _destroyRequested; }
-    std::string Describe() const override;
+    std::string LogName() const override;
     /// The names from the root down, separated by '/'.
     std::string Path() const;
 

@@ -26,8 +26,8 @@ bool SceneRuntime::Before(const Component* a, const Component* b) noexcept {
 }
 
 std::vector<Component*>& SceneRuntime::Scratch() {
-    if (_scratchDepth == _scratch.size()) _scratch.emplace_back();
-    std::vector<Component*>& scratch = _scratch[_scratchDepth++];
+    if (_scratchDepth == _scratch.size()) _scratch.push_back(std::make_unique<std::vector<Component*>>());
+    std::vector<Component*>& scratch = *_scratch[_scratchDepth++];
     scratch.clear();
     return scratch;
 }
@@ -221,96 +221,120 @@ void SceneRuntime::RequestDestroy(Component& component) {
 void SceneRuntime::ProcessDestroyQueue() {
     while (!_destroyQueue.empty()) {
         _destroyBatch.swap(_destroyQueue);
-        std::vector<SceneObject*> roots;
-        std::vector<Component*> loose;
+        _doomedRoots.clear();
+        _doomedLoose.clear();
         for (ObjectId id : _destroyBatch) {
             EngineObject* target = ObjectRegistry::Find(id);
             if (auto* object = dynamic_cast<SceneObject*>(target)) {
                 bool ancestorGoes = false;
-                for (SceneObject* up = object->_parent; up; up = up->_parent)
-                    ancestorGoes |= up->_destroyRequested;
-                if (!ancestorGoes && !object->_destroyed) roots.push_back(object);
+                for (SceneObject* up = object->_parent; up; up = up->_parent) ancestorGoes |= up->_destroyRequested;
+                if (!ancestorGoes && !object->_destroyed) _doomedRoots.push_back(object);
             } else if (auto* component = dynamic_cast<Component*>(target)) {
                 bool objectGoes = false;
-                for (SceneObject* up = component->_object; up; up = up->_parent)
-                    objectGoes |= up->_destroyRequested;
-                if (!objectGoes && !component->_destroyed) loose.push_back(component);
+                for (SceneObject* up = component->_object; up; up = up->_parent) objectGoes |= up->_destroyRequested;
+                if (!objectGoes && !component->_destroyed) _doomedLoose.push_back(component);
             }
         }
         _destroyBatch.clear();
-        DestroyTogether(roots, loose);
+        DestroyTogether(nullptr);
     }
 }
 
 void SceneRuntime::DestroyScene(Scene& scene) {
     scene.OwnedTasks().UnwindAll();
     scene.OwnedRoutines().UnwindAll();
-    std::vector<SceneObject*> roots;
-    for (const auto& root : scene._roots)
-        roots.push_back(root.get());
-    DestroyTogether(roots, {});
+    ProcessDestroyQueue();
+    _doomedRoots.clear();
+    _doomedLoose.clear();
+    DestroyTogether(&scene);
     ProcessDestroyQueue();
 }
 
-void SceneRuntime::DestroyTogether(std::span<SceneObject* const> roots, std::span<Component* const> loose) {
-    if (roots.empty() && loose.empty()) return;
-    std::vector<Component*> all;
-    std::vector<SceneObject*> objects;
-    auto collectObjects = [&](auto& self, SceneObject& object) -> void {
+void SceneRuntime::CollectDoomed(Scene* scene) {
+    if (scene) {
+        for (const auto& root : scene->_roots) {
+            if (std::find(_doomedRoots.begin(), _doomedRoots.end(), root.get()) == _doomedRoots.end()) {
+                _doomedRoots.push_back(root.get());
+            }
+        }
+    }
+    _doomedObjects.clear();
+    _doomedComponents.clear();
+    auto collect = [&](auto& self, SceneObject& object) -> void {
         object._destroyRequested = true;
-        objects.push_back(&object);
-        for (const auto& child : object._children)
-            self(self, *child);
+        _doomedObjects.push_back(&object);
+        for (const auto& component : object._components) _doomedComponents.push_back(component.get());
+        for (const auto& child : object._children) self(self, *child);
     };
-    for (SceneObject* root : roots) {
-        collectObjects(collectObjects, *root);
-        CollectSubtree(*root, all, false);
-    }
-    for (Component* component : loose)
-        all.push_back(component);
-    for (Component* component : all)
-        component->_destroyRequested = true;
-    std::sort(all.begin(), all.end(), Before);
+    for (SceneObject* root : _doomedRoots) collect(collect, *root);
+    for (Component* component : _doomedLoose) _doomedComponents.push_back(component);
+    for (Component* component : _doomedComponents) component->_destroyRequested = true;
+    std::sort(_doomedComponents.begin(), _doomedComponents.end(), Before);
+}
 
-    // Every disable, then every destroy, before any reference dies.
-    for (Component* component : all) {
-        if (component->_enableCalled) Disable(*component);
-    }
-    for (Component* component : all) {
-        if (component->_destruction) component->_destruction->Cancel();
-        component->OwnedRoutines().UnwindAll();
-        component->OwnedTasks().UnwindAll();
-        if (component->_created) Guarded(*component, [&] { component->OnDestroy(); });
-        // Coroutines started from the destroy callback end here too.
-        component->OwnedRoutines().UnwindAll();
-        component->OwnedTasks().UnwindAll();
+void SceneRuntime::DestroyTogether(Scene* scene) {
+    if (_doomedRoots.empty() && _doomedLoose.empty() && (!scene || scene->_roots.empty())) return;
+
+    // Every disable, then every destroy, before any reference dies. The callbacks may make
+    // objects under the dying ones (or, while a scene unloads, new roots of it): those go too,
+    // so the walk repeats until a pass finds nothing new.
+    for (bool changed = true; changed;) {
+        changed = false;
+        CollectDoomed(scene);
+        for (Component* component : _doomedComponents) {
+            if (component->_enableCalled) {
+                Disable(*component);
+                changed = true;
+            }
+        }
+        for (Component* component : _doomedComponents) {
+            if (component->_destroyCallbacksDone) continue;
+            component->_destroyCallbacksDone = true;
+            changed = true;
+            component->_destructionCancelled = true;
+            if (component->_destruction) component->_destruction->Cancel();
+            component->OwnedRoutines().UnwindAll();
+            component->OwnedTasks().UnwindAll();
+            if (component->_created) Guarded(*component, [&] { component->OnDestroy(); });
+        }
+        // Coroutines started on any of them by a later destroy callback end here, while all are readable.
+        for (Component* component : _doomedComponents) {
+            if (!component->OwnedRoutines().IsEmpty() || !component->OwnedTasks().IsEmpty()) {
+                component->OwnedRoutines().UnwindAll();
+                component->OwnedTasks().UnwindAll();
+                changed = true;
+            }
+        }
     }
 
-    for (Component* component : all) {
+    for (Component* component : _doomedComponents) {
         component->_destroyed = true;
         ObjectRegistry::Retire(*component);
     }
-    for (SceneObject* object : objects) {
+    for (SceneObject* object : _doomedObjects) {
         object->_destroyed = true;
         ObjectRegistry::Retire(*object);
     }
     ForgetDestroyed();
 
     // Now the memory goes.
-    for (Component* component : loose) {
+    for (Component* component : _doomedLoose) {
         auto& list = component->_object->_components;
         std::erase_if(list, [&](const auto& owned) { return owned.get() == component; });
     }
-    for (SceneObject* root : roots) {
+    for (SceneObject* root : _doomedRoots) {
         auto& siblings = root->_parent ? root->_parent->_children : root->_scene->_roots;
-        auto it = std::find_if(siblings.begin(), siblings.end(),
-                               [&](const auto& owned) { return owned.get() == root; });
+        auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& owned) { return owned.get() == root; });
         if (it != siblings.end()) {
             std::unique_ptr<SceneObject> doomed = std::move(*it);
             siblings.erase(it);
             if (root->_parent) root->_parent->_transform.Invalidate();
         }
     }
+    _doomedRoots.clear();
+    _doomedLoose.clear();
+    _doomedObjects.clear();
+    _doomedComponents.clear();
 }
 
 void SceneRuntime::ForgetDestroyed() {
@@ -324,7 +348,7 @@ void SceneRuntime::ForgetDestroyed() {
         if (component && component->_destroyed) component = nullptr;
     }
     for (std::size_t depth = 0; depth < _scratchDepth; ++depth) {
-        for (Component*& component : _scratch[depth]) {
+        for (Component*& component : *_scratch[depth]) {
             if (component && component->_destroyed) component = nullptr;
         }
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -65,7 +66,11 @@ private:
     void CollectSubtree(SceneObject& root, std::vector<Component*>& out, bool activeOnly);
     std::vector<Component*>& Scratch();
     void ReleaseScratch();
-    void DestroyTogether(std::span<SceneObject* const> roots, std::span<Component* const> loose);
+    /// Destroys the roots' subtrees and the loose components as one: every disable, then
+    /// every destroy, then every reference dies, then the memory goes. Objects made or moved
+    /// under a root by those callbacks go with it; with a scene, so do new roots of it.
+    void DestroyTogether(Scene* scene);
+    void CollectDoomed(Scene* scene);
     void ForgetDestroyed();
     static bool Skips(const Component& component, Callback callback) noexcept;
 
@@ -73,10 +78,17 @@ private:
     CallbackList _lists[3];
     std::vector<Component*> _pendingStarts;
     std::vector<Component*> _startBatch;
-    std::vector<std::vector<Component*>> _scratch; ///< One per nesting level of activation.
+    /// One list per nesting level of activation; each level keeps its address while deeper ones are added.
+    std::vector<std::unique_ptr<std::vector<Component*>>> _scratch;
     std::size_t _scratchDepth = 0;
     std::vector<ObjectId> _destroyQueue;
     std::vector<ObjectId> _destroyBatch;
+    // Reused by every destruction, so that a warm game allocates nothing for it.
+    std::vector<SceneObject*> _doomedRoots;
+    std::vector<Component*> _doomedLoose;
+    std::vector<Component*> _doomedComponents;
+    std::vector<SceneObject*> _doomedObjects;
+    std::vector<Component*> _newcomers;
 };
 
 } // namespace engine::detail

@@ -128,8 +128,15 @@ const Transform::World& Transform::WorldPose() const {
     return _world;
 }
 
+namespace {
+std::uint64_t NextVersion() noexcept {
+    static std::uint64_t counter = 0;
+    return ++counter;
+}
+} // namespace
+
 void Transform::Invalidate() noexcept {
-    ++_version;
+    _version = NextVersion();
     // A dirty transform's descendants are all dirty already, so the walk stops there.
     if (_worldDirty) return;
     _worldDirty = true;
@@ -137,10 +144,10 @@ void Transform::Invalidate() noexcept {
         _object->Child(i).Transform().Invalidate();
 }
 
-std::uint32_t Transform::Version() const {
-    std::uint32_t version = _version;
+std::uint64_t Transform::Version() const {
+    std::uint64_t version = _version;
     for (const Transform* t = Parent(); t; t = t->Parent())
-        version += t->_version;
+        version = std::max(version, t->_version);
     return version;
 }
 

@@ -64,8 +64,9 @@ public:
     Vector3 TransformVector(Vector3 vector) const;
     Vector3 InverseTransformVector(Vector3 vector) const;
 
-    /// Grows on every change of this pose or one above it; renderers and physics watch it.
-    std::uint32_t Version() const;
+    /// Grows on every change of this pose or one above it (a move to another parent
+    /// included); renderers and physics watch it.
+    std::uint64_t Version() const;
 
 private:
     friend class SceneObject;
@@ -85,7 +86,7 @@ private:
     Quaternion _localRotation{1.f, 0.f, 0.f, 0.f};
     Vector3 _localScale{1.f};
     std::optional<Vector3> _eulerHint; ///< As last written through the Euler setter.
-    std::uint32_t _version = 0;
+    std::uint64_t _version = 0; ///< A stamp from one counter for all transforms.
 
     mutable World _world;
     mutable bool _worldDirty = true;

@@ -37,6 +37,7 @@ World::~World() {
         (*it)->OwnedRoutines().UnwindAll();
         (*it)->OwnedTasks().UnwindAll();
     }
+    _applicationTasks.OwnedRoutines().UnwindAll();
     _applicationTasks.OwnedTasks().UnwindAll();
     _assets.clear();
     for (auto& entry : _systems)

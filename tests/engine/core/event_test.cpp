@@ -130,3 +130,14 @@ TEST(StaticState, EndingAWorldClearsStaticEvents) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EventTest, AListenerNeedsAnOwner) {
+    Listener* none = nullptr;
+    EXPECT_THROW(event.Add(none, &Listener::Heard), engine::ArgumentNullError);
+    event.Raise(1);
+    EXPECT_TRUE(calls.empty());
+}
+
+} // namespace

@@ -101,3 +101,20 @@ TEST_F(SceneFlow, ApplicationNoticesReachEnabledComponents) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SceneFlow, ASceneThatLoadsItselfWhenBuiltReloadsOnceAFrame) {
+    engine::World world;
+    int builds = 0;
+    world.Scenes().Register(0, "Loop", [&](engine::Scene&) {
+        ++builds;
+        engine::World::Current().Scenes().LoadScene(0);
+    });
+    world.Scenes().LoadScene(0);
+    for (int i = 0; i < 3; ++i)
+        world.Tick(0.016);
+    EXPECT_EQ(builds, 3);
+}
+
+} // namespace
