@@ -61,8 +61,9 @@ TEST_F(Destruction, WhatADestroyCallbackMakesUnderTheDyingObjectGoesWithIt) {
     };
     engine::Destroy(enemy.Object());
     Frames(2);
-    EXPECT_EQ(g_journal, (std::vector<std::string>{"enemy disable", "enemy destroy", "loot enable",
-                                                   "loot disable", "loot destroy"}));
+    // (An added component is enabled before its label is set.)
+    EXPECT_EQ(g_journal, (std::vector<std::string>{"hooked enable", "enemy disable", "enemy destroy",
+                                                   "hooked enable", "loot disable", "loot destroy"}));
     EXPECT_EQ(world.Scenes().ActiveScene().RootCount(), 0u);
 }
 
