@@ -53,7 +53,8 @@ public:
         requires(std::is_invocable_v<const Callable&, Args...> && !std::is_pointer_v<Callable>)
     void Add(const EngineObject& owner, Callable callable) {
         static_assert(sizeof(Callable) <= STORAGE && alignof(Callable) <= alignof(void*) &&
-                          std::is_trivially_copyable_v<Callable> && std::is_trivially_destructible_v<Callable>,
+                          std::is_trivially_copyable_v<Callable> &&
+                          std::is_trivially_destructible_v<Callable>,
                       "Capture at most two pointers' worth of trivially copyable values");
         AddListener(owner.Id(), &InvokeCallable<Callable>, &callable, sizeof(callable));
     }

@@ -227,11 +227,13 @@ void SceneRuntime::ProcessDestroyQueue() {
             EngineObject* target = ObjectRegistry::Find(id);
             if (auto* object = dynamic_cast<SceneObject*>(target)) {
                 bool ancestorGoes = false;
-                for (SceneObject* up = object->_parent; up; up = up->_parent) ancestorGoes |= up->_destroyRequested;
+                for (SceneObject* up = object->_parent; up; up = up->_parent)
+                    ancestorGoes |= up->_destroyRequested;
                 if (!ancestorGoes && !object->_destroyed) _doomedRoots.push_back(object);
             } else if (auto* component = dynamic_cast<Component*>(target)) {
                 bool objectGoes = false;
-                for (SceneObject* up = component->_object; up; up = up->_parent) objectGoes |= up->_destroyRequested;
+                for (SceneObject* up = component->_object; up; up = up->_parent)
+                    objectGoes |= up->_destroyRequested;
                 if (!objectGoes && !component->_destroyed) _doomedLoose.push_back(component);
             }
         }
@@ -263,12 +265,17 @@ void SceneRuntime::CollectDoomed(Scene* scene) {
     auto collect = [&](auto& self, SceneObject& object) -> void {
         object._destroyRequested = true;
         _doomedObjects.push_back(&object);
-        for (const auto& component : object._components) _doomedComponents.push_back(component.get());
-        for (const auto& child : object._children) self(self, *child);
+        for (const auto& component : object._components)
+            _doomedComponents.push_back(component.get());
+        for (const auto& child : object._children)
+            self(self, *child);
     };
-    for (SceneObject* root : _doomedRoots) collect(collect, *root);
-    for (Component* component : _doomedLoose) _doomedComponents.push_back(component);
-    for (Component* component : _doomedComponents) component->_destroyRequested = true;
+    for (SceneObject* root : _doomedRoots)
+        collect(collect, *root);
+    for (Component* component : _doomedLoose)
+        _doomedComponents.push_back(component);
+    for (Component* component : _doomedComponents)
+        component->_destroyRequested = true;
     std::sort(_doomedComponents.begin(), _doomedComponents.end(), Before);
 }
 
@@ -324,7 +331,8 @@ void SceneRuntime::DestroyTogether(Scene* scene) {
     }
     for (SceneObject* root : _doomedRoots) {
         auto& siblings = root->_parent ? root->_parent->_children : root->_scene->_roots;
-        auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& owned) { return owned.get() == root; });
+        auto it = std::find_if(siblings.begin(), siblings.end(),
+                               [&](const auto& owned) { return owned.get() == root; });
         if (it != siblings.end()) {
             std::unique_ptr<SceneObject> doomed = std::move(*it);
             siblings.erase(it);

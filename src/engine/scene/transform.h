@@ -86,7 +86,7 @@ private:
     Quaternion _localRotation{1.f, 0.f, 0.f, 0.f};
     Vector3 _localScale{1.f};
     std::optional<Vector3> _eulerHint; ///< As last written through the Euler setter.
-    std::uint64_t _version = 0; ///< A stamp from one counter for all transforms.
+    std::uint64_t _version = 0;        ///< A stamp from one counter for all transforms.
 
     mutable World _world;
     mutable bool _worldDirty = true;

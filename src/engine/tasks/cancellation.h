@@ -176,8 +176,7 @@ private:
 template <class Callable>
 CancellationRegistration CancellationToken::Register(const EngineObject& owner, Callable callable) const {
     static_assert(sizeof(Callable) <= 2 * sizeof(void*) && alignof(Callable) <= alignof(void*) &&
-                      std::is_trivially_copyable_v<Callable> &&
-                      std::is_trivially_destructible_v<Callable>,
+                      std::is_trivially_copyable_v<Callable> && std::is_trivially_destructible_v<Callable>,
                   "Capture at most two pointers' worth of trivially copyable values");
     if (!_state) return {};
     auto invoke = [](const std::byte* storage) { (*reinterpret_cast<const Callable*>(storage))(); };
