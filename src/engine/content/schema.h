@@ -22,6 +22,7 @@
 
 #include <engine/content/field_kind.h>
 #include <engine/content/field_kind_container.h>
+#include <engine/content/field_kind_curve.h>
 #include <engine/content/field_kind_math.h>
 #include <engine/content/field_kind_ref.h>
 #include <engine/content/operation.h>

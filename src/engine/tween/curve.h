@@ -6,7 +6,8 @@
 //
 // A curve is an immutable value: its keys are shared between copies, so copying
 // one (into a tween, say) allocates nothing. A curve can ease a tween, read at
-// the tween's linear progress from 0 to 1.
+// the tween's linear progress from 0 to 1. Content authors a curve as a list
+// of keys (see engine/content/field_kind_curve.h).
 #pragma once
 
 #include <initializer_list>
@@ -16,11 +17,17 @@
 
 namespace engine {
 
+template <class T>
+class Schema;
+
 struct CurveKey {
     float time = 0.f;
     float value = 0.f;
     float inTangent = 0.f;
     float outTangent = 0.f;
+
+    /// Authored as a map of these four fields (see tween_content.h).
+    static void Describe(Schema<CurveKey>& schema);
 
     friend constexpr bool operator==(const CurveKey&, const CurveKey&) = default;
 };

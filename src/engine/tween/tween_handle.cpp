@@ -84,10 +84,10 @@ void TweenAwaiter::Resume() {
     // Another awaiter of the same token may have ended the tween first, inside the same cancel call.
     _cancelled = _cancelled || _token.IsCancellationRequested();
     _registration.Dispose();
-    World::Current().RunPendingStarts();
-    // Nothing of this awaiter may be touched after this: the coroutine may finish and free it.
+    // Nothing of this awaiter may be touched once the coroutine runs: it may finish and free it.
+    const std::coroutine_handle<> continuation = _continuation;
     try {
-        _continuation.resume();
+        continuation.resume();
     } catch (...) {
         // The runner's pass must go on whatever escapes the coroutine.
         Log::Exception(std::current_exception(), "tween awaiter");

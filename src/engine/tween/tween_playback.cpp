@@ -109,6 +109,8 @@ void TweenRunner::Step(TweenRecord& record, double delta) {
 }
 
 void TweenRunner::Settle(TweenRecord& record, Playback playback) {
+    // The setter may have cancelled the tween (or its sequence) in the write just made.
+    if (record.state == RecordState::Ended) return;
     if (playback == Playback::Finished) {
         Finish(record);
     } else if (playback == Playback::Gone) {
@@ -169,6 +171,8 @@ void TweenRunner::AdvancePart(TweenRecord& part, double local) {
 }
 
 void TweenRunner::Finish(TweenRecord& record) {
+    // Only what still plays completes: a setter may have cancelled it while writing the end value.
+    if (record.state == RecordState::Ended) return;
     // Ended first, so that the callback sees its handle inactive; the awaiters resume after it.
     record.state = RecordState::Ended;
     Invoke(record.onComplete);

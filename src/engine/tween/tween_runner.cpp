@@ -92,8 +92,16 @@ void TweenRunner::Cancel(detail::TweenRecord& record) {
 
 void TweenRunner::End(detail::TweenRecord& record) {
     record.state = detail::RecordState::Ended;
-    // Each awaiter leaves before it resumes, so the list stays sound whatever the resumed code does.
-    while (TweenAwaiter* awaiter = record.firstAwaiter) {
+    // A sequence's parts end with it: a part that is being written must not complete after.
+    for (std::uint32_t part = record.firstPart; part != detail::NO_RECORD; part = Record(part).nextPart)
+        Record(part).state = detail::RecordState::Ended;
+    while (record.firstAwaiter) {
+        // The starts that are due run before each awaiter resumes. They may end the awaiting
+        // coroutine (a routine whose object they deactivate), whose awaiter then leaves the list
+        // on its own: only an awaiter still in the list after them is taken and resumed.
+        World::Current().RunPendingStarts();
+        TweenAwaiter* awaiter = record.firstAwaiter;
+        if (!awaiter) break;
         awaiter->Leave();
         awaiter->Resume();
     }

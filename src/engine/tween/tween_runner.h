@@ -1,9 +1,12 @@
 // TweenRunner: the world system that plays every tween and sequence.
 //
 // Each pass writes its tweens in the order they were started, so of two tweens
-// on one property the one started last writes last. A tween started during a
-// pass first moves in the next one. Records come from a pool: once warm,
-// starting and playing tweens allocates nothing.
+// of one clock on one property the one started last writes last (scaled and
+// real-time tweens share a pass). Clocks run at their own points of the frame,
+// whatever the order of starting: in one frame a physics-step tween writes
+// before a scaled or real-time one, and a before-late-update tween after both.
+// A tween started during a pass first moves in the next one. Records come from
+// a pool: once warm, starting and playing tweens allocates nothing.
 //
 // Where in the frame (see TweenTime): physics-step tweens after each step's
 // callbacks; scaled and real-time tweens before the update callbacks; the rest

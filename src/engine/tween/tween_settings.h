@@ -31,6 +31,9 @@ enum class TweenLink : std::uint8_t {
 
 inline constexpr int INFINITE_LOOPS = -1;
 
+template <class T>
+class Schema;
+
 struct TweenSettings {
     float duration = 0.f; ///< Seconds of one loop; 0 or less (or not a number) jumps to the end.
     float delay = 0.f;    ///< Seconds before the first loop; 0 or less (or not a number) is none.
@@ -40,6 +43,9 @@ struct TweenSettings {
     LoopType loopType = LoopType::Restart;
     TweenTime time = TweenTime::Scaled;
     bool writeStartAtOnce = true; ///< Writes the start value inside the call that starts it.
+
+    /// Authored under the members' names, enums by their value names (see tween_content.h).
+    static void Describe(Schema<TweenSettings>& schema);
 
     friend bool operator==(const TweenSettings&, const TweenSettings&) = default;
 };
