@@ -31,12 +31,12 @@ ContentErrors ContentLibrary::Load(const std::filesystem::path& folder) {
         _templates.emplace(name, std::move(loaded));
     for (auto& [name, scene] : content.scenes)
         _scenes.emplace(name, std::move(scene));
+    // Every asset is findable before any is enabled, so that an enable can look up any other.
+    for (const auto& [name, asset] : content.assets)
+        _assets.emplace(name, Ref<DataAsset>(*asset));
     World& world = World::Current();
-    for (auto& [name, asset] : content.assets) {
-        DataAsset& added = *asset;
-        _assets.emplace(name, Ref<DataAsset>(added));
+    for (auto& [name, asset] : content.assets)
         world.AdoptDataAsset(std::move(asset));
-    }
     errors.Sort();
     errors.Log();
     return errors;

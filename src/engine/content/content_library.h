@@ -5,8 +5,10 @@
 //   content.Load("content");   // logs every error of every file, and returns them
 //   world.Scenes().Register(0, "menu", content.SceneBuilderFor("menu"));
 //
-// Data assets go to the world, enabled once every one of them has its fields,
-// before the first scene; they outlive scenes. Templates stay in the library.
+// Data assets go to the world, enabled once every one of them has its fields and
+// can be found by its name, in the order of their names, before the first scene;
+// they outlive scenes. An enable may find an asset whose own enable is still to
+// come. Templates stay in the library.
 #pragma once
 
 #include <filesystem>

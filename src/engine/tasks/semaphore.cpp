@@ -7,6 +7,10 @@ namespace detail {
 
 bool SemaphoreWaiter::await_ready() noexcept {
     if (EndsAtOnce()) return true;
+    if (_semaphore._closing) {
+        MarkCancelled();
+        return true;
+    }
     // A free slot is taken at once, unless others queue for it already.
     if (_semaphore._count > 0 && _semaphore._waiters.IsEmpty()) {
         --_semaphore._count;
@@ -56,11 +60,12 @@ Semaphore::Semaphore(int initialCount)
 }
 
 Semaphore::~Semaphore() {
+    // The tasks resumed here may wait on this semaphore again: such a wait neither queues
+    // nor takes a free slot, which would outlive it, but ends at once as cancelled.
+    _closing = true;
     while (SemaphoreSlot* slot = _slots.PopFront())
         slot->_semaphore = nullptr;
-    detail::List<detail::SemaphoreWaiter> queue;
-    queue.SpliceBack(_waiters);
-    while (detail::SemaphoreWaiter* waiter = queue.Front()) {
+    while (detail::SemaphoreWaiter* waiter = _waiters.Front()) {
         waiter->MarkCancelled();
         waiter->Wake();
     }

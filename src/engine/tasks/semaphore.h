@@ -8,7 +8,13 @@
 // A wait takes a free slot at once when nobody queues before it; otherwise it queues,
 // and a slot that comes back goes to the longest waiter, which resumes inside that
 // call. Cancelling a queued wait removes it without taking a slot. Destroying the
-// semaphore resumes its queue as cancelled; slots still held then let go of it.
+// semaphore resumes its queue as cancelled, and a wait begun meanwhile (by a task that
+// it resumes) ends at once as cancelled; slots still held then let go of it.
+//
+// A task resumed inside a call (a slot given back, a token cancelled, the semaphore
+// destroyed) runs at once, as part of that call: like the caller's own code after the
+// call, it may meet objects created this frame whose start is still to come, since
+// start callbacks run at the frame loop's resume points and phases.
 #pragma once
 
 #include <optional>
@@ -122,6 +128,7 @@ private:
     detail::DestructionAnchor _anchor;
     int _count;
     bool _handingOut = false;
+    bool _closing = false; ///< Being destroyed: waits end at once as cancelled.
 };
 
 } // namespace engine

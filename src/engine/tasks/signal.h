@@ -8,6 +8,11 @@
 // signal; each receives a copy of the result. A signal that is cancelled, or
 // destroyed while tasks wait for it, resumes them with OperationCanceledError.
 // Awaiting a completed signal ends at once.
+//
+// A waiter resumed inside a call (completing the signal, cancelling a token) runs at
+// once, as part of that call: like the caller's own code after the call, it may meet
+// objects created this frame whose start is still to come, since start callbacks run
+// at the frame loop's resume points and phases.
 #pragma once
 
 #include <optional>

@@ -11,6 +11,11 @@
 // A wait never ends inside the call that begins it: a condition is first tested at
 // the next pass of its resume point (also at time scale 0), and a delay of 0 or less
 // still lasts until a later frame (for the physics point, a later step).
+//
+// Start callbacks that are due run before a waiter resumes at its resume point. A
+// waiter resumed by a cancel call runs at once instead, as part of that call: like
+// the caller's own code after the call, it may meet objects created this frame whose
+// start is still to come.
 #pragma once
 
 #include <cmath>

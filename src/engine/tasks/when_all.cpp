@@ -16,7 +16,15 @@ bool WhenAllWaiter::await_ready() {
         if (promise && promise->HasWaiter())
             throw InvalidOperationError("A task can be awaited by one waiter at a time.");
     }
-    if (EndsAtOnce()) return true;
+    if (EndsAtOnce()) {
+        // Unfinished tasks are attached in await_suspend all the same, so that the free
+        // ones become the waiting task's and unwind with this wait.
+        for (const Task<>& task : _tasks) {
+            const TaskPromiseBase* promise = TaskAccess::Promise(task);
+            if (promise && !promise->IsDone()) ++_pending;
+        }
+        return _pending == 0;
+    }
     for (Task<>& task : _tasks) {
         TaskPromiseBase* promise = TaskAccess::Promise(task);
         if (!promise) {
@@ -31,12 +39,15 @@ bool WhenAllWaiter::await_ready() {
     return _pending == 0;
 }
 
-void WhenAllWaiter::Attach(std::coroutine_handle<> waiting) {
+bool WhenAllWaiter::Attach(std::coroutine_handle<> waiting) {
     for (Task<>& task : _tasks) {
         TaskPromiseBase* promise = TaskAccess::Promise(task);
         if (promise && !promise->IsDone()) promise->AttachWaiter(*this);
     }
+    // Ended at once: the waiting coroutine goes on, and this waiter's end detaches them.
+    if (WasCancelled()) return false;
     Suspend(waiting);
+    return true;
 }
 
 void WhenAllWaiter::Record(TaskOutcome outcome, std::exception_ptr failure) noexcept {

@@ -5,9 +5,11 @@
 //
 // Ends once every task has finished. A failure of one is raised when all are done
 // (the first that failed, preferring a real error over a cancellation); a task that
-// was cancelled or unwound makes the whole wait cancelled. The token ends the wait at
-// once as cancelled. Free coroutines that are awaited belong to the waiting task, so
-// they unwind when the wait ends early. The tasks of a span must stay where they are
+// was cancelled or unwound makes the whole wait cancelled. Cancelling the token ends
+// the wait at once as cancelled, and so does a token that was cancelled before the
+// wait began. Free coroutines that are awaited belong to the waiting task, so they
+// unwind when the wait ends early, before the waiting task goes on; member
+// coroutines run on with their owners. The tasks of a span must stay where they are
 // while it is awaited.
 #pragma once
 
@@ -29,10 +31,11 @@ public:
     ~WhenAllWaiter() override;
 
     bool await_ready();
+    /// False (the waiting coroutine goes on at once) when the token was cancelled already.
     template <class WaitingPromise>
-    void await_suspend(std::coroutine_handle<WaitingPromise> waiting) {
+    bool await_suspend(std::coroutine_handle<WaitingPromise> waiting) {
         if constexpr (std::is_base_of_v<TaskPromiseBase, WaitingPromise>) _waitingTask = &waiting.promise();
-        Attach(waiting);
+        return Attach(waiting);
     }
 
     std::coroutine_handle<> OnTaskFinished(TaskPromiseBase& task) noexcept override;
@@ -43,7 +46,7 @@ protected:
     bool End(bool suppress);
 
 private:
-    void Attach(std::coroutine_handle<> waiting);
+    bool Attach(std::coroutine_handle<> waiting);
     void Record(TaskOutcome outcome, std::exception_ptr failure) noexcept;
     std::coroutine_handle<> CountDown() noexcept;
 

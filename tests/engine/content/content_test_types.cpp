@@ -2,6 +2,8 @@
 
 #include <support/fixtures.h>
 
+#include <engine/content/content_library.h>
+
 namespace content_test {
 
 std::vector<std::string>& Journal() {
@@ -13,6 +15,14 @@ void Spawner::OnEnable() {
     Recorder::OnEnable();
     spawned = engine::Instantiate(torch, engine::Placement::Under(Transform()));
     Journal().push_back(label + ".spawned");
+}
+
+void Recipe::OnEnable() {
+    titleWhenEnabled = title;
+    if (const Recipe* linked = next.TryGet()) {
+        nextFoundWhenEnabled = engine::ContentLibrary::Current().FindAsset(linked->Name()) == linked;
+        nextEnabledFirst = linked->IsEnabled();
+    }
 }
 
 void Everything::Describe(Schema<Everything>& schema) {

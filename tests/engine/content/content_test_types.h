@@ -161,10 +161,12 @@ public:
     engine::Ref<Recipe> next;
     engine::TemplateRef<Torch> torch;
     engine::Ref<engine::Template> garnish;
-    std::string titleWhenEnabled; ///< What `title` held when the world enabled the asset.
+    std::string titleWhenEnabled;      ///< What `title` held when the world enabled the asset.
+    bool nextFoundWhenEnabled = false; ///< The library found `next` by its name during the enable.
+    bool nextEnabledFirst = false;     ///< `next` was enabled already when this one was.
 
 protected:
-    void OnEnable() override { titleWhenEnabled = title; }
+    void OnEnable() override;
 };
 
 /// Registers every type above.

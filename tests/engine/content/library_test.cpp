@@ -18,6 +18,11 @@ TEST_F(LibraryTest, DataAssetsGetTheirFieldsAndCrossReferencesBeforeTheyAreEnabl
     EXPECT_EQ(stew.titleWhenEnabled, "Stew");
     EXPECT_EQ(soup.next.TryGet(), &stew);
     EXPECT_EQ(stew.next.TryGet(), &soup);
+    // Every asset can be found from any enable; they are enabled in the order of their names.
+    EXPECT_TRUE(soup.nextFoundWhenEnabled);
+    EXPECT_TRUE(stew.nextFoundWhenEnabled);
+    EXPECT_FALSE(soup.nextEnabledFirst);
+    EXPECT_TRUE(stew.nextEnabledFirst);
     EXPECT_EQ(soup.torch.TryGet(), library.FindTemplate("props/blue_torch"));
     EXPECT_EQ(soup.garnish.TryGet(), library.FindTemplate("props/crate"));
     EXPECT_EQ(library.FindTemplate("props/nothing"), nullptr);

@@ -1,3 +1,6 @@
+#include <array>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "task_test_support.h"
@@ -42,7 +45,6 @@ TEST_F(TaskTest, WhenAll_EndsOnceEveryTaskHasFinishedAndRaisesAFailure) {
 }
 
 TEST_F(TaskTest, WhenAll_TokenEndsItAtOnceAndItsTasksUnwind) {
-    CancellationTokenSource source;
     auto forever = [](Journal* journal) -> Task<> {
         OnExit exit(*journal, "child unwound");
         co_await engine::WaitUntil([] { return false; });
@@ -52,10 +54,16 @@ TEST_F(TaskTest, WhenAll_TokenEndsItAtOnceAndItsTasksUnwind) {
         if (co_await engine::WhenAll(tasks, token).SuppressCancellationThrow())
             journal->push_back("cancelled");
     };
-    all(source.Token(), &journal).Forget();
-    source.Cancel();
-    // The wait's end unwinds what it awaited before the task carries on.
-    EXPECT_EQ(journal, (Journal{"child unwound", "cancelled"}));
+    for (const bool cancelledBefore : {false, true}) {
+        journal.clear();
+        CancellationTokenSource source;
+        if (cancelledBefore) source.Cancel();
+        all(source.Token(), &journal).Forget();
+        source.Cancel();
+        // The wait's end unwinds what it awaited before the task carries on.
+        EXPECT_EQ(journal, (Journal{"child unwound", "cancelled"}))
+            << "cancelled before: " << cancelledBefore;
+    }
 }
 
 TEST_F(TaskTest, Signal_ResumesWaitersInOrderWithTheResultInsideTheCall) {
@@ -142,6 +150,39 @@ TEST_F(TaskTest, Semaphore_DestroyedWhileHeldAndAwaited) {
     }
     Frame();
     EXPECT_EQ(journal, (Journal{"queued gave up", "released"}));
+}
+
+/// Waits twice, whatever the first wait gives; holds a slot it gets for a frame.
+Task<> WaitTwice(engine::Semaphore* semaphore, Journal* journal) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const std::optional<engine::SemaphoreSlot> slot =
+            co_await semaphore->Wait().SuppressCancellationThrow();
+        journal->push_back(slot ? "got a slot" : "cancelled");
+        if (slot) co_await engine::NextFrame();
+    }
+}
+
+TEST_F(TaskTest, Semaphore_WaitBegunWhileItIsDestroyedEndsAsCancelled) {
+    {
+        engine::Semaphore semaphore(0);
+        WaitTwice(&semaphore, &journal).Forget();
+    }
+    EXPECT_EQ(journal, (Journal{"cancelled", "cancelled"}));
+}
+
+TEST_F(TaskTest, Semaphore_DestroyedByTheTaskItHandsASlotToGrantsNoMore) {
+    auto last = [](std::unique_ptr<engine::Semaphore>* semaphore, Journal* journal) -> Task<> {
+        engine::SemaphoreSlot slot = co_await (*semaphore)->Wait();
+        slot.Release(); // a free slot while the queue still waits
+        semaphore->reset();
+        journal->push_back("destroyed");
+    };
+    auto semaphore = std::make_unique<engine::Semaphore>(1);
+    Spawn(semaphore.get(), &journal, "first").Forget();
+    last(&semaphore, &journal).Forget();
+    WaitTwice(semaphore.get(), &journal).Forget();
+    Frames(2);
+    EXPECT_EQ(journal, (Journal{"first spawns", "first spawned", "cancelled", "cancelled", "destroyed"}));
 }
 
 } // namespace
