@@ -138,7 +138,7 @@ void Swap(std::span<T> source, Position index1, Position index2) {
 /// an argument so that the callback needs nothing captured.
 template <std::ranges::input_range R, class S, class F>
     requires std::invocable<F&, S&, std::ranges::range_reference_t<R>>
-void ForEach(R&& range, S& state, F action) {
+void ForEach(R&& range, S&& state, F action) {
     for (auto&& element : range)
         std::invoke(action, state, element);
 }

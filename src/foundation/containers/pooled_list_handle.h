@@ -3,8 +3,8 @@
 //
 // The handle is move-only and gives its list back when disposed or destroyed,
 // so it is given back exactly once on every exit path. Disposing again does
-// nothing. A disposed (or moved-from) handle holds no list: Count is 0, views
-// and walks are empty, and every other operation raises InvalidOperationError,
+// nothing. A disposed (or moved-from) handle holds no list: Count is 0, views,
+// walks and searches are empty, and every change raises InvalidOperationError,
 // so a late use can never reach a list that someone else holds by then.
 #pragma once
 

@@ -76,6 +76,13 @@ template <class T, class Hash, class Equal>
 std::span<const T> AsValueQuery(const SetSpan<T, Hash, Equal>& set) noexcept {
     return set.AsSpan();
 }
+// A view of a temporary would outlive it.
+template <class T>
+void AsValueQuery(PooledArrayHandle<T>&&) = delete;
+template <class T>
+void AsValueQuery(PooledListHandle<T>&&) = delete;
+template <class T, class Hash, class Equal>
+void AsValueQuery(SetSpan<T, Hash, Equal>&&) = delete;
 
 /// The component-wise mean of the selected 2D or 3D vectors, summed in order in
 /// single precision. An empty range raises ArgumentNullError ("Value cannot be null.").
