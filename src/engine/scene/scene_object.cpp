@@ -59,11 +59,14 @@ void SceneObject::SetActive(bool active) {
     if (_activeSelf == active || _destroyed) return;
     _activeSelf = active;
     const bool parentActive = !_parent || _parent->_activeInHierarchy;
-    if (!parentActive) return;
+    if (parentActive) ChangeActivity(parentActive);
+}
+
+void SceneObject::ChangeActivity(bool parentActive) {
     // Mark the whole subtree first, then run the callbacks.
-    MarkActivity(*this, true);
+    MarkActivity(*this, parentActive);
     detail::SceneRuntime& runtime = World::Current().Runtime();
-    if (active) {
+    if (_activeInHierarchy) {
         SceneObject* self = this;
         runtime.Activate(std::span<SceneObject* const>(&self, 1));
     } else {
@@ -105,16 +108,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
 
     // Moving under an object of other activity changes this subtree's activity.
     const bool nowActive = _activeSelf && (!parent || parent->_activeInHierarchy);
-    if (wasActive != nowActive) {
-        MarkActivity(*this, !parent || parent->_activeInHierarchy);
-        detail::SceneRuntime& runtime = World::Current().Runtime();
-        if (nowActive) {
-            SceneObject* root = this;
-            runtime.Activate(std::span<SceneObject* const>(&root, 1));
-        } else {
-            runtime.Deactivate(*this);
-        }
-    }
+    if (wasActive != nowActive) ChangeActivity(!parent || parent->_activeInHierarchy);
 }
 
 std::size_t SceneObject::SiblingIndex() const {

@@ -165,6 +165,9 @@ private:
 
     void Attach(std::unique_ptr<Component> component, const detail::ComponentType& type);
     static void MarkActivity(SceneObject& object, bool parentActive);
+    /// Marks this subtree's activity under a parent of this activity, then runs the
+    /// create and enable, or disable, callbacks of what changed.
+    void ChangeActivity(bool parentActive);
     static void SetScene(SceneObject& object, Scene* scene);
 
     engine::Transform _transform{*this};

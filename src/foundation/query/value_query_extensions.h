@@ -111,6 +111,16 @@ auto WhereEquals(R&& source, Key value, Selector selector) {
                               detail::KeyEquals<Key, Selector>{std::move(value), std::move(selector)});
 }
 
+namespace detail {
+/// The elements whose key equals the extreme key under Compare; `key` receives it.
+template <class Compare, class R, class Selector>
+auto AllWithExtremeKey(R&& source, Selector selector, KeyOf<R, Selector>& key) {
+    auto view = std::views::all(std::forward<R>(source));
+    key = ExtremeKey<Compare>(view, selector);
+    return WhereEquals(std::move(view), key, std::move(selector));
+}
+} // namespace detail
+
 /// Every element whose key equals the smallest key, lazily and in order; `minVal`
 /// receives that key at once. The range is walked twice: fully now, and again by
 /// the result. An empty range of plain values raises InvalidOperationError
@@ -119,18 +129,15 @@ auto WhereEquals(R&& source, Key value, Selector selector) {
 template <std::ranges::viewable_range R, class Selector>
     requires std::ranges::forward_range<R> && std::totally_ordered<detail::KeyOf<R, Selector>>
 auto MinByMany(R&& source, Selector selector, detail::KeyOf<R, Selector>& minVal) {
-    auto view = std::views::all(std::forward<R>(source));
-    minVal = detail::ExtremeKey<std::ranges::less>(view, selector);
-    return WhereEquals(std::move(view), minVal, std::move(selector));
+    return detail::AllWithExtremeKey<std::ranges::less>(std::forward<R>(source), std::move(selector), minVal);
 }
 
 /// Every element whose key equals the largest key; otherwise as MinByMany.
 template <std::ranges::viewable_range R, class Selector>
     requires std::ranges::forward_range<R> && std::totally_ordered<detail::KeyOf<R, Selector>>
 auto MaxByMany(R&& source, Selector selector, detail::KeyOf<R, Selector>& minVal) {
-    auto view = std::views::all(std::forward<R>(source));
-    minVal = detail::ExtremeKey<std::ranges::greater>(view, selector);
-    return WhereEquals(std::move(view), minVal, std::move(selector));
+    return detail::AllWithExtremeKey<std::ranges::greater>(std::forward<R>(source), std::move(selector),
+                                                           minVal);
 }
 
 } // namespace foundation::ValueQueryExtensions

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include <support/ranges.h>
 #include <support/world_fixture.h>
 
 #include <engine/core/errors.h>
@@ -19,13 +20,7 @@ using engine::Vector2;
 using engine::Vector3;
 namespace SE = foundation::SequenceExtensions;
 
-template <std::ranges::input_range R>
-auto ToVector(R&& range) {
-    std::vector<std::ranges::range_value_t<R>> items;
-    for (auto&& item : range)
-        items.push_back(item);
-    return items;
-}
+using testing_support::ToVector;
 
 TEST(SequenceExtensions, ExceptLeavesOutEveryEqualElement) {
     const std::vector<std::string> letters{"a", "b", "a", "c"};

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <support/ranges.h>
 
 #include <engine/core/errors.h>
 #include <engine/core/math_types.h>
@@ -20,13 +21,7 @@ namespace VQ = foundation::ValueQueryExtensions;
 
 constexpr float NAN_F = std::numeric_limits<float>::quiet_NaN();
 
-template <std::ranges::input_range R>
-auto ToVector(R&& range) {
-    std::vector<std::ranges::range_value_t<R>> items;
-    for (auto&& item : range)
-        items.push_back(item);
-    return items;
-}
+using testing_support::ToVector;
 
 struct Thing {
     int id;
