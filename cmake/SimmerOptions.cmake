@@ -31,3 +31,12 @@ function(simmer_layer name)
     target_link_libraries(${name} PUBLIC simmer_options ${ARG_DEPENDS})
     target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src/pch.h)
 endfunction()
+
+# Every program of the project: under the sanitizers it keeps the GL driver's
+# libraries loaded, so that leak reports can name what they found.
+function(simmer_program name)
+    target_link_libraries(${name} PRIVATE simmer_options)
+    if(SIMMER_SANITIZE)
+        target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/sanitizer_support.cpp)
+    endif()
+endfunction()
