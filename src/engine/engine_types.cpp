@@ -1,0 +1,13 @@
+#include <engine/engine_types.h>
+
+#include <engine/content/content_registry.h>
+#include <engine/tween/tween_content.h>
+
+namespace engine {
+
+void RegisterEngineTypes(ContentRegistry& registry) {
+    // One line a module, in the order of the folders.
+    RegisterTweenTypes(registry);
+}
+
+} // namespace engine
