@@ -1,6 +1,5 @@
-#include <engine/engine_types.h>
-
 #include <engine/content/content_registry.h>
+#include <engine/engine_types.h>
 #include <engine/tween/tween_content.h>
 
 namespace engine {

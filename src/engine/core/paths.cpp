@@ -60,4 +60,14 @@ void SetPersistentDataFolder(std::filesystem::path folder) {
     Override() = std::move(folder);
 }
 
+std::filesystem::path ContentFolder() {
+    const char* value = std::getenv("SIMMERDEEP_CONTENT");
+    return value && *value ? std::filesystem::path(value) : std::filesystem::path(SIMMER_CONTENT_DIR);
+}
+
+std::filesystem::path BakedFolder() {
+    const char* value = std::getenv("SIMMERDEEP_BAKED");
+    return value && *value ? std::filesystem::path(value) : std::filesystem::path(SIMMER_BAKED_DIR);
+}
+
 } // namespace engine::Paths

@@ -1,4 +1,4 @@
-// Where the game keeps the user's files (saves and settings).
+// Where the game finds its content and keeps the user's files (saves and settings).
 #pragma once
 
 #include <filesystem>
@@ -15,5 +15,13 @@ std::filesystem::path PersistentDataFolder();
 /// (tests and the playtest tool keep the user's own files out of their way). An
 /// empty path returns to the XDG folder.
 void SetPersistentDataFolder(std::filesystem::path folder);
+
+/// The authored content (scenes, templates, data, strings, shaders, sounds):
+/// $SIMMERDEEP_CONTENT when set, else the source tree's content folder.
+std::filesystem::path ContentFolder();
+
+/// What the build bakes from the content (sprite atlases): $SIMMERDEEP_BAKED
+/// when set, else the build's own folder for it.
+std::filesystem::path BakedFolder();
 
 } // namespace engine::Paths
