@@ -32,10 +32,6 @@ bool Remove(const Font& font) {
     return true;
 }
 
-bool Contains(const Font& font) {
-    return Find(font) != Fonts().end();
-}
-
 std::span<const std::shared_ptr<const Font>> All() {
     return Fonts();
 }

@@ -17,7 +17,6 @@ namespace engine::FallbackFonts {
 void Add(std::shared_ptr<const Font> font);
 /// Removes a font; false when it was not in the list.
 bool Remove(const Font& font);
-bool Contains(const Font& font);
 /// The fonts in the order they were added.
 std::span<const std::shared_ptr<const Font>> All();
 

@@ -56,10 +56,6 @@ std::string Localization::Resolve(const LocalizedString& string) {
     return FillPlaceholders(*text, string.Variables(), _formatters, NumberCulture::Current(), name);
 }
 
-bool Localization::HasEntry(std::string_view table, std::string_view entry) const {
-    return _catalog.Find(_selected.code, table, entry) != nullptr;
-}
-
 std::string Localization::Format(std::string_view text, std::span<const TextVariable> variables) const {
     return FillPlaceholders(text, variables, _formatters, NumberCulture::Current(), "a text");
 }

@@ -60,12 +60,9 @@ public:
                       std::shared_ptr<const TextFormatter> formatter) {
         _formatters.Add(names, std::move(formatter));
     }
-    const TextFormatters& Formatters() const noexcept { return _formatters; }
 
     /// The entry's text in the selected locale with its variables filled in.
     std::string Resolve(const LocalizedString& string);
-    /// Whether the selected locale has the entry.
-    bool HasEntry(std::string_view table, std::string_view entry) const;
     /// Fills a text's placeholders with variables, as Resolve does.
     std::string Format(std::string_view text, std::span<const TextVariable> variables) const;
 

@@ -41,36 +41,6 @@ char32_t Next(std::string_view text, std::size_t& at) noexcept {
     return value;
 }
 
-std::u32string Decode(std::string_view text) {
-    std::u32string result;
-    result.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();)
-        result.push_back(Next(text, at));
-    return result;
-}
-
-void Append(std::string& output, char32_t codePoint) {
-    if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) codePoint = REPLACEMENT;
-    const auto put = [&](char32_t bits) {
-        output.push_back(static_cast<char>(static_cast<unsigned char>(bits)));
-    };
-    if (codePoint < 0x80) {
-        put(codePoint);
-    } else if (codePoint < 0x800) {
-        put(0xC0 | (codePoint >> 6));
-        put(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        put(0xE0 | (codePoint >> 12));
-        put(0x80 | ((codePoint >> 6) & 0x3F));
-        put(0x80 | (codePoint & 0x3F));
-    } else {
-        put(0xF0 | (codePoint >> 18));
-        put(0x80 | ((codePoint >> 12) & 0x3F));
-        put(0x80 | ((codePoint >> 6) & 0x3F));
-        put(0x80 | (codePoint & 0x3F));
-    }
-}
-
 bool IsValid(std::string_view text) noexcept {
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t start = at;

@@ -15,12 +15,6 @@ inline constexpr char32_t REPLACEMENT = 0xFFFD;
 /// consume one byte, so the rest of the text still reads.
 char32_t Next(std::string_view text, std::size_t& at) noexcept;
 
-/// The whole text as code points.
-std::u32string Decode(std::string_view text);
-
-/// Appends one code point (REPLACEMENT for a surrogate or a value past U+10FFFF).
-void Append(std::string& output, char32_t codePoint);
-
 /// True when the text is well-formed UTF-8.
 bool IsValid(std::string_view text) noexcept;
 

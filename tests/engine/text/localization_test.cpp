@@ -110,7 +110,6 @@ TEST_F(Strings, SelectingAnotherLocaleNotifiesOnceAndChangesTheTexts) {
         log.Contains(engine::LogLevel::Warning, "No locale \"fr\" is listed; the language stays de."));
 
     EXPECT_EQ(Greeting("Hello", {{"name", std::string("Koch")}}), "Hallo, Koch!");
-    EXPECT_FALSE(localization.HasEntry("Greetings", "OnlyEnglish"));
     EXPECT_EQ(Greeting("OnlyEnglish").rfind("No translation found for Greetings/OnlyEnglish in locale de", 0),
               0u);
     EXPECT_EQ(Greeting("ja").rfind("No translation found", 0), 0u);

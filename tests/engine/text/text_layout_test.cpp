@@ -3,6 +3,7 @@
 #include <support/world_fixture.h>
 
 #include <engine/text/fallback_fonts.h>
+#include <engine/text/rich_text.h>
 #include <engine/text/text_layout.h>
 
 namespace {
@@ -133,6 +134,9 @@ TEST_F(TextLayoutTest, ColourTagsColourTheirGlyphsAndAreNotShown) {
         EXPECT_EQ(layout.quads[i].color, expected[i]) << i;
         EXPECT_EQ(layout.quads[i].cluster, i);
     }
+    // Malformed UTF-8 shows as replacement characters, one for each byte that starts nothing.
+    EXPECT_EQ(engine::ParseRichText("a\xff<color=#ffffff>\xe2\x82", style.color).text,
+              U"a\uFFFD\uFFFD\uFFFD");
     // Not a colour tag: shown as written.
     EXPECT_EQ(Lay("<color=red>x</color>", {500.f, 100.f}).quads.size(), 12u);
     EXPECT_EQ(Lay("</color>x", {500.f, 100.f}).quads.size(), 1u);
