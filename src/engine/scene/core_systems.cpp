@@ -1,3 +1,4 @@
+#include <engine/render/render_system.h>
 #include <engine/scene/world.h>
 #include <engine/tasks/task_scheduler.h>
 #include <engine/tween/tween_runner.h>
@@ -8,6 +9,8 @@ void InstallCoreSystems(World& world) {
     // At each point of the frame, waiting tasks resume before tweens advance.
     world.AddSystem<TaskScheduler>(world);
     world.AddSystem<TweenRunner>();
+    // Draws in the render phase; without a display it keeps its lists and draws nothing.
+    world.AddSystem<RenderSystem>();
 }
 
 } // namespace engine::detail
