@@ -117,6 +117,7 @@ private:
     std::uint32_t _emptyVertexArray = 0;
     std::shared_ptr<Texture> _white;
     std::shared_ptr<Material> _defaultMaterial;
+    std::vector<Vertex> _vertices; ///< The list's, in drawing order.
     std::vector<std::uint32_t> _indices;
     std::vector<Batch> _batches;
     Vector2Int _outputSize{0};
