@@ -1,5 +1,7 @@
+#include <engine/animation/animation_types.h>
 #include <engine/content/content_registry.h>
 #include <engine/engine_types.h>
+#include <engine/render/particles/particle_types.h>
 #include <engine/render/render_types.h>
 #include <engine/text/text_types.h>
 #include <engine/tween/tween_content.h>
@@ -11,6 +13,8 @@ void RegisterEngineTypes(ContentRegistry& registry) {
     RegisterTweenTypes(registry);
     RegisterTextTypes(registry);
     RegisterRenderTypes(registry);
+    RegisterParticleTypes(registry);
+    RegisterAnimationTypes(registry);
 }
 
 } // namespace engine

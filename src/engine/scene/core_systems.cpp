@@ -1,3 +1,5 @@
+#include <engine/animation/animation_system.h>
+#include <engine/render/particles/particle_simulation.h>
 #include <engine/render/render_system.h>
 #include <engine/scene/world.h>
 #include <engine/tasks/task_scheduler.h>
@@ -10,6 +12,12 @@ void InstallCoreSystems(World& world) {
     // At each point of the frame, waiting tasks resume before tweens advance.
     world.AddSystem<TaskScheduler>(world);
     world.AddSystem<TweenRunner>();
+    // Before the late-update callbacks, after tasks and tweens: what animators write wins, and late
+    // updates see it.
+    world.AddSystem<AnimationSystem>();
+    // After the late-update callbacks, once tasks and tweens have moved everything: particles and
+    // trails start from the frame's final poses.
+    world.AddSystem<ParticleSimulation>();
     // The string tables take no part in the frame.
     world.AddSystem<Localization>();
     // Draws in the render phase; without a display it keeps its lists and draws nothing.
