@@ -76,58 +76,60 @@ void Animator::OnDisable() {
 
 // Parameters.
 
-std::optional<std::size_t> Animator::Parameter(std::int32_t id, AnimatorParameterType type,
-                                               const char* verb) const {
+std::optional<std::size_t> Animator::Parameter(std::int32_t id, std::string_view name,
+                                               AnimatorParameterType type, const char* verb) const {
     const AnimatorController* controller = _controller.TryGet();
     const auto index = controller ? controller->FindParameter(id) : std::nullopt;
     if (!index) {
-        Warn(id, std::string("Cannot ") + verb + " a parameter that the controller does not have");
+        Warn(id, name, std::string("Cannot ") + verb + " a parameter that the controller does not have");
         return std::nullopt;
     }
     if (controller->Parameters()[*index].type != type) {
-        Warn(id, std::string("Cannot ") + verb + " the parameter \"" + controller->Parameters()[*index].name +
-                     "\": it is of another kind");
+        Warn(id, controller->Parameters()[*index].name,
+             std::string("Cannot ") + verb + " a parameter of another kind this way");
         return std::nullopt;
     }
     if (_values.size() != controller->Parameters().size()) return std::nullopt; // not enabled yet
     return index;
 }
 
-void Animator::Warn(std::int32_t id, std::string_view what) const {
+void Animator::Warn(std::int32_t id, std::string_view name, std::string_view what) const {
     if (std::find(_warned.begin(), _warned.end(), id) != _warned.end()) return;
     _warned.push_back(id);
-    Log::Warning(std::string(what) + " (id " + std::to_string(id) + ")", *this);
+    const std::string which = name.empty() ? "id " + std::to_string(id) : "\"" + std::string(name) + "\"";
+    Log::Warning(std::string(what) + ": " + which, *this);
 }
 
-void Animator::SetFloat(std::int32_t id, float value) {
+void Animator::SetFloat(std::int32_t id, float value, std::string_view name) {
     Ready();
-    if (const auto index = Parameter(id, AnimatorParameterType::Float, "set")) _values[*index] = value;
+    if (const auto index = Parameter(id, name, AnimatorParameterType::Float, "set")) _values[*index] = value;
 }
 
-float Animator::GetFloat(std::int32_t id) const {
-    const auto index = Parameter(id, AnimatorParameterType::Float, "read");
+float Animator::GetFloat(std::int32_t id, std::string_view name) const {
+    const auto index = Parameter(id, name, AnimatorParameterType::Float, "read");
     return index ? _values[*index] : 0.f;
 }
 
-void Animator::SetBool(std::int32_t id, bool value) {
+void Animator::SetBool(std::int32_t id, bool value, std::string_view name) {
     Ready();
-    if (const auto index = Parameter(id, AnimatorParameterType::Bool, "set"))
+    if (const auto index = Parameter(id, name, AnimatorParameterType::Bool, "set"))
         _values[*index] = value ? 1.f : 0.f;
 }
 
-bool Animator::GetBool(std::int32_t id) const {
-    const auto index = Parameter(id, AnimatorParameterType::Bool, "read");
+bool Animator::GetBool(std::int32_t id, std::string_view name) const {
+    const auto index = Parameter(id, name, AnimatorParameterType::Bool, "read");
     return index && _values[*index] != 0.f;
 }
 
-void Animator::SetTrigger(std::int32_t id) {
+void Animator::SetTrigger(std::int32_t id, std::string_view name) {
     Ready();
-    if (const auto index = Parameter(id, AnimatorParameterType::Trigger, "set")) _values[*index] = 1.f;
+    if (const auto index = Parameter(id, name, AnimatorParameterType::Trigger, "set")) _values[*index] = 1.f;
 }
 
-void Animator::ResetTrigger(std::int32_t id) {
+void Animator::ResetTrigger(std::int32_t id, std::string_view name) {
     Ready();
-    if (const auto index = Parameter(id, AnimatorParameterType::Trigger, "reset")) _values[*index] = 0.f;
+    if (const auto index = Parameter(id, name, AnimatorParameterType::Trigger, "reset"))
+        _values[*index] = 0.f;
 }
 
 bool Animator::HasParameter(std::int32_t id) const {
@@ -170,14 +172,14 @@ float Animator::StateSpeed() const {
     return speed > 0.f ? speed : 0.f;
 }
 
-void Animator::Play(std::int32_t stateId, float normalizedTime) {
+void Animator::Play(std::int32_t stateId, float normalizedTime, std::string_view name) {
     if (!Ready()) {
-        Warn(stateId, "Cannot play a state without a controller");
+        Warn(stateId, name, "Cannot play a state without a controller");
         return;
     }
     const auto state = _controller->FindState(stateId);
     if (!state) {
-        Warn(stateId, "Cannot play a state that the controller does not have");
+        Warn(stateId, name, "Cannot play a state that the controller does not have");
         return;
     }
     Enter(*state, std::isfinite(normalizedTime) ? std::max(normalizedTime, 0.f) : 0.f, true);

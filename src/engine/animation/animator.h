@@ -51,18 +51,18 @@ public:
     /// Starts over with the new controller's defaults.
     void SetController(AnimatorController* controller);
 
-    void SetFloat(std::string_view name, float value) { SetFloat(StringToHash(name), value); }
-    void SetFloat(std::int32_t id, float value);
-    float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
-    float GetFloat(std::int32_t id) const;
-    void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
-    void SetBool(std::int32_t id, bool value);
-    bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
-    bool GetBool(std::int32_t id) const;
-    void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
-    void SetTrigger(std::int32_t id);
-    void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
-    void ResetTrigger(std::int32_t id);
+    void SetFloat(std::string_view name, float value) { SetFloat(StringToHash(name), value, name); }
+    void SetFloat(std::int32_t id, float value, std::string_view name = {});
+    float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name), name); }
+    float GetFloat(std::int32_t id, std::string_view name = {}) const;
+    void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value, name); }
+    void SetBool(std::int32_t id, bool value, std::string_view name = {});
+    bool GetBool(std::string_view name) const { return GetBool(StringToHash(name), name); }
+    bool GetBool(std::int32_t id, std::string_view name = {}) const;
+    void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name), name); }
+    void SetTrigger(std::int32_t id, std::string_view name = {});
+    void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name), name); }
+    void ResetTrigger(std::int32_t id, std::string_view name = {});
     bool HasParameter(std::int32_t id) const;
 
     float Speed() const noexcept { return _speed; }
@@ -72,10 +72,10 @@ public:
     void SetKeepStateOnDisable(bool keep) noexcept { _keepStateOnDisable = keep; }
 
     void Play(std::string_view state, float normalizedTime = 0.f) {
-        Play(StringToHash(state), normalizedTime);
+        Play(StringToHash(state), normalizedTime, state);
     }
     /// An unknown state warns and changes nothing.
-    void Play(std::int32_t stateId, float normalizedTime = 0.f);
+    void Play(std::int32_t stateId, float normalizedTime = 0.f, std::string_view name = {});
     /// Advances by this many seconds (times `speed`) now and shows the pose.
     void Update(float seconds);
     /// Back to the default state at its start, the parameters at their defaults.
@@ -97,8 +97,10 @@ private:
 
     /// The controller's states and defaults taken on, once a controller is enabled.
     bool Ready();
-    std::optional<std::size_t> Parameter(std::int32_t id, AnimatorParameterType type, const char* verb) const;
-    void Warn(std::int32_t id, std::string_view what) const;
+    /// The parameter's index, or nothing after a warning; `name` (when known) names it in the warning.
+    std::optional<std::size_t> Parameter(std::int32_t id, std::string_view name, AnimatorParameterType type,
+                                         const char* verb) const;
+    void Warn(std::int32_t id, std::string_view name, std::string_view what) const;
     bool Holds(const Transition& transition) const;
     /// The transition to take now, or nullptr.
     const Transition* DueNow() const;

@@ -1,6 +1,8 @@
 #include "animation_fixture.h"
 #include <support/log_capture.h>
 
+#include <engine/core/time.h>
+
 namespace {
 
 using engine::Animator;
@@ -25,8 +27,8 @@ TEST_F(AnimatorTest, Animator_ParametersAreSetAndReadByNameOrIdAndUnknownOnesWar
     animator.SetFloat("Nope", 1.f);
     animator.SetFloat("Nope", 2.f);
     animator.SetBool("MovementSpeed", true); // a float, not a bool
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "does not have"), 1u);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "of another kind"), 1u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "does not have: \"Nope\""), 1u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "of another kind this way: \"MovementSpeed\""), 1u);
     EXPECT_EQ(animator.GetFloat("MovementSpeed"), 0.7f);
     EXPECT_FALSE(animator.HasParameter(Animator::StringToHash("Nope")));
 }
@@ -112,6 +114,11 @@ TEST_F(AnimatorTest, Animator_SpeedComesFromTheStateItsParameterAndTheAnimator) 
     Frames(30);
     EXPECT_NEAR(animator.NormalizedTime(), 0.6f, 1e-5f);
     animator.SetSpeed(1.f);
+    // At time scale 0 it stands still too.
+    engine::Time::SetScale(0.f);
+    Frames(30);
+    EXPECT_NEAR(animator.NormalizedTime(), 0.6f, 1e-5f);
+    engine::Time::SetScale(1.f);
     // The retract state plays at twice its clip's pace.
     animator.SetTrigger("Retract");
     animator.Update(0.f);
@@ -140,7 +147,7 @@ TEST_F(AnimatorTest, Animator_PlayJumpsToAStateAtAPhaseAndShowsItsPoseAtOnce) {
     testing_support::LogCapture log;
     animator.Play("nowhere");
     EXPECT_TRUE(animator.IsInState("spin"));
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "does not have"), 1u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "does not have: \"nowhere\""), 1u);
 }
 
 TEST_F(AnimatorTest, Animator_DisablingReturnsToTheDefaultsUnlessKept) {

@@ -24,9 +24,11 @@ constexpr float RADIANS_PER_DEGREE = std::numbers::pi_v<float> / 180.f;
 void ParticleSystem::Step(float seconds) {
     if (!_emitting && _particles.empty()) return;
     const float step = seconds * _simulationSpeed;
-    if (!(step > 0.f)) return;
-    Age(step);
-    if (_emitting) Emit(step);
+    if (step > 0.f) {
+        Age(step);
+        if (_emitting) Emit(step);
+    }
+    // Also when time stands still: local particles follow an object that moves meanwhile.
     UpdateBounds();
 }
 

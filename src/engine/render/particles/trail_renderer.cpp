@@ -26,6 +26,7 @@ void TrailRenderer::Describe(Schema<TrailRenderer>& schema) {
     schema.Field("widthCurve", &TrailRenderer::_widthCurve);
     schema.Field("colorGradient", &TrailRenderer::_colorGradient);
     schema.Field("emitting", &TrailRenderer::_emitting);
+    schema.Field("maskInteraction", &TrailRenderer::_maskInteraction);
     DescribeRenderer(schema);
 }
 
@@ -116,7 +117,7 @@ void TrailRenderer::Submit(DrawList& list) const {
         right = at(k) - side;
         color = Color32::From(_colorGradient.Evaluate(u));
     };
-    const DrawState state{DrawMaterial(), nullptr, MaskInteraction::None, {}};
+    const DrawState state{DrawMaterial(), nullptr, _maskInteraction, {}};
     std::span<Vertex> vertices = list.AddQuads(Key(), state, count - 1);
     Vector2 left0, right0;
     Color32 color0;

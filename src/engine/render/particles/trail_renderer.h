@@ -6,7 +6,8 @@
 // `widthCurve` and the colour is `colorGradient` (empty curve: 1; empty
 // gradient: white); the texture's u follows the same 0 to 1 and v runs across.
 // Points are followed after the late-update callbacks; at time scale 0 the
-// trail holds still. Disabling keeps the points; Clear removes them.
+// trail holds still. Disabling keeps the points; Clear removes them. Sprite
+// masks cut it as they cut sprites (sprite_mask.h).
 //
 //   components:
 //     TrailRenderer: { time: 0.3, width: 0.15, widthCurve: [{ time: 0, value: 1 }, { time: 1, value: 0 }],
@@ -34,6 +35,8 @@ public:
     void SetEmitting(bool emitting) noexcept { _emitting = emitting; }
     float Width() const noexcept { return _width; }
     void SetWidth(float width) noexcept { _width = width; }
+    MaskInteraction GetMaskInteraction() const noexcept { return _maskInteraction; }
+    void SetMaskInteraction(MaskInteraction interaction) noexcept { _maskInteraction = interaction; }
     void Clear() noexcept;
     /// The recorded points (the object's own position not counted).
     std::size_t PointCount() const noexcept { return _points.size() - _first; }
@@ -61,6 +64,7 @@ private:
     Curve _widthCurve;
     Gradient _colorGradient;
     bool _emitting = true;
+    MaskInteraction _maskInteraction = MaskInteraction::None;
 
     std::vector<Point> _points; ///< Oldest first, from `_first` on.
     std::size_t _first = 0;

@@ -26,14 +26,22 @@ public:
 
     template <class T>
     void Into(T& target, std::string_view fields) const {
+        const engine::ContentErrors errors = Try(target, fields);
+        ASSERT_TRUE(errors.IsEmpty()) << errors.Text();
+    }
+
+    /// Writes what reads well and returns what does not, as file "test".
+    template <class T>
+    engine::ContentErrors Try(T& target, std::string_view fields) const {
         engine::ContentErrors errors;
         const std::optional<engine::ContentNode> node = engine::ReadYaml(fields, "test", errors);
         const engine::ContentType* type = _registry.FindType(typeid(T));
-        ASSERT_TRUE(node && type) << errors.Text();
+        if (!node || !type) return errors;
         engine::ReadContext context(_registry, nullptr, errors, std::make_shared<const std::string>("test"));
+        const engine::ReadContext::LabelScope label(context, type->name);
         const engine::ValueRecord record = type->schema->Read(*node, context);
-        ASSERT_TRUE(errors.IsEmpty()) << errors.Text();
         type->schema->ApplyTo(record, target, engine::ApplyContext());
+        return errors;
     }
 
 private:
