@@ -11,7 +11,12 @@ namespace engine::detail {
 /// Component's side of the contact callbacks.
 struct ContactCallbacks {
     static bool Receives(const Component& component, ContactCallback callback) noexcept {
-        return !component._destroyed && (component._type->skipsContacts & Bit(callback)) == 0;
+        return (Received(component) & Bit(callback)) != 0;
+    }
+    /// The Bit of each callback that the component takes.
+    static std::uint8_t Received(const Component& component) noexcept {
+        constexpr std::uint8_t ALL = (1u << 6) - 1;
+        return component._destroyed ? 0 : static_cast<std::uint8_t>(~component._type->skipsContacts & ALL);
     }
 
     static void Call(Component& component, ContactCallback callback, Collider& other,
@@ -50,24 +55,30 @@ ContactCallback CallbackOf(const ContactEvent& event) {
     return static_cast<ContactCallback>((event.solid ? 3 : 0) + phase);
 }
 
-bool AnyReceives(const SceneObject* object, ContactCallback callback) {
-    if (!object) return false;
-    for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
-        if (ContactCallbacks::Receives(object->ComponentAt(i), callback)) return true;
-    }
-    return false;
+std::uint8_t ReceivedBy(const SceneObject* object) {
+    std::uint8_t received = 0;
+    if (!object) return received;
+    for (std::size_t i = 0; i < object->ComponentCount(); ++i)
+        received |= ContactCallbacks::Received(object->ComponentAt(i));
+    return received;
 }
 
 } // namespace
 
-bool PhysicsState::Wants(const Pair& pair, ContactCallback callback) const {
-    for (const std::int32_t side : {pair.a, pair.b}) {
-        const Collider* collider = colliders[static_cast<std::size_t>(side)].collider.TryGet();
-        if (!collider) continue;
-        if (AnyReceives(&collider->Object(), callback)) return true;
-        if (AnyReceives(BodyObjectOf(side).TryGet(), callback)) return true;
+std::uint8_t PhysicsState::Receivers(std::int32_t index) {
+    ColliderSlot& slot = colliders[static_cast<std::size_t>(index)];
+    // Once a step: types only ever learn to skip, and components added meanwhile wait a step.
+    if (slot.receiversStep != step) {
+        slot.receiversStep = step;
+        const Collider* collider = slot.collider.TryGet();
+        slot.receivers =
+            collider ? ReceivedBy(&collider->Object()) | ReceivedBy(BodyObjectOf(index).TryGet()) : 0;
     }
-    return false;
+    return slot.receivers;
+}
+
+bool PhysicsState::Wants(const Pair& pair, ContactCallback callback) {
+    return ((Receivers(pair.a) | Receivers(pair.b)) & Bit(callback)) != 0;
 }
 
 bool PhysicsState::StillTouching(const ContactEvent& event) const {

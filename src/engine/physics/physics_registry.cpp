@@ -49,6 +49,9 @@ std::int32_t PhysicsState::AddCollider(Collider& collider) {
     slot.layer = collider.Object().Layer();
     slot.resolve = true;
     slot.reshape = true;
+    slot.receiversStep = ~std::uint64_t{0};
+    // Room for a crowd's worth of contacts, so that a busy step does not grow it.
+    slot.pairs.reserve(8);
     return index;
 }
 

@@ -53,6 +53,8 @@ struct ColliderSlot {
     bool resolve = false;  ///< Its body must be found again.
     bool reshape = false;  ///< Its size changed.
     bool moved = false;    ///< Its shape changed since the last contact update.
+    std::uint64_t receiversStep = ~std::uint64_t{0};
+    std::uint8_t receivers = 0; ///< The Bit of each contact callback that a component of its side takes.
     std::vector<std::int32_t> pairs;
 };
 
@@ -175,7 +177,9 @@ struct PhysicsState {
 
     // Callbacks (physics_dispatch.cpp).
     /// Whether a component of either side receives this callback.
-    bool Wants(const Pair& pair, ContactCallback callback) const;
+    bool Wants(const Pair& pair, ContactCallback callback);
+    /// The callbacks that the components of a collider's side take, as of this step.
+    std::uint8_t Receivers(std::int32_t slot);
     bool StillTouching(const ContactEvent& event) const;
     /// False when the contact ended on the way.
     bool DeliverSide(const ContactEvent& event, bool sideA);

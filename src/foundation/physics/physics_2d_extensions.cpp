@@ -27,4 +27,16 @@ CastStart Capsule(engine::Vector2 origin, engine::Vector2 size, engine::CapsuleD
     return {engine::QueryShape::Capsule(origin, size, capsuleDirection, angle), direction};
 }
 
+// Every form of every family, compiled here once.
+template struct CastFamily<&Ray>;
+template struct CastFamily<&Line, &LineLength>;
+template struct CastFamily<&Circle>;
+template struct CastFamily<&Box>;
+template struct CastFamily<&Capsule>;
+template struct OverlapFamily<&engine::QueryShape::Point>;
+template struct OverlapFamily<&engine::QueryShape::Circle>;
+template struct OverlapFamily<&engine::QueryShape::Box>;
+template struct OverlapFamily<&engine::QueryShape::Capsule>;
+template struct OverlapFamily<&Itself>;
+
 } // namespace foundation::Physics2DExtensions::detail

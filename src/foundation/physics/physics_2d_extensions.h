@@ -63,10 +63,13 @@ struct CastStart {
     engine::Vector2 direction;
 };
 
-/// The four forms of a cast family whose own arguments are Q... and whose `Start` turns them
+/// The four forms of a cast family: its own arguments are those of `Start`, which turns them
 /// into a cast. `Length` gives a line's own length instead of a `distance` argument.
+template <auto Start, auto Length = nullptr, class Signature = decltype(Start)>
+struct CastFamily;
+
 template <auto Start, auto Length, class... Q>
-struct CastFamily {
+struct CastFamily<Start, Length, CastStart (*)(Q...)> {
     static constexpr bool TAKES_DISTANCE = std::is_null_pointer_v<decltype(Length)>;
 
     PooledListHandle<Hit> operator()(Q... q, const engine::ContactFilter& contactFilter,
@@ -132,10 +135,13 @@ private:
     }
 };
 
-/// The four forms of an overlap family whose own arguments are Q... and whose `Shape` turns
+/// The four forms of an overlap family: its own arguments are those of `Shape`, which turns
 /// them into the shape tested (or a collider).
-template <auto Shape, class... Q>
-struct OverlapFamily {
+template <auto Shape, class Signature = decltype(Shape)>
+struct OverlapFamily;
+
+template <auto Shape, class Tested, class... Q>
+struct OverlapFamily<Shape, Tested (*)(Q...)> {
     PooledListHandle<ColliderRef> operator()(Q... q, const engine::ContactFilter& contactFilter) const {
         return ListForm<ColliderRef>([&](engine::QueryResults<ColliderRef> out) {
             return engine::Physics::Overlap(Shape(q...), contactFilter, out);
@@ -171,26 +177,17 @@ inline const engine::Collider& Itself(const engine::Collider& collider) {
 } // namespace detail
 
 // Casts (origin, ..., direction[, distance]); angles in degrees. Hits are engine::CastHit.
-inline constexpr detail::CastFamily<&detail::Ray, nullptr, engine::Vector2, engine::Vector2> Raycast{};
-inline constexpr detail::CastFamily<&detail::Line, &detail::LineLength, engine::Vector2, engine::Vector2>
-    Linecast{};
-inline constexpr detail::CastFamily<&detail::Circle, nullptr, engine::Vector2, float, engine::Vector2>
-    CircleCast{};
-inline constexpr detail::CastFamily<&detail::Box, nullptr, engine::Vector2, engine::Vector2, float,
-                                    engine::Vector2>
-    BoxCast{};
-inline constexpr detail::CastFamily<&detail::Capsule, nullptr, engine::Vector2, engine::Vector2,
-                                    engine::CapsuleDirection, float, engine::Vector2>
-    CapsuleCast{};
+inline constexpr detail::CastFamily<&detail::Ray> Raycast{};
+inline constexpr detail::CastFamily<&detail::Line, &detail::LineLength> Linecast{};
+inline constexpr detail::CastFamily<&detail::Circle> CircleCast{};
+inline constexpr detail::CastFamily<&detail::Box> BoxCast{};
+inline constexpr detail::CastFamily<&detail::Capsule> CapsuleCast{};
 
 // Overlaps (point, ...); results are references to colliders.
-inline constexpr detail::OverlapFamily<&engine::QueryShape::Point, engine::Vector2> OverlapPoint{};
-inline constexpr detail::OverlapFamily<&engine::QueryShape::Circle, engine::Vector2, float> OverlapCircle{};
-inline constexpr detail::OverlapFamily<&engine::QueryShape::Box, engine::Vector2, engine::Vector2, float>
-    OverlapBox{};
-inline constexpr detail::OverlapFamily<&engine::QueryShape::Capsule, engine::Vector2, engine::Vector2,
-                                       engine::CapsuleDirection, float>
-    OverlapCapsule{};
-inline constexpr detail::OverlapFamily<&detail::Itself, const engine::Collider&> Overlap{};
+inline constexpr detail::OverlapFamily<&engine::QueryShape::Point> OverlapPoint{};
+inline constexpr detail::OverlapFamily<&engine::QueryShape::Circle> OverlapCircle{};
+inline constexpr detail::OverlapFamily<&engine::QueryShape::Box> OverlapBox{};
+inline constexpr detail::OverlapFamily<&engine::QueryShape::Capsule> OverlapCapsule{};
+inline constexpr detail::OverlapFamily<&detail::Itself> Overlap{};
 
 } // namespace foundation::Physics2DExtensions
