@@ -180,6 +180,7 @@ void PhysicsState::SyncCollider(std::int32_t index) {
     }
     if (!slot.eligible) return;
     if (slot.joined && version == slot.version && !slot.reshape) return;
+    const bool resized = slot.reshape;
     slot.version = version;
     slot.reshape = false;
     const QueryShape shape = collider->ComputeShape();
@@ -194,7 +195,7 @@ void PhysicsState::SyncCollider(std::int32_t index) {
     const b2Vec2 origin =
         slot.body != NONE ? bodies[static_cast<std::size_t>(slot.body)].b2->GetPosition() : b2Vec2(0.f, 0.f);
     const QueryShape local = shape.Translated(-FromB2(origin));
-    const bool refit = !slot.joined || !Close(local, slot.local);
+    const bool refit = !slot.joined || resized || !Close(local, slot.local);
     if (refit) slot.local = local;
     slot.joined = true;
     MoveProxy(slot);
@@ -224,7 +225,6 @@ void PhysicsState::ResolveBody(std::int32_t index, Collider& collider) {
     if (found != NONE) bodies[static_cast<std::size_t>(found)].colliders.push_back(index);
     // Joined again below, on the new body, keeping its contacts.
     slot.reshape = true;
-    slot.local = QueryShape();
     DestroyFixtures(slot);
 }
 

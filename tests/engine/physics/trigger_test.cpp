@@ -205,6 +205,25 @@ TEST_F(Triggers, CallbacksMayDisableSpawnAndTeleport) {
     EXPECT_EQ(Take(), (Strings{"T: exit Runner", "T: enter Spawned", "T: stay First"}));
 }
 
+/// Moves its object onto the origin in its first physics step.
+class Mover final : public engine::Component {
+public:
+    std::vector<std::string>* journal = nullptr;
+
+protected:
+    void OnPhysicsStep() override {
+        journal->push_back("step");
+        Transform().SetPosition({0.f, 0.f, 0.f});
+    }
+};
+
+TEST_F(Triggers, StepCallbacksComeBeforeTheSolverAndItsContacts) {
+    Listen(Circle("T", {0.f, 0.f}, 0.5f, true).Object());
+    Circle("Mover", {9.f, 0.f}).Object().AddComponent<Mover>().journal = &journal;
+    Steps(1);
+    EXPECT_EQ(Take(), (Strings{"step", "T: enter Mover"}));
+}
+
 struct Shrinking {
     const char* name;
     engine::Collider& (*make)(engine::SceneObject&);

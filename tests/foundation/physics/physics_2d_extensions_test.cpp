@@ -87,6 +87,18 @@ TEST_F(Physics2DExtensions, MaskFormsLeaveTriggersOutWhereFiltersMayTakeThemIn) 
               (std::vector<std::string>{"C1", "C2", "C3"}));
 }
 
+TEST_F(Physics2DExtensions, QueriesNestWithoutSharingContainers) {
+    const auto outer = P2::OverlapCircle({2.f, 0.f}, 0.7f, EVERY_LAYER);
+    std::vector<std::string> inner;
+    for (const auto& collider : outer) {
+        const auto around =
+            P2::OverlapCircle(engine::Vector2(collider->Transform().Position()), 0.7f, EVERY_LAYER);
+        inner.push_back(std::to_string(around.Count()));
+    }
+    EXPECT_EQ(Names(outer), (std::vector<std::string>{"C1", "C3"}));
+    EXPECT_EQ(inner, (std::vector<std::string>{"2", "2"})); // C0 and C1; C3 and C4
+}
+
 TEST_F(Physics2DExtensions, CastsWithoutADistanceHaveNoLimit) {
     engine::SceneObject& far = Object("Far");
     far.Transform().SetPosition({5000.f, 0.f, 0.f});
