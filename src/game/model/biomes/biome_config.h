@@ -12,8 +12,10 @@
 #include <vector>
 
 #include <engine/content/template.h>
+#include <engine/core/ref.h>
 #include <engine/scene/scene_object.h>
 #include <game/model/biomes/level_config.h>
+#include <game/model/items/resource.h>
 
 namespace engine {
 template <class K>
@@ -37,6 +39,8 @@ public:
     const_iterator begin() const noexcept { return _levelConfigs.begin(); }
     const_iterator end() const noexcept { return _levelConfigs.end(); }
 
+    /// The spice that resource bags of this biome drop; none: the biome has no spice bags.
+    engine::Ref<const Resource> spiceDrop;
     /// The biome's dungeon, instantiated under the dungeon group when a run in it starts.
     engine::TemplateRef<engine::SceneObject> dungeonTemplate;
     /// The boss's health, overriding its enemy data's.

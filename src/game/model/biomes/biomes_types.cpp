@@ -24,6 +24,7 @@ void LevelConfig::Describe(engine::Schema<LevelConfig>& schema) {
 
 void BiomeConfig::Describe(engine::Schema<BiomeConfig>& schema) {
     schema.Field("_levelConfigs", &BiomeConfig::_levelConfigs);
+    schema.Field("spiceDrop", &BiomeConfig::spiceDrop);
     schema.Field("dungeonTemplate", &BiomeConfig::dungeonTemplate);
     schema.Field("endBossHealth", &BiomeConfig::endBossHealth);
     schema.Field("hungerDrainMultiplier", &BiomeConfig::hungerDrainMultiplier);

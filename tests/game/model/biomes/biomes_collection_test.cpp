@@ -43,6 +43,8 @@ TEST_F(BiomesContent, BiomesAndTheirRoomsInOrder) {
     EXPECT_TRUE(biomes[1].turnOffTheLights);
     EXPECT_EQ(biomes[1].hungerDrainMultiplier, 1.f);
     EXPECT_TRUE(biomes[1].dungeonTemplate.IsUnset());
+    EXPECT_EQ(sewers.spiceDrop.TryGet(), library->FindAsset<game::model::Resource>("resources/pepper"));
+    EXPECT_TRUE(biomes[1].spiceDrop.IsUnset()) << "a biome without spice bags";
 
     int requirements = 0;
     for (const game::model::LevelConfig& room : sewers)
