@@ -26,6 +26,7 @@ void BiomeConfig::Describe(engine::Schema<BiomeConfig>& schema) {
     schema.Field("_levelConfigs", &BiomeConfig::_levelConfigs);
     schema.Field("spiceDrop", &BiomeConfig::spiceDrop);
     schema.Field("dungeonTemplate", &BiomeConfig::dungeonTemplate);
+    schema.Field("name", &BiomeConfig::name);
     schema.Field("endBossHealth", &BiomeConfig::endBossHealth);
     schema.Field("hungerDrainMultiplier", &BiomeConfig::hungerDrainMultiplier);
     schema.Field("turnOffTheLights", &BiomeConfig::turnOffTheLights);

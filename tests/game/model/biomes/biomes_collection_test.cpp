@@ -37,6 +37,8 @@ TEST_F(BiomesContent, BiomesAndTheirRoomsInOrder) {
     EXPECT_EQ(sewers[1].carnivorousPlantHealth, 40);
     EXPECT_EQ(sewers[2].chestHealth, 0);
     EXPECT_EQ(sewers.dungeonTemplate.TryGet(), library->FindTemplate("dungeons/sewers"));
+    EXPECT_EQ(sewers.name.Table(), "Biomes");
+    EXPECT_EQ(sewers.name.Entry(), "Sewers.Name");
     EXPECT_EQ(sewers.endBossHealth, 500.f);
     EXPECT_EQ(sewers.hungerDrainMultiplier, 1.5f);
     EXPECT_FALSE(sewers.turnOffTheLights);
