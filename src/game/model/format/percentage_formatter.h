@@ -17,7 +17,8 @@
 
 namespace game::model::PercentageFormatter {
 
-inline constexpr std::array<std::string_view, 2> DefaultNames{"percentage", "percent"};
+/// The names by which a string selects the formatter.
+inline constexpr std::array<std::string_view, 2> DEFAULT_NAMES{"percentage", "percent"};
 inline constexpr std::string_view FLOAT_FORMAT = "0.##";
 
 std::string Format(float value, const NumberCulture& culture = NumberCulture::Current());
