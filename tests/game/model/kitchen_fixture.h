@@ -1,5 +1,6 @@
 // A running world with the model's test kitchen loaded: a few resources,
-// recipes and an enemy, and the registry that lists them (fixtures/kitchen).
+// recipes, an enemy and a skill tree, and the registry that lists them
+// (fixtures/kitchen).
 #pragma once
 
 #include <string_view>
@@ -13,6 +14,9 @@
 #include <game/model/content/content_types.h>
 #include <game/model/items/item_types.h>
 #include <game/model/items/recipe.h>
+#include <game/model/progression/progression_types.h>
+#include <game/model/progression/skill.h>
+#include <game/model/stats/stats_types.h>
 
 namespace model_test {
 
@@ -27,6 +31,8 @@ inline engine::ContentRegistry MakeRegistry() {
     engine::ContentRegistry registry;
     game::model::RegisterContentTypes(registry);
     game::model::RegisterItemTypes(registry);
+    game::model::RegisterStatTypes(registry);
+    game::model::RegisterProgressionTypes(registry);
     registry.AddDataAsset<TestEnemy>("TestEnemy");
     return registry;
 }
@@ -54,6 +60,7 @@ protected:
     const game::model::Recipe& Stew() const { return Asset<game::model::Recipe>("recipes/stew"); }
     const game::model::Recipe& Tea() const { return Asset<game::model::Recipe>("recipes/tea"); }
     const TestEnemy& Slime() const { return Asset<TestEnemy>("enemies/slime"); }
+    const game::model::SkillTree& Skills() const { return Asset<game::model::SkillTree>("skills"); }
 
     engine::ContentLibrary& library;
 };

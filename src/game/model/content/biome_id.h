@@ -11,7 +11,7 @@ enum class BiomeId : std::uint8_t { None = 0, Biome1 = 1, Biome2 = 2, Biome3 = 3
 namespace BiomeIdExtensions {
 
 /// The number of gameplay biomes.
-inline constexpr int Count = 4;
+inline constexpr int COUNT = 4;
 
 constexpr bool IsGameplayBiome(BiomeId biome) noexcept {
     return biome >= BiomeId::Biome1 && biome <= BiomeId::Biome4;

@@ -102,7 +102,7 @@ public:
     static GameplayStatistics FromEntries(std::span<const Entry> entries);
 
 private:
-    using BiomeCounters = std::array<std::uint64_t, BiomeIdExtensions::Count>;
+    using BiomeCounters = std::array<std::uint64_t, BiomeIdExtensions::COUNT>;
 
     std::uint64_t ByBiome(const BiomeCounters& counters, BiomeId biome) const noexcept;
     /// The shared steps of the three content counters, in their order of events.

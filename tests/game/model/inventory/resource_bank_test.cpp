@@ -95,6 +95,17 @@ TEST_F(ResourceBankTest, ABankReferenceReadsAsNoneOnceItsInventoryIsGone) {
     EXPECT_FALSE(UnsafeResourceBankRef());
 }
 
+TEST_F(ResourceBankTest, WritingNoneOfTheEmptyItemDropsOneUnresolvedStack) {
+    // What the save does before each write to the stacks a read left unresolved.
+    ResourceBank bank;
+    bank.Assign({{ItemUnion(), 3}, {Goo(), 1}, {ItemUnion(nullptr, 2), 4}});
+    Listen(bank);
+    bank.Set(ItemUnion(), 0);
+    EXPECT_EQ(bank.Count(), 2);
+    EXPECT_EQ(bank.Stacks()[1], StackedObject<ItemUnion>(ItemUnion(), 4));
+    EXPECT_EQ(changes, (std::vector<StackedObject<ItemUnion>>{{ItemUnion(), 0}}));
+}
+
 TEST_F(ResourceBankTest, ALoadReplacesTheBankInPlaceWithoutItsListeners) {
     ResourceBank bank;
     Listen(bank);
