@@ -1,3 +1,4 @@
+#include <engine/audio/audio_system.h>
 #include <engine/scene/world.h>
 #include <engine/tasks/task_scheduler.h>
 #include <engine/tween/tween_runner.h>
@@ -8,6 +9,8 @@ void InstallCoreSystems(World& world) {
     // At each point of the frame, waiting tasks resume before tweens advance.
     world.AddSystem<TaskScheduler>(world);
     world.AddSystem<TweenRunner>();
+    // Sound runs at the end of the frame, after everything that starts or changes it.
+    world.AddSystem<AudioSystem>();
 }
 
 } // namespace engine::detail
