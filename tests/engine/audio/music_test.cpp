@@ -10,7 +10,8 @@ namespace {
 using engine::AudioSource;
 
 /// Streams a fixture of four seconds whose left channel steps through 250, 500, 750 and
-/// 1000 Hz, a second each, over a silent right channel.
+/// 1000 Hz, a second each, over a silent right channel (made with `sox -R -n ... synth 1 sine F
+/// vol 0.5` for each step, joined, merged with silence and encoded by `oggenc -s 1 -q 1`).
 class MusicTest : public audio_test::LoopbackTest {
 protected:
     MusicTest() {
