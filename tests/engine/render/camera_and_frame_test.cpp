@@ -160,3 +160,46 @@ TEST_F(CameraAndFrameTest, Bloom_SpreadsWhatIsBrightInEitherQuality) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace testing_support;
+
+/// An interface stand-in: one quad in pixels, clipped to a rectangle.
+class Panel final : public engine::Component, public engine::OverlayDrawer {
+public:
+    engine::ClipRect clip;
+
+    void DrawOverlay(engine::DrawList& list, engine::Vector2Int) override {
+        std::span<engine::Vertex> quad = list.AddQuads({}, {.clip = clip}, 1);
+        const engine::Color32 green{0, 255, 0, 255};
+        quad[0] = {{10.f, 10.f}, {0.f, 0.f}, green};
+        quad[1] = {{50.f, 10.f}, {1.f, 0.f}, green};
+        quad[2] = {{50.f, 30.f}, {1.f, 1.f}, green};
+        quad[3] = {{10.f, 30.f}, {0.f, 1.f}, green};
+    }
+
+private:
+    void OnEnable() override { engine::RenderSystem::Current().AddOverlay(*this); }
+    void OnDisable() override { engine::RenderSystem::Current().RemoveOverlay(*this); }
+};
+
+class OverlayTest : public RenderTest {};
+
+TEST_F(OverlayTest, Overlay_DrawsInScreenPixelsOverTheWorldWithinItsClip) {
+    AddSprite(Solid(RED), {0.f, 0.f}).Transform().SetLocalScale({8.f, 8.f, 1.f});
+    auto& panel = Object("Panel").AddComponent<Panel>();
+    Frame();
+    EXPECT_EQ(ReadPixel(12, 12), GREEN);
+    EXPECT_EQ(ReadPixel(49, 29), GREEN);
+    EXPECT_EQ(ReadPixel(51, 12), RED);
+    panel.clip = {0, 0, 30, 128};
+    Frame();
+    EXPECT_EQ(ReadPixel(12, 12), GREEN);
+    EXPECT_EQ(ReadPixel(40, 12), RED) << "clipped";
+    panel.SetEnabled(false);
+    Frame();
+    EXPECT_EQ(ReadPixel(12, 12), RED);
+}
+
+} // namespace
