@@ -1,6 +1,7 @@
 #include <engine/render/render_system.h>
 #include <engine/scene/world.h>
 #include <engine/tasks/task_scheduler.h>
+#include <engine/text/localization.h>
 #include <engine/tween/tween_runner.h>
 
 namespace engine::detail {
@@ -9,6 +10,8 @@ void InstallCoreSystems(World& world) {
     // At each point of the frame, waiting tasks resume before tweens advance.
     world.AddSystem<TaskScheduler>(world);
     world.AddSystem<TweenRunner>();
+    // The string tables take no part in the frame.
+    world.AddSystem<Localization>();
     // Draws in the render phase; without a display it keeps its lists and draws nothing.
     world.AddSystem<RenderSystem>();
 }
