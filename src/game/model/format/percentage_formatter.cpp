@@ -1,6 +1,6 @@
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <iterator>
 
 #include <game/model/format/percentage_formatter.h>
 
@@ -17,15 +17,18 @@ std::string TwoDecimals(double value, int significantDigits, const NumberCulture
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : culture.negativeSign + "Infinity";
 
-    // "d.ddddddde+XX": the significant digits and the exponent of the first.
+    // "d.ddddddde+XX": the significant digits and the exponent of the first,
+    // whatever the C library's locale.
     char text[64];
-    std::snprintf(text, sizeof text, "%.*e", significantDigits - 1, std::fabs(value));
+    const std::to_chars_result written = std::to_chars(std::begin(text), std::end(text), std::fabs(value),
+                                                       std::chars_format::scientific, significantDigits - 1);
     std::string digits;
     const char* at = text;
     for (; *at != 'e'; ++at) {
         if (*at != '.') digits += *at;
     }
-    const int exponent = std::atoi(at + 1);
+    int exponent = 0;
+    std::from_chars(at + (at[1] == '+' ? 2 : 1), written.ptr, exponent);
 
     // Hundredths: the digits moved so that the last kept one is 10^-2.
     const int kept = exponent + 3; // digits before the cut
