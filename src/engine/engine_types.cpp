@@ -1,5 +1,6 @@
 #include <engine/content/content_registry.h>
 #include <engine/engine_types.h>
+#include <engine/text/text_types.h>
 #include <engine/tween/tween_content.h>
 
 namespace engine {
@@ -7,6 +8,7 @@ namespace engine {
 void RegisterEngineTypes(ContentRegistry& registry) {
     // One line a module, in the order of the folders.
     RegisterTweenTypes(registry);
+    RegisterTextTypes(registry);
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include <engine/scene/world.h>
 #include <engine/tasks/task_scheduler.h>
+#include <engine/text/localization.h>
 #include <engine/tween/tween_runner.h>
 
 namespace engine::detail {
@@ -8,6 +9,8 @@ void InstallCoreSystems(World& world) {
     // At each point of the frame, waiting tasks resume before tweens advance.
     world.AddSystem<TaskScheduler>(world);
     world.AddSystem<TweenRunner>();
+    // The string tables take no part in the frame.
+    world.AddSystem<Localization>();
 }
 
 } // namespace engine::detail

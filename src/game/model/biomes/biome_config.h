@@ -12,8 +12,11 @@
 #include <vector>
 
 #include <engine/content/template.h>
+#include <engine/core/ref.h>
 #include <engine/scene/scene_object.h>
+#include <engine/text/localized_string.h>
 #include <game/model/biomes/level_config.h>
+#include <game/model/items/resource.h>
 
 namespace engine {
 template <class K>
@@ -37,8 +40,12 @@ public:
     const_iterator begin() const noexcept { return _levelConfigs.begin(); }
     const_iterator end() const noexcept { return _levelConfigs.end(); }
 
+    /// The spice that resource bags of this biome drop; none: the biome has no spice bags.
+    engine::Ref<const Resource> spiceDrop;
     /// The biome's dungeon, instantiated under the dungeon group when a run in it starts.
     engine::TemplateRef<engine::SceneObject> dungeonTemplate;
+    /// The biome's display name.
+    engine::LocalizedString name;
     /// The boss's health, overriding its enemy data's.
     float endBossHealth = 0.f;
     /// Seconds of hunger timer lost per second of run time (1: real speed).

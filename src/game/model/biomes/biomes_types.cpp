@@ -24,7 +24,9 @@ void LevelConfig::Describe(engine::Schema<LevelConfig>& schema) {
 
 void BiomeConfig::Describe(engine::Schema<BiomeConfig>& schema) {
     schema.Field("_levelConfigs", &BiomeConfig::_levelConfigs);
+    schema.Field("spiceDrop", &BiomeConfig::spiceDrop);
     schema.Field("dungeonTemplate", &BiomeConfig::dungeonTemplate);
+    schema.Field("name", &BiomeConfig::name);
     schema.Field("endBossHealth", &BiomeConfig::endBossHealth);
     schema.Field("hungerDrainMultiplier", &BiomeConfig::hungerDrainMultiplier);
     schema.Field("turnOffTheLights", &BiomeConfig::turnOffTheLights);

@@ -12,6 +12,55 @@ void SetAndNotify(Value& field, Value value, engine::Event<Key, Value>& changed,
     changed.Raise(setting, value);
 }
 
+[[noreturn]] void ThrowUnknown(const char* kind, int key) {
+    throw engine::ArgumentOutOfRangeError("No " + std::string(kind) + " setting has the key " +
+                                          std::to_string(key) + ".");
+}
+
+/// The field that a key addresses, const or not as the settings are.
+template <class Settings>
+auto& Field(Settings& settings, SettingBool setting) {
+    switch (setting) {
+    case SettingBool::DamageNumbers:
+        return settings.damageNumbers;
+    case SettingBool::ConfineCursor:
+        return settings.confineCursor;
+    case SettingBool::MoveToCursor:
+        return settings.moveToCursor;
+    case SettingBool::EnableManualAimingMode:
+        return settings.enableManualAimingMode;
+    case SettingBool::AutomaticActiveAbilities:
+        return settings.automaticActiveAbilities;
+    }
+    ThrowUnknown("boolean", static_cast<int>(setting));
+}
+
+template <class Settings>
+auto& Field(Settings& settings, SettingInt setting) {
+    switch (setting) {
+    case SettingInt::TargetRefreshRate:
+        return settings.targetFrameRate;
+    case SettingInt::VSyncCount:
+        return settings.vSyncCount;
+    }
+    ThrowUnknown("integer", static_cast<int>(setting));
+}
+
+template <class Settings>
+auto& Field(Settings& settings, SettingFloat setting) {
+    switch (setting) {
+    case SettingFloat::ScreenShake:
+        return settings.screenShake;
+    case SettingFloat::MasterVolume:
+        return settings.masterVolume;
+    case SettingFloat::MusicVolume:
+        return settings.musicVolume;
+    case SettingFloat::SFXVolume:
+        return settings.sfxVolume;
+    }
+    ThrowUnknown("float", static_cast<int>(setting));
+}
+
 } // namespace
 
 SettingsData::SettingsData(std::int32_t defaultTargetFrameRate)
@@ -23,71 +72,28 @@ SettingsData* SettingsData::Instance() {
     return handler ? handler->data.get() : nullptr;
 }
 
-bool& SettingsData::Field(SettingBool setting) {
-    switch (setting) {
-    case SettingBool::DamageNumbers:
-        return damageNumbers;
-    case SettingBool::ConfineCursor:
-        return confineCursor;
-    case SettingBool::MoveToCursor:
-        return moveToCursor;
-    case SettingBool::EnableManualAimingMode:
-        return enableManualAimingMode;
-    case SettingBool::AutomaticActiveAbilities:
-        return automaticActiveAbilities;
-    }
-    throw engine::ArgumentOutOfRangeError("No boolean setting has the key " +
-                                          std::to_string(static_cast<int>(setting)) + ".");
-}
-
-std::int32_t& SettingsData::Field(SettingInt setting) {
-    switch (setting) {
-    case SettingInt::TargetRefreshRate:
-        return targetFrameRate;
-    case SettingInt::VSyncCount:
-        return vSyncCount;
-    }
-    throw engine::ArgumentOutOfRangeError("No integer setting has the key " +
-                                          std::to_string(static_cast<int>(setting)) + ".");
-}
-
-float& SettingsData::Field(SettingFloat setting) {
-    switch (setting) {
-    case SettingFloat::ScreenShake:
-        return screenShake;
-    case SettingFloat::MasterVolume:
-        return masterVolume;
-    case SettingFloat::MusicVolume:
-        return musicVolume;
-    case SettingFloat::SFXVolume:
-        return sfxVolume;
-    }
-    throw engine::ArgumentOutOfRangeError("No float setting has the key " +
-                                          std::to_string(static_cast<int>(setting)) + ".");
-}
-
 bool SettingsData::operator[](SettingBool setting) const {
-    return const_cast<SettingsData*>(this)->Field(setting);
+    return Field(*this, setting);
 }
 
 std::int32_t SettingsData::operator[](SettingInt setting) const {
-    return const_cast<SettingsData*>(this)->Field(setting);
+    return Field(*this, setting);
 }
 
 float SettingsData::operator[](SettingFloat setting) const {
-    return const_cast<SettingsData*>(this)->Field(setting);
+    return Field(*this, setting);
 }
 
 void SettingsData::Set(SettingBool setting, bool value) {
-    SetAndNotify(Field(setting), value, _events->boolValueChanged, setting);
+    SetAndNotify(Field(*this, setting), value, _events->boolValueChanged, setting);
 }
 
 void SettingsData::Set(SettingInt setting, std::int32_t value) {
-    SetAndNotify(Field(setting), value, _events->intValueChanged, setting);
+    SetAndNotify(Field(*this, setting), value, _events->intValueChanged, setting);
 }
 
 void SettingsData::Set(SettingFloat setting, float value) {
-    SetAndNotify(Field(setting), value, _events->floatValueChanged, setting);
+    SetAndNotify(Field(*this, setting), value, _events->floatValueChanged, setting);
 }
 
 void SettingsData::ResetToDefault(std::shared_ptr<SettingsData>& current) {

@@ -77,10 +77,6 @@ private:
         engine::Event<> valuesReset;
     };
 
-    bool& Field(SettingBool setting);
-    std::int32_t& Field(SettingInt setting);
-    float& Field(SettingFloat setting);
-
     std::int32_t _defaultTargetFrameRate;
     std::shared_ptr<Events> _events = std::make_shared<Events>();
 };

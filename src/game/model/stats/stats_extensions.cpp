@@ -3,6 +3,7 @@
 #include <engine/core/errors.h>
 #include <engine/core/log.h>
 #include <engine/core/numeric.h>
+#include <game/model/items/recipe.h>
 #include <game/model/stats/stats_extensions.h>
 
 namespace game::model::StatsExtensions {
@@ -118,6 +119,10 @@ float GetEffectiveSeasoningTime(float seasoningTime, const Cooking& effective) {
     const float time = seasoningTime / multiplier;
     // Also catches not-a-number, which no comparison passes.
     return time >= MINIMUM_SEASONING_TIME ? time : MINIMUM_SEASONING_TIME;
+}
+
+float GetEffectiveSeasoningTime(const Recipe& recipe, const Cooking& effective) {
+    return GetEffectiveSeasoningTime(recipe.SeasoningTime(), effective);
 }
 
 } // namespace game::model::StatsExtensions

@@ -13,6 +13,10 @@
 #include <game/model/stats/stat_delta.h>
 #include <game/model/stats/stats.h>
 
+namespace game::model {
+class Recipe;
+}
+
 namespace game::model::StatsExtensions {
 
 template <class T>
@@ -71,5 +75,7 @@ inline constexpr float MINIMUM_SEASONING_TIME = 0.05f;
 /// in seconds, and at least MINIMUM_SEASONING_TIME, which is also what a
 /// multiplier that is not above 0 gives.
 float GetEffectiveSeasoningTime(float seasoningTime, const Cooking& effective);
+/// The same for the recipe's seasoning time.
+float GetEffectiveSeasoningTime(const Recipe& recipe, const Cooking& effective);
 
 } // namespace game::model::StatsExtensions

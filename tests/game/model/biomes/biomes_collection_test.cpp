@@ -37,12 +37,16 @@ TEST_F(BiomesContent, BiomesAndTheirRoomsInOrder) {
     EXPECT_EQ(sewers[1].carnivorousPlantHealth, 40);
     EXPECT_EQ(sewers[2].chestHealth, 0);
     EXPECT_EQ(sewers.dungeonTemplate.TryGet(), library->FindTemplate("dungeons/sewers"));
+    EXPECT_EQ(sewers.name.Table(), "Biomes");
+    EXPECT_EQ(sewers.name.Entry(), "Sewers.Name");
     EXPECT_EQ(sewers.endBossHealth, 500.f);
     EXPECT_EQ(sewers.hungerDrainMultiplier, 1.5f);
     EXPECT_FALSE(sewers.turnOffTheLights);
     EXPECT_TRUE(biomes[1].turnOffTheLights);
     EXPECT_EQ(biomes[1].hungerDrainMultiplier, 1.f);
     EXPECT_TRUE(biomes[1].dungeonTemplate.IsUnset());
+    EXPECT_EQ(sewers.spiceDrop.TryGet(), library->FindAsset<game::model::Resource>("resources/pepper"));
+    EXPECT_TRUE(biomes[1].spiceDrop.IsUnset()) << "a biome without spice bags";
 
     int requirements = 0;
     for (const game::model::LevelConfig& room : sewers)

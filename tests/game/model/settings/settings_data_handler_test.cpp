@@ -2,9 +2,11 @@
 
 #include "../support/data_folder.h"
 #include <gtest/gtest.h>
+#include <support/fixtures.h>
 #include <support/log_capture.h>
 
 #include <engine/scene/world.h>
+#include <game/model/settings/locale_selector.h>
 #include <game/model/settings/settings_data_handler.h>
 
 namespace model_test {
@@ -119,6 +121,21 @@ TEST_F(SettingsDataHandlerTest, AFailedWriteIsLogged) {
     handler.Save();
     EXPECT_EQ(log.Count(LogLevel::Error, "Failed to save settings to '"), 2u);
     End();
+}
+
+TEST_F(SettingsDataHandlerTest, TheStartupLocaleIsTheChosenOneWhenItIsListed) {
+    SettingsDataHandler& handler = Start();
+    engine::Localization& localization = engine::Localization::Current();
+    localization.Load(testing_support::SourceFolder("tests/fixtures/text/strings"));
+    namespace LocaleSelector = game::model::LocaleSelector;
+
+    EXPECT_EQ(LocaleSelector::GetStartupLocale(&handler, localization), nullptr) << "no language chosen";
+    handler.data->locale = "de";
+    ASSERT_NE(LocaleSelector::GetStartupLocale(&handler, localization), nullptr);
+    EXPECT_EQ(LocaleSelector::GetStartupLocale(&handler, localization)->name, "Deutsch");
+    handler.data->locale = "xx";
+    EXPECT_EQ(LocaleSelector::GetStartupLocale(&handler, localization), nullptr);
+    EXPECT_EQ(LocaleSelector::GetStartupLocale(nullptr, localization), nullptr);
 }
 
 } // namespace
