@@ -2,6 +2,7 @@
 #include <game/model/content/content_types.h>
 #include <game/model/items/item_types.h>
 #include <game/model/model_types.h>
+#include <game/model/progression/progression_types.h>
 #include <game/model/save/save_types.h>
 #include <game/model/settings/settings_types.h>
 #include <game/model/stats/stats_types.h>
@@ -16,6 +17,7 @@ void RegisterModelTypes(engine::ContentRegistry& registry) {
     RegisterBiomeTypes(registry);
     RegisterSaveTypes(registry);
     RegisterSettingsTypes(registry);
+    RegisterProgressionTypes(registry);
 }
 
 } // namespace game::model

@@ -43,6 +43,7 @@ TEST_F(PurchaseSkillTest, TheAuthoredTreeReadsItsSkills) {
     EXPECT_EQ(cooking.stat.StatFloat(), 0.1f);
     EXPECT_EQ(Skills()[3].Parent(), Skills()[1]);
     EXPECT_EQ(Skills()[2].Value()->Levels(), 0u);
+    EXPECT_EQ(Skills()[0].Value()->description, engine::LocalizedString("Skills", "Timer.Description"));
 }
 
 TEST_F(PurchaseSkillTest, BuyingALevelChargesTheBankRaisesTheLevelAndTellsTheListeners) {
