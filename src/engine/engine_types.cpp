@@ -1,3 +1,4 @@
+#include <engine/audio/audio_types.h>
 #include <engine/content/content_registry.h>
 #include <engine/engine_types.h>
 #include <engine/text/text_types.h>
@@ -8,6 +9,7 @@ namespace engine {
 void RegisterEngineTypes(ContentRegistry& registry) {
     // One line a module, in the order of the folders.
     RegisterTweenTypes(registry);
+    RegisterAudioTypes(registry);
     RegisterTextTypes(registry);
 }
 

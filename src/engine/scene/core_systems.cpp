@@ -1,3 +1,4 @@
+#include <engine/audio/audio_system.h>
 #include <engine/scene/world.h>
 #include <engine/tasks/task_scheduler.h>
 #include <engine/text/localization.h>
@@ -11,6 +12,8 @@ void InstallCoreSystems(World& world) {
     world.AddSystem<TweenRunner>();
     // The string tables take no part in the frame.
     world.AddSystem<Localization>();
+    // Sound runs at the end of the frame, after everything that starts or changes it.
+    world.AddSystem<AudioSystem>();
 }
 
 } // namespace engine::detail

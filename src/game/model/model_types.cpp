@@ -14,10 +14,10 @@ void RegisterModelTypes(engine::ContentRegistry& registry) {
     RegisterContentTypes(registry);
     RegisterItemTypes(registry);
     RegisterStatTypes(registry);
+    RegisterProgressionTypes(registry);
     RegisterBiomeTypes(registry);
     RegisterSaveTypes(registry);
     RegisterSettingsTypes(registry);
-    RegisterProgressionTypes(registry);
 }
 
 } // namespace game::model
