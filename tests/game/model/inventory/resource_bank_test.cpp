@@ -3,7 +3,7 @@
 #include "../kitchen_fixture.h"
 #include <gtest/gtest.h>
 
-#include <game/model/inventory/resource_bank.h>
+#include <game/model/inventory/player_inventory.h>
 
 namespace {
 
