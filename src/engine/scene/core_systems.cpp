@@ -1,3 +1,4 @@
+#include <engine/input/input_system.h>
 #include <engine/scene/world.h>
 #include <engine/tasks/task_scheduler.h>
 #include <engine/tween/tween_runner.h>
@@ -5,7 +6,9 @@
 namespace engine::detail {
 
 void InstallCoreSystems(World& world) {
-    // At each point of the frame, waiting tasks resume before tweens advance.
+    // Input runs first, at frame start, so that the whole frame sees this frame's devices.
+    // At each later point of the frame, waiting tasks resume before tweens advance.
+    world.AddSystem<InputSystem>();
     world.AddSystem<TaskScheduler>(world);
     world.AddSystem<TweenRunner>();
 }
