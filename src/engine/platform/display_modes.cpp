@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include <engine/core/log.h>
+#include <engine/core/numeric.h>
 #include <engine/platform/display_native.h>
 #include <engine/platform/screen_memory.h>
 
@@ -61,6 +62,7 @@ void Display::SetMode(FullScreenMode mode) {
 
 void Display::SetResolution(int width, int height, FullScreenMode mode, RefreshRate refreshRate) {
     if (width <= 0 || height <= 0) throw ArgumentOutOfRangeError("A resolution has a width and a height.");
+    if (mode > FullScreenMode::Windowed) throw ArgumentOutOfRangeError("There is no such screen mode.");
     SDL_Window* window = _native->window;
     _native->mode = mode;
     _native->windowedSize = {width, height};
@@ -68,7 +70,7 @@ void Display::SetResolution(int width, int height, FullScreenMode mode, RefreshR
     switch (mode) {
     case FullScreenMode::ExclusiveFullScreen: {
         const SDL_DisplayMode wanted{SDL_PIXELFORMAT_UNKNOWN, width, height,
-                                     static_cast<int>(refreshRate.Value() + 0.5), nullptr};
+                                     SaturatingCast<int>(RoundHalfEven(refreshRate.Value())), nullptr};
         SDL_DisplayMode closest{};
         const int index = std::max(0, SDL_GetWindowDisplayIndex(window));
         if (SDL_GetClosestDisplayMode(index, &wanted, &closest)) SDL_SetWindowDisplayMode(window, &closest);
