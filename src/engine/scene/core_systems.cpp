@@ -1,6 +1,8 @@
+#include <engine/audio/audio_system.h>
 #include <engine/input/input_system.h>
 #include <engine/scene/world.h>
 #include <engine/tasks/task_scheduler.h>
+#include <engine/text/localization.h>
 #include <engine/tween/tween_runner.h>
 
 namespace engine::detail {
@@ -11,6 +13,10 @@ void InstallCoreSystems(World& world) {
     world.AddSystem<InputSystem>();
     world.AddSystem<TaskScheduler>(world);
     world.AddSystem<TweenRunner>();
+    // The string tables take no part in the frame.
+    world.AddSystem<Localization>();
+    // Sound runs at the end of the frame, after everything that starts or changes it.
+    world.AddSystem<AudioSystem>();
 }
 
 } // namespace engine::detail
