@@ -35,7 +35,7 @@ InputDevice* InputSystem::Find(DeviceId id) noexcept {
     return const_cast<InputDevice*>(FindDevice(id));
 }
 
-const InputDevice* InputSystem::Current(DeviceClass deviceClass) const noexcept {
+const InputDevice* InputSystem::CurrentDevice(DeviceClass deviceClass) const noexcept {
     const InputDevice* current = nullptr;
     for (const InputDevice& device : _devices) {
         if (device.Class() == deviceClass && (!current || device._lastUsed > current->_lastUsed))
@@ -63,7 +63,7 @@ bool InputSystem::WasKeyReleasedThisFrame(Key key) const noexcept {
 }
 
 std::span<const Touch> InputSystem::Touches() const noexcept {
-    const InputDevice* touchscreen = Current(DeviceClass::Touchscreen);
+    const InputDevice* touchscreen = CurrentDevice(DeviceClass::Touchscreen);
     return touchscreen ? touchscreen->Touches() : std::span<const Touch>();
 }
 

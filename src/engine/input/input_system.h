@@ -61,8 +61,8 @@ public:
     std::span<const InputDevice> Devices() const noexcept { return _devices; }
     const InputDevice* FindDevice(DeviceId id) const noexcept;
     /// The device of a class that was used (or added) last, or nullptr.
-    const InputDevice* Current(DeviceClass deviceClass) const noexcept;
-    const InputDevice* CurrentGamepad() const noexcept { return Current(DeviceClass::Gamepad); }
+    const InputDevice* CurrentDevice(DeviceClass deviceClass) const noexcept;
+    const InputDevice* CurrentGamepad() const noexcept { return CurrentDevice(DeviceClass::Gamepad); }
 
     // The keyboard's key state, read directly (over every keyboard).
     bool IsKeyDown(Key key) const noexcept;

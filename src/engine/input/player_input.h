@@ -18,7 +18,6 @@ public:
 
     /// The action asset; none when it was not given or is gone.
     InputActionAsset* Actions() const noexcept { return _actions.TryGet(); }
-    void SetActions(Ref<InputActionAsset> actions) noexcept { _actions = actions; }
 
 private:
     Ref<InputActionAsset> _actions;
