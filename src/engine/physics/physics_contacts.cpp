@@ -97,6 +97,15 @@ Ref<SceneObject> PhysicsState::BodyObjectOf(std::int32_t index) const {
     return Ref<SceneObject>(body->Object());
 }
 
+void PhysicsState::Announce(std::int32_t index, ContactCallback enter) {
+    Pair& pair = pairs[static_cast<std::size_t>(index)];
+    if (Wants(pair, enter)) {
+        events.push_back(MakeEvent(index, ContactPhase::Enter));
+    } else {
+        pair.announced = true; // nobody takes the enter, yet an exit may be wanted
+    }
+}
+
 void PhysicsState::SortEvents() {
     // A pair has one event a step, so the order is total.
     auto rank = [](ContactPhase phase) {
@@ -135,7 +144,7 @@ void PhysicsState::UpdateTriggers() {
             const ColliderSlot& slot = colliders[static_cast<std::size_t>(other)];
             if (!slot.joined || FindPair(index, other, false) != NONE || !Meets(self, slot)) continue;
             if (!b2TestOverlap(self.box, slot.box) || !Geometry::Overlaps(self.shape, slot.shape)) continue;
-            events.push_back(MakeEvent(AddPair(index, other, false), ContactPhase::Enter));
+            Announce(AddPair(index, other, false), ContactCallback::TriggerEnter);
         }
     }
     for (std::size_t i = 0; i < pairs.size(); ++i) {
@@ -179,12 +188,15 @@ void PhysicsState::UpdateCollisions() {
     for (const auto& [index, contact] : touching) {
         Pair& pair = pairs[static_cast<std::size_t>(index)];
         if (pair.contactStart == NO_CONTACTS) {
-            const bool wanted = pair.fresh || Wants(pair, ContactCallback::CollisionStay);
+            const bool wanted =
+                Wants(pair, pair.fresh ? ContactCallback::CollisionEnter : ContactCallback::CollisionStay);
             pair.contactStart = wanted ? static_cast<std::uint32_t>(contacts.size()) : NOT_WANTED;
             pair.contactWritten = 0;
-            if (wanted) {
-                contacts.resize(contacts.size() + 2 * pair.contactCount);
-                events.push_back(MakeEvent(index, pair.fresh ? ContactPhase::Enter : ContactPhase::Stay));
+            if (wanted) contacts.resize(contacts.size() + 2 * pair.contactCount);
+            if (pair.fresh) {
+                Announce(index, ContactCallback::CollisionEnter);
+            } else if (wanted) {
+                events.push_back(MakeEvent(index, ContactPhase::Stay));
             }
             pair.fresh = false;
         }

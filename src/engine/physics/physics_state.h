@@ -170,6 +170,8 @@ struct PhysicsState {
     void RemovePair(std::int32_t pair);
     ContactEvent MakeEvent(std::int32_t pair, ContactPhase phase) const;
     Ref<SceneObject> BodyObjectOf(std::int32_t slot) const;
+    /// Raises a new pair's enter, or marks it as raised when nobody takes it.
+    void Announce(std::int32_t pair, ContactCallback enter);
     void UpdateTriggers();
     void UpdateCollisions();
     /// Exits, then enters, then stays, each in the colliders' creation order.

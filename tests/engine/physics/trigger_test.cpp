@@ -94,6 +94,25 @@ TEST_F(Triggers, EnablingOverAnOverlapEntersAtTheNextStep) {
     EXPECT_EQ(Take(), Strings{"T: enter O"});
 }
 
+/// Takes exits only.
+class ExitCounter final : public engine::Component {
+public:
+    int exits = 0;
+
+protected:
+    void OnTriggerExit(engine::Collider&) override { ++exits; }
+};
+
+TEST_F(Triggers, AnExitComesAlsoToThoseWhoTookNoEnter) {
+    engine::CircleCollider& trigger = Circle("T", {0.f, 0.f}, 0.5f, true);
+    const ExitCounter& counter = trigger.Object().AddComponent<ExitCounter>();
+    engine::CircleCollider& other = Circle("O", {0.2f, 0.f});
+    Steps(3);
+    EXPECT_TRUE(trigger.IsTouching(other));
+    other.SetEnabled(false);
+    EXPECT_EQ(counter.exits, 1);
+}
+
 struct Ending {
     const char* name;
     void (*end)(engine::Collider& trigger, engine::Collider& other);
