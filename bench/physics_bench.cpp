@@ -8,9 +8,8 @@
 #include <cmath>
 #include <vector>
 
-#include <box2d/box2d.h>
-
 #include "support/allocation_counter.h"
+#include <box2d/box2d.h>
 
 #include <engine/core/ref.h>
 #include <engine/core/time.h>
