@@ -1,4 +1,4 @@
-#include "script.h"
+#include <tools/playtest/script.h>
 
 namespace playtest {
 
@@ -14,7 +14,8 @@ with '/' (Canvas/Menu/Play); the first match in the loaded scenes is used.
       CONDITION: active OBJECT | inactive OBJECT | exists OBJECT | missing OBJECT
                | text OBJECT (== | != | contains) "TEXT"
                | number NAME (== | != | < | <= | > | >=) VALUE
-  key down|up KEY                    KEY: a, 1, Space, Enter, Escape, Tab, Left, F1, ...
+  key down|up KEY                    KEY as action maps name it: W, Digit1, Space, Enter,
+                                       Escape, Tab, LeftArrow, F1, ...
   key press KEY [for S]              down, hold (one frame by default), up
   type "TEXT"                        text input
   mouse move X Y
@@ -22,9 +23,10 @@ with '/' (Canvas/Menu/Play); the first match in the loaded scenes is used.
   mouse wheel DX DY
   pad connect [N] [family xbox|playstation|switch|generic]
   pad disconnect [N]
-  pad down|up [N] BUTTON             BUTTON: a b x y back start guide leftstick
-  pad press [N] BUTTON [for S]         rightstick leftshoulder rightshoulder dpad_up ...
-  pad axis [N] AXIS VALUE            AXIS: leftx lefty rightx righty lefttrigger righttrigger
+  pad down|up [N] BUTTON             BUTTON: South East West North Select Home Start
+  pad press [N] BUTTON [for S]         LeftStickPress RightStickPress LeftShoulder
+                                       RightShoulder DpadUp DpadDown DpadLeft DpadRight
+  pad axis [N] AXIS VALUE            AXIS: LeftX LeftY RightX RightY LeftTrigger RightTrigger
   finger down|move|up N X Y
   tap X Y
   press OBJECT                       click (with --mobile: tap) the middle of its rectangle

@@ -8,8 +8,8 @@
 namespace playtest {
 
 struct Report {
-    bool scriptOk = true;     ///< Every expectation held and every wait ended in time.
-    int errors = 0;           ///< Errors the game logged.
+    bool scriptOk = true; ///< Every expectation held and every wait ended in time.
+    int errors = 0;       ///< Errors the game logged.
     int expectationsMet = 0;
     int expectationsFailed = 0;
     double gameSeconds = 0.0;

@@ -1,7 +1,7 @@
-#include "script.h"
-
 #include <charconv>
 #include <stdexcept>
+
+#include <tools/playtest/script.h>
 
 namespace playtest {
 namespace {
@@ -74,7 +74,8 @@ public:
     float Float(std::string_view what) { return static_cast<float>(Number(what)); }
     int Int(std::string_view what) {
         double value = Number(what);
-        if (value != static_cast<double>(static_cast<int>(value))) throw LineError(std::string(what) + " must be whole");
+        if (value != static_cast<double>(static_cast<int>(value)))
+            throw LineError(std::string(what) + " must be whole");
         return static_cast<int>(value);
     }
     bool IsNumber() const {
@@ -125,7 +126,8 @@ Condition ReadCondition(Cursor& cursor) {
     } else {
         throw LineError("'" + kind + "' is not a condition");
     }
-    condition.subject = cursor.Word(condition.kind == Condition::Kind::Number ? "a number's name" : "an object");
+    condition.subject =
+        cursor.Word(condition.kind == Condition::Kind::Number ? "a number's name" : "an object");
     if (condition.kind == Condition::Kind::Text) {
         condition.compare = ReadCompare(cursor, true);
         condition.text = cursor.Word("a text");
@@ -136,7 +138,9 @@ Condition ReadCondition(Cursor& cursor) {
     return condition;
 }
 
-double ReadHold(Cursor& cursor) { return cursor.Accept("for") ? cursor.Number("seconds") : 0.0; }
+double ReadHold(Cursor& cursor) {
+    return cursor.Accept("for") ? cursor.Number("seconds") : 0.0;
+}
 
 Action ReadWait(Cursor& cursor) {
     Wait wait;
@@ -156,10 +160,14 @@ Action ReadWait(Cursor& cursor) {
 Action ReadKey(Cursor& cursor) {
     Key key;
     std::string action = cursor.Word("down, up or press");
-    if (action == "down") key.action = Key::Action::Down;
-    else if (action == "up") key.action = Key::Action::Up;
-    else if (action == "press") key.action = Key::Action::Press;
-    else throw LineError("'" + action + "' is not down, up or press");
+    if (action == "down")
+        key.action = Key::Action::Down;
+    else if (action == "up")
+        key.action = Key::Action::Up;
+    else if (action == "press")
+        key.action = Key::Action::Press;
+    else
+        throw LineError("'" + action + "' is not down, up or press");
     key.key = cursor.Word("a key");
     if (key.action == Key::Action::Press) key.holdSeconds = ReadHold(cursor);
     return key;
@@ -208,12 +216,15 @@ Action ReadPad(Cursor& cursor) {
     if (action == "connect") {
         pad.action = Pad::Action::Connect;
         if (cursor.Accept("family")) pad.family = cursor.Word("a family");
-        if (pad.family != "xbox" && pad.family != "playstation" && pad.family != "switch" && pad.family != "generic")
+        if (pad.family != "xbox" && pad.family != "playstation" && pad.family != "switch" &&
+            pad.family != "generic")
             throw LineError("the family is xbox, playstation, switch or generic");
     } else if (action == "disconnect") {
         pad.action = Pad::Action::Disconnect;
     } else if (action == "down" || action == "up" || action == "press") {
-        pad.action = action == "down" ? Pad::Action::Down : action == "up" ? Pad::Action::Up : Pad::Action::Press;
+        pad.action = action == "down" ? Pad::Action::Down
+                     : action == "up" ? Pad::Action::Up
+                                      : Pad::Action::Press;
         pad.control = cursor.Word("a button");
         if (pad.action == Pad::Action::Press) pad.holdSeconds = ReadHold(cursor);
     } else if (action == "axis") {
@@ -233,10 +244,14 @@ Action ReadFinger(Cursor& cursor, bool tap) {
         finger.action = Finger::Action::Tap;
     } else {
         std::string action = cursor.Word("down, move or up");
-        if (action == "down") finger.action = Finger::Action::Down;
-        else if (action == "move") finger.action = Finger::Action::Move;
-        else if (action == "up") finger.action = Finger::Action::Up;
-        else throw LineError("'" + action + "' is not a finger action");
+        if (action == "down")
+            finger.action = Finger::Action::Down;
+        else if (action == "move")
+            finger.action = Finger::Action::Move;
+        else if (action == "up")
+            finger.action = Finger::Action::Up;
+        else
+            throw LineError("'" + action + "' is not a finger action");
         finger.id = cursor.Int("a finger number");
     }
     finger.x = cursor.Float("x");
@@ -251,11 +266,16 @@ Action ReadPrint(Cursor& cursor) {
         print.what = Print::What::Numbers;
         return print;
     }
-    if (what == "active") print.what = Print::What::Active;
-    else if (what == "text") print.what = Print::What::Text;
-    else if (what == "position") print.what = Print::What::Position;
-    else if (what == "number") print.what = Print::What::Number;
-    else throw LineError("'" + what + "' cannot be printed");
+    if (what == "active")
+        print.what = Print::What::Active;
+    else if (what == "text")
+        print.what = Print::What::Text;
+    else if (what == "position")
+        print.what = Print::What::Position;
+    else if (what == "number")
+        print.what = Print::What::Number;
+    else
+        throw LineError("'" + what + "' cannot be printed");
     print.subject = cursor.Word(print.what == Print::What::Number ? "a number's name" : "an object");
     return print;
 }
@@ -311,7 +331,8 @@ Script ParseScript(std::string_view text) {
                 cursor.End();
                 std::size_t first = line.find_first_not_of(" \t");
                 std::size_t last = line.find_last_not_of(" \t\r");
-                script.commands.push_back({lineNumber, std::string(line.substr(first, last - first + 1)), action});
+                script.commands.push_back(
+                    {lineNumber, std::string(line.substr(first, last - first + 1)), action});
             }
         } catch (const LineError& error) {
             script.errors.push_back({lineNumber, error.what()});

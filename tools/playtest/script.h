@@ -32,8 +32,8 @@ struct Condition {
 struct Wait {
     double seconds = 0.0; ///< Game seconds to run when there is no condition.
     std::optional<Condition> until;
-    bool whileHolds = false;     ///< `wait while`: runs until the condition stops holding.
-    double timeout = 10.0;       ///< Game seconds before a conditional wait fails.
+    bool whileHolds = false; ///< `wait while`: runs until the condition stops holding.
+    double timeout = 10.0;   ///< Game seconds before a conditional wait fails.
 };
 
 struct Key {
@@ -50,7 +50,7 @@ struct TypeText {
 struct Mouse {
     enum class Action { Move, Down, Up, Click, Wheel };
     Action action = Action::Move;
-    int button = 1; ///< 1 left, 2 middle, 3 right.
+    int button = 1;            ///< 1 left, 2 middle, 3 right.
     std::optional<float> x, y; ///< Screen pixels, origin bottom left; none: where the mouse is.
     float wheelX = 0.f, wheelY = 0.f;
 };
@@ -87,8 +87,8 @@ struct Expect {
     enum class What { Condition, Position };
     What what = What::Condition;
     Condition condition;
-    std::string object;          ///< Position expectations.
-    float x = 0.f, y = 0.f;      ///< World position expected.
+    std::string object;     ///< Position expectations.
+    float x = 0.f, y = 0.f; ///< World position expected.
     float within = 0.01f;
 };
 
@@ -99,8 +99,8 @@ struct Picture {
 struct Quit {};
 struct Relaunch {};
 
-using Action = std::variant<Wait, Key, TypeText, Mouse, Pad, Finger, PressControl, Print, Expect, Picture, Quit,
-                            Relaunch>;
+using Action = std::variant<Wait, Key, TypeText, Mouse, Pad, Finger, PressControl, Print, Expect, Picture,
+                            Quit, Relaunch>;
 
 struct Command {
     int line = 0;
