@@ -32,16 +32,13 @@ const Material::Property* FindProperty(const Material& material, int id) {
 
 } // namespace
 
-RenderDevice::ProgramEntry& RenderDevice::Compile(const Shader& shader, int pass, KeywordSet keywords,
-                                                  bool& failedNow) {
-    failedNow = false;
+RenderDevice::ProgramEntry& RenderDevice::Compile(const Shader& shader, int pass, KeywordSet keywords) {
     auto [it, added] = _programs.try_emplace({shader.Serial(), pass, keywords});
     if (added) {
         try {
             it->second.program = std::make_unique<GpuProgram>(shader, pass, keywords);
         } catch (const ShaderError& error) {
             it->second.failure = error.what();
-            failedNow = true;
         }
         _program = nullptr; // compiling binds the new program
     }
@@ -49,16 +46,17 @@ RenderDevice::ProgramEntry& RenderDevice::Compile(const Shader& shader, int pass
 }
 
 const GpuProgram* RenderDevice::Program(const Shader& shader, int pass, KeywordSet keywords) {
-    bool failedNow = false;
-    ProgramEntry& entry = Compile(shader, pass, keywords, failedNow);
-    if (failedNow) Log::Error(entry.failure);
+    ProgramEntry& entry = Compile(shader, pass, keywords);
+    if (!entry.program && !entry.logged) {
+        entry.logged = true;
+        Log::Error(entry.failure);
+    }
     return entry.program.get();
 }
 
 void RenderDevice::Prepare(const Shader& shader, KeywordSet keywords) {
     for (std::size_t pass = 0; pass < shader.Passes().size(); ++pass) {
-        bool failedNow = false;
-        const ProgramEntry& entry = Compile(shader, static_cast<int>(pass), keywords, failedNow);
+        const ProgramEntry& entry = Compile(shader, static_cast<int>(pass), keywords);
         if (!entry.program) throw ShaderError(entry.failure);
     }
 }
@@ -227,7 +225,8 @@ void RenderDevice::Draw(const DrawList& list, const PassSettings& settings) {
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), _vertices.data());
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), _indices.data());
     if (settings.lightTexture) BindTexture(LIGHT_TEXTURE_UNIT, settings.lightTexture);
-    if (settings.maskTexture) BindTexture(MASK_TEXTURE_UNIT, settings.maskTexture);
+    // Without masks, nothing is inside one.
+    BindTexture(MASK_TEXTURE_UNIT, settings.maskTexture ? settings.maskTexture : _uncovered.get());
     _program = nullptr;
 
     for (const Batch& batch : _batches) {

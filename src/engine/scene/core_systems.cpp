@@ -1,4 +1,7 @@
 #include <engine/animation/animation_system.h>
+#include <engine/audio/audio_system.h>
+#include <engine/input/input_system.h>
+#include <engine/physics/physics_world.h>
 #include <engine/render/particles/particle_simulation.h>
 #include <engine/render/render_system.h>
 #include <engine/scene/world.h>
@@ -9,9 +12,13 @@
 namespace engine::detail {
 
 void InstallCoreSystems(World& world) {
-    // At each point of the frame, waiting tasks resume before tweens advance.
+    // Input runs first, at frame start, so that the whole frame sees this frame's devices.
+    // At each later point of the frame, waiting tasks resume before tweens advance.
+    world.AddSystem<InputSystem>();
     world.AddSystem<TaskScheduler>(world);
     world.AddSystem<TweenRunner>();
+    // Each physics step's solver and contact callbacks, after that step's tasks and tweens.
+    world.AddSystem<PhysicsWorld>();
     // Before the late-update callbacks, after tasks and tweens: what animators write wins, and late
     // updates see it.
     world.AddSystem<AnimationSystem>();
@@ -20,6 +27,8 @@ void InstallCoreSystems(World& world) {
     world.AddSystem<ParticleSimulation>();
     // The string tables take no part in the frame.
     world.AddSystem<Localization>();
+    // Sound runs at the end of the frame, after everything that starts or changes it.
+    world.AddSystem<AudioSystem>();
     // Draws in the render phase; without a display it keeps its lists and draws nothing.
     world.AddSystem<RenderSystem>();
 }
