@@ -33,7 +33,7 @@ void Animator::SetController(AnimatorController* controller) {
     _controller = controller;
     _readyFor = nullptr;
     _bindings.clear();
-    Ready();
+    if (Ready() && IsActiveAndEnabled()) ShowPose();
 }
 
 bool Animator::Ready() {
@@ -42,17 +42,16 @@ bool Animator::Ready() {
     if (_readyFor == _controller) return true;
     _readyFor = _controller;
     _bindings.assign(controller->States().size(), ClipBinding{});
-    Rebind();
+    Reset(false);
     return true;
 }
 
 void Animator::Rebind() {
-    const AnimatorController* controller = _controller.TryGet();
-    if (!controller || _readyFor != _controller) {
-        Ready();
-        return;
-    }
-    const std::span<const AnimatorParameter> parameters = controller->Parameters();
+    if (Ready()) Reset(IsActiveAndEnabled());
+}
+
+void Animator::Reset(bool show) {
+    const std::span<const AnimatorParameter> parameters = _controller->Parameters();
     _values.resize(parameters.size());
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         const AnimatorParameter& parameter = parameters[i];
@@ -60,7 +59,7 @@ void Animator::Rebind() {
                      : parameter.type == AnimatorParameterType::Bool && parameter.defaultBool ? 1.f
                                                                                               : 0.f;
     }
-    Enter(controller->DefaultState(), 0.f, IsActiveAndEnabled());
+    Enter(_controller->DefaultState(), 0.f, show);
 }
 
 void Animator::OnEnable() {
@@ -71,7 +70,7 @@ void Animator::OnEnable() {
 void Animator::OnDisable() {
     if (AnimationSystem* system = AnimationSystem::TryCurrent()) system->Remove(*this);
     // The defaults come back now, so that values set while disabled hold; the pose shows when enabled.
-    if (!_keepStateOnDisable && _readyFor == _controller) Rebind();
+    if (!_keepStateOnDisable && _readyFor == _controller) Reset(false);
 }
 
 // Parameters.
@@ -195,8 +194,9 @@ void Animator::Enter(std::size_t state, float normalizedTime, bool show) {
 }
 
 ClipBinding* Animator::Binding() {
+    if (_state >= _bindings.size()) return nullptr;
     const AnimationClip* clip = _controller->States()[_state].authored->clip.TryGet();
-    if (!clip || _state >= _bindings.size()) return nullptr;
+    if (!clip) return nullptr;
     ClipBinding& binding = _bindings[_state];
     if (!binding.IsBoundTo(*clip)) binding.Bind(*clip, Object());
     return &binding;
@@ -271,7 +271,8 @@ void Animator::Update(float seconds) {
     if (!Ready()) return;
     // One transition on conditions a frame, so that every state entered shows for a frame at least.
     if (const Transition* due = DueNow()) Take(*due);
-    float left = std::max(seconds, 0.f) * _speed; // seconds of the animator's clock still to play
+    // Seconds of the animator's clock still to play; a step that is no finite time plays none.
+    float left = (std::isfinite(seconds) && seconds > 0.f ? seconds : 0.f) * _speed;
     for (int taken = 0;; ++taken) {
         const float rate = StateSpeed();
         const float from = _time;

@@ -95,8 +95,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// The controller's states and defaults taken on, once a controller is enabled.
+    /// True once the controller's states and defaults are taken on (it has states).
     bool Ready();
+    /// The parameters at their defaults, the default state at its start.
+    void Reset(bool show);
     /// The parameter's index, or nothing after a warning; `name` (when known) names it in the warning.
     std::optional<std::size_t> Parameter(std::int32_t id, std::string_view name, AnimatorParameterType type,
                                          const char* verb) const;

@@ -1,4 +1,4 @@
-#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <engine/animation/animation_system.h>
@@ -44,7 +44,7 @@ void ClipPlayer::Update(float seconds) {
     if (!_playing || !clip) return;
     const float from = _time;
     const float length = clip->Length();
-    float to = from + std::max(seconds, 0.f) * _speed;
+    float to = from + (std::isfinite(seconds) && seconds > 0.f ? seconds : 0.f) * _speed;
     const bool ends = !clip->Loops() && to >= length;
     if (ends) to = length;
     const std::uint64_t plays = _plays;

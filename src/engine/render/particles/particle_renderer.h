@@ -5,7 +5,7 @@
 //
 //   components:
 //     ParticleSystem: { ... }
-//     ParticleRenderer: { sprite: dungeon/spark, sortingLayer: Effects, material: materials/additive }
+//     ParticleRenderer: { sprite: dungeon/hit_spark, sortingLayer: Effects, material: materials/additive }
 #pragma once
 
 #include <engine/core/ref.h>

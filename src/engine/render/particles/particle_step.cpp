@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include <engine/core/numeric.h>
 #include <engine/render/particles/particle_system.h>
 #include <engine/scene/scene_object.h>
 
@@ -56,11 +57,17 @@ void ParticleSystem::Move(Particle& particle, float seconds) const noexcept {
 }
 
 void ParticleSystem::Emit(float seconds) {
+    // The object stands still within a step: where world particles are born is worked out once.
+    SpawnPose pose;
+    if (_space == ParticleSimulationSpace::World) {
+        pose.toWorld = LocalToWorld();
+        pose.turn = Transform().Rotation();
+    }
     float stepLeft = seconds; // from the segment's start to the end of the step
     for (int cycle = 0; stepLeft > 0.f && _emitting && cycle < MAX_CYCLES_PER_STEP; ++cycle) {
         const float segment = std::min(stepLeft, _duration - _time);
-        EmitOverTime(segment, stepLeft);
-        EmitBursts(_time, _time + segment, stepLeft);
+        EmitOverTime(pose, segment, stepLeft);
+        EmitBursts(pose, _time, _time + segment, stepLeft);
         _time += segment;
         stepLeft -= segment;
         if (_time < _duration) continue;
@@ -73,34 +80,37 @@ void ParticleSystem::Emit(float seconds) {
     }
 }
 
-void ParticleSystem::EmitOverTime(float segment, float stepLeft) {
+void ParticleSystem::EmitOverTime(const SpawnPose& pose, float segment, float stepLeft) {
     if (!(_rateOverTime > 0.f)) return;
     const float owed = _rateCarry + _rateOverTime * segment;
-    const auto count = static_cast<std::int32_t>(std::min(std::floor(owed + RATE_TOLERANCE), 1e6f));
-    for (std::int32_t j = 1; j <= count; ++j) {
+    const std::int32_t count = SaturatingToInt(std::floor(owed + RATE_TOLERANCE));
+    for (std::int32_t j = 1; j <= count && !IsFull(); ++j) {
         // The j-th particle is due once the carry reaches j.
         const float bornAt = std::clamp((static_cast<float>(j) - _rateCarry) / _rateOverTime, 0.f, segment);
-        Spawn(1, stepLeft - bornAt);
+        Spawn(pose, 1, stepLeft - bornAt);
     }
+    // What a full system could not take is not owed later.
     _rateCarry = owed - static_cast<float>(count);
 }
 
-void ParticleSystem::EmitBursts(float from, float to, float stepLeft) {
+void ParticleSystem::EmitBursts(const SpawnPose& pose, float from, float to, float stepLeft) {
     for (const ParticleBurst& burst : _bursts) {
         for (std::int32_t cycle = 0; cycle < burst.cycles; ++cycle) {
             const float at = burst.time + static_cast<float>(cycle) * burst.interval;
             if (at >= to) break;
-            if (at >= from && at < _duration) Spawn(burst.count, stepLeft - (at - from));
+            if (at >= from && at < _duration) Spawn(pose, burst.count, stepLeft - (at - from));
         }
     }
 }
 
-void ParticleSystem::Spawn(std::int32_t count, float age) {
+bool ParticleSystem::IsFull() const noexcept {
+    return _particles.size() >= static_cast<std::size_t>(std::max(_maxParticles, 0));
+}
+
+void ParticleSystem::Spawn(const SpawnPose& pose, std::int32_t count, float age) {
     const bool world = _space == ParticleSimulationSpace::World;
-    const glm::mat3 toWorld = world ? LocalToWorld() : glm::mat3(1.f);
-    const Quaternion turn = world ? Transform().Rotation() : Quaternion{1.f, 0.f, 0.f, 0.f};
     for (std::int32_t i = 0; i < count; ++i) {
-        if (_particles.size() >= static_cast<std::size_t>(std::max(_maxParticles, 0))) return;
+        if (IsFull()) return;
         // Always the same draws in the same order, so that a seed gives one picture.
         Particle particle;
         particle.lifetime = _startLifetime.Pick(_random);
@@ -114,9 +124,9 @@ void ParticleSystem::Spawn(std::int32_t count, float age) {
         const Vector2 spawn{radius * std::cos(around), radius * std::sin(around)};
         const Vector2 direction{std::cos(heading), std::sin(heading)};
         if (world) {
-            particle.position = Vector2(toWorld * Vector3(spawn, 1.f));
+            particle.position = Vector2(pose.toWorld * Vector3(spawn, 1.f));
             // Turned with the object, but not stretched by its scale.
-            const Vector3 turned = turn * Vector3(direction, 0.f);
+            const Vector3 turned = pose.turn * Vector3(direction, 0.f);
             const Vector2 flat{turned.x, turned.y};
             const float length = glm::length(flat);
             particle.velocity = length > 0.f ? flat / length * speed : Vector2{0.f};

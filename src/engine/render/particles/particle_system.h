@@ -34,8 +34,8 @@
 //                   any active child system;
 //   OnStopped       raised once per play when the system has stopped emitting
 //                   and its last particle has died, and its active child
-//                   systems are not alive either. Stopping and clearing
-//                   raises it inside the call.
+//                   systems are not alive either; a Stop that clears, or a
+//                   Clear once emission is over, raises it inside the call.
 // Disabling the component (or deactivating its object) stops and clears it
 // without the notice; with `playOnEnable` enabling plays it.
 //
@@ -43,7 +43,7 @@
 //     ParticleSystem: { looping: false, duration: 0.5, rateOverTime: 0, bursts: [{ count: 12 }],
 //                       startSpeed: [2, 4], startLifetime: 0.4, damping: 3,
 //                       colorOverLifetime: [{ time: 0, color: "#ffffff" }, { time: 1, color: "#ffffff00" }] }
-//     ParticleRenderer: { sprite: dungeon/spark, sortingLayer: Effects }
+//     ParticleRenderer: { sprite: dungeon/hit_spark, sortingLayer: Effects }
 #pragma once
 
 #include <cstdint>
@@ -139,13 +139,19 @@ private:
     void CheckStopped();
 
     // The simulation (particle_step.cpp).
+    /// Where World particles are born this step: the object's pose, and its turn for their headings.
+    struct SpawnPose {
+        glm::mat3 toWorld{1.f};
+        Quaternion turn{1.f, 0.f, 0.f, 0.f};
+    };
     void Step(float seconds);
     void Age(float seconds);
     void Emit(float seconds);
-    void EmitOverTime(float segment, float stepLeft);
-    void EmitBursts(float from, float to, float stepLeft);
+    void EmitOverTime(const SpawnPose& pose, float segment, float stepLeft);
+    void EmitBursts(const SpawnPose& pose, float from, float to, float stepLeft);
+    bool IsFull() const noexcept;
     /// Births `count` particles that have lived `age` seconds by the end of the step.
-    void Spawn(std::int32_t count, float age);
+    void Spawn(const SpawnPose& pose, std::int32_t count, float age);
     void Move(Particle& particle, float seconds) const noexcept;
     void UpdateBounds();
     /// The object's pose as a 2D affine map of local points (x, y, 1) into the world.
