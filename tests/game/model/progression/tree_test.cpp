@@ -1,3 +1,4 @@
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -113,6 +114,15 @@ TEST_F(TreeTest, BadEditsRaiseBeforeAnythingChanges) {
     EXPECT_THROW(tree.Remove(1, 2), engine::ArgumentOutOfRangeError);
     EXPECT_THROW(tree.Remove(-1, 1), engine::ArgumentOutOfRangeError);
     EXPECT_THROW(Tree<int>::Add(Node(), 5), engine::ArgumentError);
+    std::optional<NumberTree> gone(std::in_place);
+    const Node intoGone(&*gone, -1);
+    gone.reset();
+    try {
+        Tree<int>::Add(intoGone, 5);
+        ADD_FAILURE();
+    } catch (const engine::ArgumentError& error) {
+        EXPECT_STREQ(error.what(), "No tree. (Parameter 'parent')");
+    }
     EXPECT_EQ(Parents(), (std::vector<std::int32_t>{-1, 0}));
 
     NumberTree& other = world.AddDataAsset<NumberTree>();
@@ -136,6 +146,22 @@ TEST_F(TreeTest, BadEditsRaiseBeforeAnythingChanges) {
     tree[0].SetParent(Node(&tree, -7)); // any negative index is no parent
     TreeExtensions::SetOrphan(tree[1]);
     EXPECT_EQ(Parents(), (std::vector<std::int32_t>{-1, -1}));
+}
+
+// No node can have an index above MAX_INDEX: such a parent is refused, and a
+// link past the end is never moved beyond it (which would overflow).
+TEST_F(TreeTest, ParentIndexesStayWithinWhatANodeCanHave) {
+    constexpr std::int32_t MAX_INDEX = Tree<int>::MAX_INDEX;
+    Add(0, -1);
+    Add(1, MAX_INDEX); // past the end: a root until such a node exists
+    Add(2, -5);        // any negative index is no parent
+    EXPECT_THROW(Add(3, MAX_INDEX + 1), engine::ArgumentOutOfRangeError);
+    EXPECT_THROW(tree[0].SetParent(Node(&tree, MAX_INDEX + 1)), engine::ArgumentOutOfRangeError);
+    EXPECT_EQ(Parents(), (std::vector<std::int32_t>{-1, MAX_INDEX, -1}));
+
+    tree.Insert(0, 2);
+    EXPECT_EQ(Parents(), (std::vector<std::int32_t>{2, 2, -1, -1, -1}));
+    EXPECT_THROW(tree.Insert(0, Tree<int>::MAX_COUNT - 4), engine::ArgumentOutOfRangeError);
 }
 
 } // namespace
