@@ -2,8 +2,13 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <support/fixtures.h>
+#include <support/log_capture.h>
 #include <support/world_fixture.h>
 
+#include <engine/content/content_library.h>
+#include <game/model/model_types.h>
+#include <game/model/progression/skill.h>
 #include <game/model/progression/tree_extensions.h>
 
 namespace {
@@ -162,6 +167,28 @@ TEST_F(TreeTest, ParentIndexesStayWithinWhatANodeCanHave) {
     tree.Insert(0, 2);
     EXPECT_EQ(Parents(), (std::vector<std::int32_t>{2, 2, -1, -1, -1}));
     EXPECT_THROW(tree.Insert(0, Tree<int>::MAX_COUNT - 4), engine::ArgumentOutOfRangeError);
+}
+
+TEST_F(TreeTest, AuthoredParentIndexesThatNoNodeCanHaveAreContentErrors) {
+    testing_support::LogCapture log;
+    engine::ContentRegistry registry;
+    game::model::RegisterModelTypes(registry);
+    engine::ContentLibrary& library = engine::ContentLibrary::Install(world, std::move(registry));
+    const engine::ContentErrors errors =
+        library.Load(testing_support::SourceFolder("tests/game/model/progression/fixtures/broken"));
+    log.Clear();
+    ASSERT_EQ(errors.Count(), 2u) << errors.Text();
+    EXPECT_NE(
+        errors.Text().find("skills.yaml:6: SkillTree.nodes[2].parentIndex: expected at most 2147483646"),
+        std::string::npos)
+        << errors.Text();
+    EXPECT_NE(errors.Text().find("skills.yaml:7: SkillTree.nodes[3].parentIndex: expected at least -1"),
+              std::string::npos);
+
+    const game::model::SkillTree& skills = *library.FindAsset<game::model::SkillTree>("skills");
+    ASSERT_EQ(skills.Count(), 4);
+    EXPECT_EQ(skills[1].Internal()->parentIndex, Tree<int>::MAX_INDEX);
+    EXPECT_EQ(skills[2].Internal()->parentIndex, -1) << "what is wrong keeps its default";
 }
 
 } // namespace
