@@ -298,6 +298,20 @@ TEST_F(SaveTest, AnotherProfileTakesOverTheDefaultProfilesSave) {
               1u);
 }
 
+// A migration empties the target folder first: a profile that names no folder
+// of its own must never empty the saves or the data folder.
+TEST_F(SaveTest, AProfileThatIsNoFolderNameTakesNothingOver) {
+    WriteText(path, R"({"amountOfAttempts": 3})");
+    for (const char* profile : {"..", ".", "", "1/.."}) {
+        SCOPED_TRACE(profile);
+        handler.profile = profile;
+        LogCapture log;
+        EXPECT_FALSE(handler.TryLoad());
+        EXPECT_EQ(ReadText(path), R"({"amountOfAttempts": 3})");
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "is not a folder name"));
+    }
+}
+
 TEST(SaveDataHandlerLifetime, EnablingLoadsNothingAndDisablingWritesNothing) {
     TemporaryDataFolder folder;
     const fs::path path = folder.Path() / "save" / "0" / "save.sav";
