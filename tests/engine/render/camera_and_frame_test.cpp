@@ -130,6 +130,38 @@ TEST_F(CameraAndFrameTest, Feature_DrawsSilhouettesOfMarkedRenderersAndObeysItsA
     EXPECT_EQ(feature.calls, 1);
 }
 
+/// Redraws every renderer with a one-pass material's pass `pass`.
+class OverrideFeature final : public engine::RenderFeature {
+public:
+    explicit OverrideFeature(int pass)
+        : RenderFeature("Override", engine::FeatureSlot::AfterPostProcess)
+        , _pass(pass) {}
+
+    void Render(engine::RenderContext& context) override {
+        engine::RendererFilter filter;
+        filter.overrideMaterial = _material.get();
+        filter.overridePass = _pass;
+        context.DrawRenderers(filter, context.CurrentCamera()->ViewProjection());
+    }
+
+private:
+    int _pass;
+    std::shared_ptr<engine::Material> _material = engine::Material::Create(engine::Shader::Find("sprite"));
+};
+
+TEST_F(CameraAndFrameTest, Feature_AnOverridePassOutsideTheShaderIsRefused) {
+    AddSprite(Solid(RED), {0.f, 0.f});
+    const int passes = static_cast<int>(engine::Shader::Find("sprite")->Passes().size());
+    for (int pass : {-1, passes, 1000}) {
+        LogCapture log;
+        auto& feature = Render().AddFeature<OverrideFeature>(pass);
+        Frame();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "has no pass " + std::to_string(pass))) << pass;
+        EXPECT_EQ(At({0.f, 0.f}), RED) << pass;
+        feature.SetActive(false);
+    }
+}
+
 TEST_F(CameraAndFrameTest, Frame_TheFadeCoversEverythingLast) {
     AddSprite(Solid(RED), {0.f, 0.f});
     Render().Fade().SetColor({0.f, 0.f, 1.f, 0.5f});
