@@ -39,11 +39,7 @@ bool Sees(const Camera& camera, const SceneObject& object) {
 
 } // namespace
 
-FrameRenderer::FrameRenderer() {
-    _lightMaterial = Material::Create(Shader::Find("light"), BlendMode::Additive);
-    _maskMaterial = Material::Create(Shader::Find("sprite_mask"), BlendMode::Opaque);
-    _bloomMaterial = Material::Create(Shader::Find("bloom"), BlendMode::Opaque);
-}
+FrameRenderer::FrameRenderer() = default;
 
 FrameRenderer::~FrameRenderer() = default;
 
@@ -92,11 +88,29 @@ void FrameRenderer::Gather(RenderSystem& system, const Camera& camera) {
     }
 }
 
+Material* FrameRenderer::Effect(EffectMaterial& effect) {
+    if (effect.material || effect.failed) return effect.material.get();
+    try {
+        std::shared_ptr<const Shader> shader = Shader::Find(effect.shader);
+        for (const char* pass : effect.passes) {
+            if (pass && shader->FindPass(pass) < 0)
+                throw ShaderError(shader->File() + ": the pass '" + pass + "' is missing");
+        }
+        _device.Prepare(*shader, 0);
+        if (effect.variant != 0) _device.Prepare(*shader, effect.variant);
+        effect.material = Material::Create(std::move(shader), effect.blend);
+    } catch (const Error& error) {
+        effect.failed = true;
+        Log::Error(std::string("The ") + effect.shader + " effect is switched off: " + error.what());
+    }
+    return effect.material.get();
+}
+
 void FrameRenderer::DrawCamera(RenderSystem& system, const Camera& camera) {
     const Matrix4 viewProjection = camera.ViewProjection();
     Gather(system, camera);
     const Bloom* bloom = camera.Object().GetComponent<Bloom>();
-    if (bloom && !bloom->IsActive()) bloom = nullptr;
+    if (bloom && (!bloom->IsActive() || !Effect(_bloom))) bloom = nullptr;
     const Texture* light = BuildLights(system, camera, viewProjection);
     const Texture* mask = BuildMasks(system, camera, viewProjection);
 

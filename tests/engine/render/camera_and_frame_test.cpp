@@ -1,6 +1,11 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "render_fixture.h"
 #include <support/log_capture.h>
 
+#include <engine/core/paths.h>
 #include <engine/render/bloom.h>
 #include <engine/render/render_context.h>
 #include <engine/render/screen_fade.h>
@@ -189,6 +194,25 @@ TEST_F(CameraAndFrameTest, Bloom_SpreadsWhatIsBrightInEitherQuality) {
     bloom.SetEnabled(false);
     Frame();
     EXPECT_EQ(At({0.8f, 0.f}), BLACK);
+}
+
+TEST_F(CameraAndFrameTest, Bloom_ABrokenShaderSwitchesOffOnlyBloomAndIsReportedAtStart) {
+    // The content's shaders, with a bloom shader that does not compile.
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "broken_bloom";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "shaders");
+    std::filesystem::copy(engine::Paths::ContentFolder() / "shaders", folder / "shaders");
+    std::ofstream(folder / "shaders" / "bloom.glsl") << "#ifdef VERTEX\nvoid main() { nonsense; }\n#endif\n";
+    ::setenv("SIMMERDEEP_CONTENT", folder.c_str(), 1);
+    LogCapture log;
+    AddSprite(Solid(RED), {0.f, 0.f});
+    camera->Object().AddComponent<engine::Bloom>();
+    Frames(2);
+    ::unsetenv("SIMMERDEEP_CONTENT");
+    EXPECT_EQ(At({0.f, 0.f}), RED);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u) << "once at start, once switching bloom off";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "bloom.glsl"), 2u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "bloom effect is switched off"));
 }
 
 } // namespace
