@@ -71,7 +71,7 @@ float Camera::Aspect() const {
 
 Matrix4 Camera::View() const {
     const Vector3 position = Transform().Position();
-    const Vector2 centre = Vector2{position.x, position.y} + ShakeOffset();
+    const Vector2 centre = Vector2{position.x, position.y} + _drawn.Of(Object()) + ShakeOffset();
     const Quaternion q = Transform().Rotation();
     // Only the turn about z: a 2D camera always looks down -z.
     const float angle = 2.f * std::atan2(q.z, q.w);
@@ -87,7 +87,7 @@ Matrix4 Camera::Projection() const {
 
 Rect Camera::WorldRect() const {
     const Vector3 position = Transform().Position();
-    const Vector2 centre = Vector2{position.x, position.y} + ShakeOffset();
+    const Vector2 centre = Vector2{position.x, position.y} + _drawn.Of(Object()) + ShakeOffset();
     const float h = _orthographicSize;
     const float w = h * Aspect();
     return {centre.x - w, centre.y - h, 2.f * w, 2.f * h};

@@ -18,6 +18,7 @@
 
 #include <engine/content/schema.h>
 #include <engine/core/math_types.h>
+#include <engine/render/drawn_offset.h>
 #include <engine/render/render_registry.h>
 #include <engine/scene/component.h>
 
@@ -85,6 +86,7 @@ private:
     float _shakeFrequency = 20.f;
     double _shakeStart = 0.0;
     Vector2 _manualShake{0.f};
+    detail::DrawnOffset _drawn; ///< A camera carried by a body moves with its drawn pose.
     std::uint32_t _listIndex = detail::NOT_LISTED;
 };
 

@@ -38,7 +38,7 @@ const Texture* FrameRenderer::BuildLights(RenderSystem& system, const Camera& ca
             continue;
         }
         const float radius = light->Radius();
-        const Vector3 at = light->Transform().Position();
+        const Vector2 at = light->DrawnPosition();
         if (!(radius > 0.f) || at.x + radius < view.XMin() || at.x - radius > view.XMax() ||
             at.y + radius < view.YMin() || at.y - radius > view.YMax())
             continue;

@@ -54,6 +54,7 @@
 #include <engine/core/event.h>
 #include <engine/core/math_types.h>
 #include <engine/render/draw_list.h>
+#include <engine/render/drawn_offset.h>
 #include <engine/render/particles/field_kind_gradient.h>
 #include <engine/render/particles/particle_draw_settings.h>
 #include <engine/render/particles/random_stream.h>
@@ -187,6 +188,7 @@ private:
     bool _emitting = false;
     bool _noticeDue = false;
     bool _listed = false;
+    detail::DrawnOffset _drawn; ///< Local-space particles are drawn with the body's drawn pose.
     Bounds _bounds;
     float _largestSize = 0.f;
 };
