@@ -183,7 +183,8 @@ private:
     std::vector<Particle> _particles;
     RandomStream _random;
     float _time = 0.f;
-    float _rateCarry = 0.f; ///< The part of a particle that emission over time owes.
+    float _rateCarry = 0.f;        ///< The part of a particle that emission over time owes.
+    std::int32_t _spawnBudget = 0; ///< Births this step may still try.
     bool _playing = false;
     bool _emitting = false;
     bool _noticeDue = false;
