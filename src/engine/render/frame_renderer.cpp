@@ -6,6 +6,7 @@
 #include <engine/render/light.h>
 #include <engine/render/render_system.h>
 #include <engine/render/renderer.h>
+#include <engine/render/screen_fade.h>
 #include <engine/render/sprite_mask.h>
 #include <engine/scene/scene_object.h>
 
@@ -169,16 +170,22 @@ void FrameRenderer::DrawOverlay(RenderSystem& system) {
 }
 
 void FrameRenderer::RunFeatures(RenderSystem& system, FeatureSlot slot, const Camera* camera) {
-    for (const auto& feature : system.Features()) {
-        if (feature->Slot() != slot || !feature->IsActive()) continue;
+    auto run = [&](RenderFeature& feature) {
+        if (feature.Slot() != slot || !feature.IsActive()) return;
         _device.BindTarget(nullptr);
         RenderContext context(*this, camera);
         try {
-            feature->Render(context);
+            feature.Render(context);
         } catch (...) {
-            Log::Exception(std::current_exception(), "render feature " + feature->Name());
+            Log::Exception(std::current_exception(), "render feature " + feature.Name());
         }
+    };
+    // The fade covers everything, whenever the other features of its slot were added.
+    RenderFeature& fade = system.Fade();
+    for (const auto& feature : system.Features()) {
+        if (feature.get() != &fade) run(*feature);
     }
+    run(fade);
     _device.BindTarget(nullptr);
 }
 

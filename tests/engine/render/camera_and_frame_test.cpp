@@ -179,6 +179,39 @@ TEST_F(CameraAndFrameTest, Frame_TheFadeCoversEverythingLast) {
     EXPECT_EQ(At({0.f, 0.f}), BLUE);
 }
 
+/// Paints the whole screen green after the overlay.
+class PaintFeature final : public engine::RenderFeature {
+public:
+    PaintFeature()
+        : RenderFeature("Paint", engine::FeatureSlot::AfterOverlay) {}
+
+    void Render(engine::RenderContext& context) override { context.DrawFullScreen(*_material, 0); }
+
+private:
+    static constexpr const char* PAINT = R"(#ifdef VERTEX
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+#endif
+#ifdef FRAGMENT
+out vec4 o_color;
+void main() { o_color = vec4(0.0, 1.0, 0.0, 1.0); }
+#endif
+)";
+    std::shared_ptr<engine::Material> _material =
+        engine::Material::Create(engine::Shader::FromSource("paint", "paint.glsl", PAINT));
+};
+
+TEST_F(CameraAndFrameTest, Frame_TheFadeDrawsAfterFeaturesAddedLaterInItsSlot) {
+    Render().AddFeature<PaintFeature>();
+    Frame();
+    EXPECT_EQ(At({0.f, 0.f}), GREEN);
+    Render().Fade().SetColor({0.f, 0.f, 1.f, 1.f});
+    Frame();
+    EXPECT_EQ(At({0.f, 0.f}), BLUE);
+}
+
 TEST_F(CameraAndFrameTest, Bloom_SpreadsWhatIsBrightInEitherQuality) {
     AddSprite(Solid(WHITE), {0.f, 0.f});
     auto& bloom = camera->Object().AddComponent<engine::Bloom>();
