@@ -33,8 +33,13 @@ public:
     /// The enabled camera drawn first, or nullptr.
     static Camera* Main();
 
+    /// The smallest size a camera takes.
+    static constexpr float MIN_ORTHOGRAPHIC_SIZE = 0.0001f;
+
     float OrthographicSize() const noexcept { return _orthographicSize; }
-    /// Half the view's height in world units; raises ArgumentOutOfRangeError unless positive.
+    /// Half the view's height in world units. A size below MIN_ORTHOGRAPHIC_SIZE (zero or less
+    /// too, as an overshooting tween may pass) is taken as that minimum; raises
+    /// ArgumentOutOfRangeError for one that is not a finite number.
     void SetOrthographicSize(float size);
     Color BackgroundColor() const noexcept { return _backgroundColor; }
     void SetBackgroundColor(Color color) noexcept { _backgroundColor = color; }

@@ -1,6 +1,8 @@
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "render_fixture.h"
 #include <support/log_capture.h>
@@ -42,6 +44,30 @@ TEST_F(CameraAndFrameTest, Camera_ConvertsBetweenScreenAndWorldFromTheBottomLeft
     Frame();
     EXPECT_EQ(ReadPixel(80, 56), RED);
     EXPECT_EQ(ReadPixel(64, 64), BLACK);
+}
+
+TEST_F(CameraAndFrameTest, Camera_ASizeBelowTheMinimumIsTakenAsTheMinimum) {
+    constexpr float MIN = engine::Camera::MIN_ORTHOGRAPHIC_SIZE;
+    struct Case {
+        float size, taken;
+    };
+    for (const Case c : {Case{-3.f, MIN}, Case{0.f, MIN}, Case{MIN / 2.f, MIN}, Case{2.f, 2.f}}) {
+        camera->SetOrthographicSize(c.size);
+        EXPECT_EQ(camera->OrthographicSize(), c.taken) << c.size;
+    }
+    EXPECT_THROW(camera->SetOrthographicSize(std::nanf("")), engine::ArgumentOutOfRangeError);
+    EXPECT_THROW(camera->SetOrthographicSize(std::numeric_limits<float>::infinity()),
+                 engine::ArgumentOutOfRangeError);
+}
+
+TEST_F(CameraAndFrameTest, Camera_AnEndlessShakeFrequencyStaysWithinItsStrength) {
+    camera->Shake(0.5f, 1.f, std::numeric_limits<float>::infinity());
+    for (int i = 0; i < 3; ++i) {
+        Frame(0.01);
+        const Vector2 offset = camera->ShakeOffset();
+        EXPECT_TRUE(std::isfinite(offset.x) && std::isfinite(offset.y));
+        EXPECT_LE(glm::length(offset), 0.5f * std::sqrt(2.f));
+    }
 }
 
 TEST_F(CameraAndFrameTest, Camera_ShakeWandersWithinItsStrengthAndDiesOut) {
