@@ -26,7 +26,7 @@ const Texture* FrameRenderer::BuildLights(RenderSystem& system, const Camera& ca
     Color ambient = Color::Black();
     bool any = false;
     _scratch.Clear();
-    const Rect view = camera.WorldRect();
+    const Rect view = VisibleRect(camera);
     for (const Ref<Light>& ref : system.Lists().lights.Members()) {
         const Light* light = ref.TryGet();
         if (!light || !light->IsActiveAndEnabled() || !Sees(camera, light->Object())) continue;

@@ -11,12 +11,7 @@
 #include <engine/scene/scene_object.h>
 
 namespace engine::detail {
-namespace {
 
-/// Render targets left unused this many frames are freed.
-constexpr std::uint64_t TARGET_KEEP_FRAMES = 120;
-
-/// The world rectangle a camera shows, widened to hold its view when turned.
 Rect VisibleRect(const Camera& camera) {
     const Rect rect = camera.WorldRect();
     const Quaternion q = camera.Transform().Rotation();
@@ -27,6 +22,11 @@ Rect VisibleRect(const Camera& camera) {
     const Vector2 centre = rect.Center();
     return {centre.x - halfW, centre.y - halfH, 2.f * halfW, 2.f * halfH};
 }
+
+namespace {
+
+/// Render targets left unused this many frames are freed.
+constexpr std::uint64_t TARGET_KEEP_FRAMES = 120;
 
 bool Overlaps(const Rect& rect, const Bounds& bounds) {
     const Vector3 lo = bounds.Min(), hi = bounds.Max();

@@ -24,6 +24,10 @@ class RenderSystem;
 
 namespace engine::detail {
 
+/// The world rectangle a camera shows, widened to hold its view when turned: what renderers
+/// and lights are culled against.
+Rect VisibleRect(const Camera& camera);
+
 class FrameRenderer {
 public:
     FrameRenderer();
