@@ -45,6 +45,15 @@ FrameRenderer::FrameRenderer() = default;
 FrameRenderer::~FrameRenderer() = default;
 
 void FrameRenderer::DrawFrame(RenderSystem& system, Vector2Int outputSize) {
+    // The frame's lists point into the scene: they go when the frame ends, however it ends.
+    struct ForgetScene {
+        FrameRenderer& frame;
+        ~ForgetScene() {
+            frame._visible.clear();
+            frame._cameras.clear();
+            frame._overlays.clear();
+        }
+    } forget{*this};
     ++_frame;
     _outputSize = outputSize;
     _device.BeginFrame(outputSize);
@@ -75,7 +84,6 @@ void FrameRenderer::DrawFrame(RenderSystem& system, Vector2Int outputSize) {
     DrawOverlay(system);
     RunFeatures(system, FeatureSlot::AfterOverlay, nullptr);
     ReleaseTargets();
-    _visible.clear();
 }
 
 void FrameRenderer::Gather(RenderSystem& system, const Camera& camera) {
@@ -166,7 +174,6 @@ void FrameRenderer::DrawOverlay(RenderSystem& system) {
         _scratch.Sort();
         _device.Draw(_scratch, settings);
     }
-    _overlays.clear();
 }
 
 void FrameRenderer::RunFeatures(RenderSystem& system, FeatureSlot slot, const Camera* camera) {

@@ -85,6 +85,8 @@ private:
     RenderDevice _device;
     engine::DrawList _world;
     engine::DrawList _scratch;
+    // Pointers into the scene, gathered afresh each frame and emptied when it ends: between
+    // frames nothing here points into the scene.
     std::vector<const Renderer*> _visible; ///< This camera's, for this frame only.
     std::vector<const Camera*> _cameras;   ///< This frame's, in drawing order.
     std::vector<OverlayDrawer*> _overlays; ///< This frame's, in drawing order.
