@@ -119,7 +119,8 @@ std::int32_t PhysicsWorld::Cast(const QueryShape& shape, Vector2 direction, floa
         const Vector2 start = point ? shape.Corners()[0] : Vector2{0.f};
         const Vector2 end = start + unit * reach;
         // A reach too short to leave the start point is no ray: the swept box below is the point.
-        const bool ray = point && reach > 0.f && end != start;
+        const Vector2 along = end - start;
+        const bool ray = point && reach > 0.f && along.x * along.x + along.y * along.y > 0.f;
         for (const b2DynamicTree* tree : {&state.solidTree, &state.triggerTree}) {
             if (tree == &state.triggerTree && !filter.useTriggers) continue;
             if (ray) {

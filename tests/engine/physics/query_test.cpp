@@ -219,6 +219,8 @@ TEST_F(Queries, ACastTooShortToLeaveItsPointIsAnOverlapThere) {
         EXPECT_EQ(hits[0].distance, 0.f);
     }
     EXPECT_TRUE(Cast(QueryShape::Point({200.f, 0.f}), {1.f, 0.f}, 1e-6f).empty());
+    // Near the origin the step is representable but its square is not.
+    EXPECT_TRUE(Cast(QueryShape::Point({0.f, 0.f}), {1.f, 0.f}, 1e-30f).empty());
 }
 
 TEST_F(Queries, CastsFilterByTheNormalsAngle) {
