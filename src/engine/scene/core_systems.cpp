@@ -1,4 +1,5 @@
 #include <engine/audio/audio_system.h>
+#include <engine/render/render_system.h>
 #include <engine/scene/world.h>
 #include <engine/tasks/task_scheduler.h>
 #include <engine/text/localization.h>
@@ -14,6 +15,8 @@ void InstallCoreSystems(World& world) {
     world.AddSystem<Localization>();
     // Sound runs at the end of the frame, after everything that starts or changes it.
     world.AddSystem<AudioSystem>();
+    // Draws in the render phase; without a display it keeps its lists and draws nothing.
+    world.AddSystem<RenderSystem>();
 }
 
 } // namespace engine::detail

@@ -1,0 +1,54 @@
+#include <engine/render/sprite_renderer.h>
+#include <engine/scene/scene_object.h>
+
+namespace engine {
+
+void SpriteRenderer::Describe(Schema<SpriteRenderer>& schema) {
+    schema.Field("sprite", &SpriteRenderer::_sprite);
+    schema.Field("color", &SpriteRenderer::_color);
+    schema.Field("flipX", &SpriteRenderer::_flipX);
+    schema.Field("flipY", &SpriteRenderer::_flipY);
+    schema.Field("drawMode", &SpriteRenderer::_drawMode);
+    schema.Field("size", &SpriteRenderer::_size).AtLeast(0.f);
+    schema.Field("maskInteraction", &SpriteRenderer::_maskInteraction);
+    DescribeRenderer(schema);
+}
+
+Vector2 SpriteRenderer::DrawnSize() const noexcept {
+    if (_drawMode == SpriteDrawMode::Simple || (_size.x <= 0.f && _size.y <= 0.f)) return _sprite.Size();
+    return _size;
+}
+
+const detail::Affine2& SpriteRenderer::Pose() const {
+    const std::uint64_t version = Transform().Version();
+    const auto flips = static_cast<std::uint8_t>((_flipX ? 1 : 0) | (_flipY ? 2 : 0));
+    if (!_poseValid || version != _poseVersion || flips != _poseFlips) {
+        _pose = detail::WorldAffine(Transform(), _flipX, _flipY);
+        _poseVersion = version;
+        _poseFlips = flips;
+        _poseValid = true;
+    }
+    return _pose;
+}
+
+Bounds SpriteRenderer::WorldBounds() const {
+    if (!_sprite) {
+        const Vector3 position = Transform().Position();
+        return {{position.x, position.y, 0.f}, Vector3{0.f}};
+    }
+    return detail::WorldBoundsOf(Pose(), detail::LocalRect(_sprite, DrawnSize()));
+}
+
+void SpriteRenderer::Submit(DrawList& list) const {
+    if (!_sprite || !(_color.a > 0.f)) return;
+    const auto mode = static_cast<detail::SliceMode>(_drawMode);
+    const Vector2 size = DrawnSize();
+    const std::size_t quads = detail::QuadCount(_sprite, mode, size);
+    if (quads == 0) return;
+    const DrawState state{DrawMaterial(), _sprite.GetTexture().get(), _maskInteraction, {}};
+    std::span<Vertex> vertices =
+        list.AddQuads({GetSortingLayer().Index(), SortingOrder(), Pose().origin.y}, state, quads);
+    detail::WriteQuads(vertices, _sprite, mode, size, Pose(), Color32::From(_color));
+}
+
+} // namespace engine
