@@ -9,7 +9,12 @@ namespace {
 std::uint8_t Channel(float value) noexcept {
     if (!(value > 0.f)) return 0;
     if (value >= 1.f) return 255;
-    return static_cast<std::uint8_t>(std::nearbyint(value * 255.f));
+    // Halves to even, as everywhere; the whole part and its remainder avoid a call per channel.
+    const float scaled = value * 255.f;
+    const auto whole = static_cast<std::uint32_t>(scaled);
+    const float rest = scaled - static_cast<float>(whole);
+    const bool up = rest > 0.5f || (rest == 0.5f && (whole & 1u) != 0);
+    return static_cast<std::uint8_t>(whole + (up ? 1u : 0u));
 }
 
 /// Not-a-number has no order, which sorting needs.

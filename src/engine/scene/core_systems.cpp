@@ -1,4 +1,5 @@
 #include <engine/audio/audio_system.h>
+#include <engine/input/input_system.h>
 #include <engine/render/render_system.h>
 #include <engine/scene/world.h>
 #include <engine/tasks/task_scheduler.h>
@@ -8,7 +9,9 @@
 namespace engine::detail {
 
 void InstallCoreSystems(World& world) {
-    // At each point of the frame, waiting tasks resume before tweens advance.
+    // Input runs first, at frame start, so that the whole frame sees this frame's devices.
+    // At each later point of the frame, waiting tasks resume before tweens advance.
+    world.AddSystem<InputSystem>();
     world.AddSystem<TaskScheduler>(world);
     world.AddSystem<TweenRunner>();
     // The string tables take no part in the frame.

@@ -11,12 +11,9 @@
 
 #include <engine/content/content_library.h>
 #include <game/model/content/content_lookup.h>
-#include <game/model/content/content_types.h>
-#include <game/model/items/item_types.h>
 #include <game/model/items/recipe.h>
-#include <game/model/progression/progression_types.h>
+#include <game/model/model_types.h>
 #include <game/model/progression/skill.h>
-#include <game/model/stats/stats_types.h>
 
 namespace model_test {
 
@@ -29,10 +26,7 @@ public:
 
 inline engine::ContentRegistry MakeRegistry() {
     engine::ContentRegistry registry;
-    game::model::RegisterContentTypes(registry);
-    game::model::RegisterItemTypes(registry);
-    game::model::RegisterStatTypes(registry);
-    game::model::RegisterProgressionTypes(registry);
+    game::model::RegisterModelTypes(registry);
     registry.AddDataAsset<TestEnemy>("TestEnemy");
     return registry;
 }

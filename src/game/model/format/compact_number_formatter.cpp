@@ -66,9 +66,10 @@ std::string Digits(Wide value) {
 }
 
 std::string Format(std::uint64_t magnitude, bool negative, std::int32_t maxDecimalPlaces,
-                   std::int32_t minDecimalPlaces, const NumberCulture* given) {
-    const NumberCulture& culture = given ? *given : NumberCulture::Invariant();
-    const std::string sign = negative ? culture.negativeSign : std::string();
+                   std::int32_t minDecimalPlaces, const engine::NumberCulture* given) {
+    const engine::NumberCulture invariant = engine::NumberCulture::Invariant();
+    const engine::NumberCulture& culture = given ? *given : invariant;
+    const std::string sign = negative ? "-" : "";
     if (magnitude < 1000) return sign + std::to_string(magnitude);
 
     std::size_t suffix = 0;
@@ -96,12 +97,12 @@ std::string Format(std::uint64_t magnitude, bool negative, std::int32_t maxDecim
 } // namespace
 
 std::string FormatCompact(std::uint64_t value, std::int32_t maxDecimalPlaces, std::int32_t minDecimalPlaces,
-                          const NumberCulture* culture) {
+                          const engine::NumberCulture* culture) {
     return Format(value, false, maxDecimalPlaces, minDecimalPlaces, culture);
 }
 
 std::string FormatCompact(std::int64_t value, std::int32_t maxDecimalPlaces, std::int32_t minDecimalPlaces,
-                          const NumberCulture* culture) {
+                          const engine::NumberCulture* culture) {
     // The magnitude of the lowest value does not fit a signed number.
     const std::uint64_t magnitude =
         value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);

@@ -17,14 +17,14 @@
 #include <cstdint>
 #include <string>
 
-#include <game/model/format/number_culture.h>
+#include <engine/text/number_culture.h>
 
 namespace game::model::CompactNumberFormatter {
 
 /// Without a culture, the invariant culture is used.
 std::string FormatCompact(std::uint64_t value, std::int32_t maxDecimalPlaces, std::int32_t minDecimalPlaces,
-                          const NumberCulture* culture = nullptr);
+                          const engine::NumberCulture* culture = nullptr);
 std::string FormatCompact(std::int64_t value, std::int32_t maxDecimalPlaces, std::int32_t minDecimalPlaces,
-                          const NumberCulture* culture = nullptr);
+                          const engine::NumberCulture* culture = nullptr);
 
 } // namespace game::model::CompactNumberFormatter

@@ -1,5 +1,6 @@
 #include <game/model/format/compact_number_formatter.h>
 #include <game/model/format/currency_display_formatter.h>
+#include <game/model/format/number_text.h>
 
 namespace game::model::CurrencyDisplayFormatter {
 
@@ -27,7 +28,7 @@ std::string FormatAmount(const ItemUnion& item, std::uint64_t amount) {
 }
 
 std::string FormatSkillTreeNodePrice(std::uint64_t amount) {
-    const NumberCulture& culture = SkillTreeDisplayCulture();
+    const engine::NumberCulture& culture = SkillTreeDisplayCulture();
     std::string text = NumberText::Grouped(amount, culture);
     if (amount >= 1'000'000)
         text += " (" + CompactNumberFormatter::FormatCompact(amount, 2, 0, &culture) + ")";

@@ -6,18 +6,18 @@
 #include <cstdint>
 #include <string>
 
-#include <game/model/format/number_culture.h>
+#include <engine/text/number_culture.h>
 #include <game/model/items/item_union.h>
 
 namespace game::model::CurrencyDisplayFormatter {
 
 /// Full values are written in the invariant culture.
-inline const NumberCulture& FullValueCulture() noexcept {
-    return NumberCulture::Invariant();
+inline engine::NumberCulture FullValueCulture() {
+    return engine::NumberCulture::Invariant();
 }
 /// The skill tree writes its prices in the device's culture, read afresh on each call.
-inline const NumberCulture& SkillTreeDisplayCulture() noexcept {
-    return NumberCulture::Current();
+inline const engine::NumberCulture& SkillTreeDisplayCulture() {
+    return engine::NumberCulture::Current();
 }
 
 /// The resource exists and is not an ingredient.

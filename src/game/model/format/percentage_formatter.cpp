@@ -1,10 +1,11 @@
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <iterator>
 
+#include <engine/text/localization.h>
 #include <game/model/format/percentage_formatter.h>
 
-namespace game::model::PercentageFormatter {
+namespace game::model {
 namespace {
 
 // Significant digits taken from a float and from a double before the pattern
@@ -13,19 +14,22 @@ constexpr int FLOAT_DIGITS = 7;
 constexpr int DOUBLE_DIGITS = 15;
 
 /// The value with "0.##": rounded to two decimals with halves away from zero, trailing zeros dropped.
-std::string TwoDecimals(double value, int significantDigits, const NumberCulture& culture) {
+std::string TwoDecimals(double value, int significantDigits, const engine::NumberCulture& culture) {
     if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : culture.negativeSign + "Infinity";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
 
-    // "d.ddddddde+XX": the significant digits and the exponent of the first.
+    // "d.ddddddde+XX": the significant digits and the exponent of the first,
+    // whatever the C library's locale.
     char text[64];
-    std::snprintf(text, sizeof text, "%.*e", significantDigits - 1, std::fabs(value));
+    const std::to_chars_result written = std::to_chars(std::begin(text), std::end(text), std::fabs(value),
+                                                       std::chars_format::scientific, significantDigits - 1);
     std::string digits;
     const char* at = text;
     for (; *at != 'e'; ++at) {
         if (*at != '.') digits += *at;
     }
-    const int exponent = std::atoi(at + 1);
+    int exponent = 0;
+    std::from_chars(at + (at[1] == '+' ? 2 : 1), written.ptr, exponent);
 
     // Hundredths: the digits moved so that the last kept one is 10^-2.
     const int kept = exponent + 3; // digits before the cut
@@ -54,28 +58,36 @@ std::string TwoDecimals(double value, int significantDigits, const NumberCulture
     std::string fraction = hundredths.substr(hundredths.size() - 2);
     while (!fraction.empty() && fraction.back() == '0')
         fraction.pop_back();
-    std::string result = value < 0 ? culture.negativeSign : std::string();
+    std::string result = value < 0 ? "-" : "";
     result += whole;
     if (!fraction.empty()) result += culture.decimalSeparator + fraction;
     return result;
 }
 
-} // namespace
-
-std::string Format(float value, const NumberCulture& culture) {
+std::string Percentage(float value, const engine::NumberCulture& culture) {
     return TwoDecimals(static_cast<double>(value * 100.f), FLOAT_DIGITS, culture) + "%";
 }
 
-std::string Format(double value, const NumberCulture& culture) {
-    return TwoDecimals(value * 100.0, DOUBLE_DIGITS, culture) + "%";
+} // namespace
+
+void PercentageFormatter::Register(engine::Localization& localization) {
+    localization.AddFormatter({DEFAULT_NAMES[0], DEFAULT_NAMES[1]}, std::make_shared<PercentageFormatter>());
 }
 
-std::string Format(std::int32_t value, const NumberCulture& culture) {
-    return Format(static_cast<float>(value), culture);
+bool PercentageFormatter::TryFormat(const engine::TextValue& value, const engine::NumberCulture& culture,
+                                    std::string& output) const {
+    if (const auto* number = std::get_if<float>(&value)) {
+        output += Percentage(*number, culture);
+    } else if (const auto* precise = std::get_if<double>(&value)) {
+        output += TwoDecimals(*precise * 100.0, DOUBLE_DIGITS, culture) + "%";
+    } else if (const auto* whole = std::get_if<std::int32_t>(&value)) {
+        output += Percentage(static_cast<float>(*whole), culture);
+    } else if (const auto* count = std::get_if<std::uint32_t>(&value)) {
+        output += Percentage(static_cast<float>(*count), culture);
+    } else {
+        return false;
+    }
+    return true;
 }
 
-std::string Format(std::uint32_t value, const NumberCulture& culture) {
-    return Format(static_cast<float>(value), culture);
-}
-
-} // namespace game::model::PercentageFormatter
+} // namespace game::model

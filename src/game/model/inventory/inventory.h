@@ -10,7 +10,8 @@
 // done to the copy reaches the original. `Share` is the other copy, a second
 // inventory over the same list (with no listeners of its own); use it only to
 // hand the very same stacks to code that writes them. Listeners register on
-// the inventory that owns them, by reference.
+// the inventory that owns them, by reference; assigning over an inventory
+// replaces its stacks and drops its listeners.
 //
 // An inventory may have no list (WithoutList, or once moved from): its reads
 // are empty and a write raises InvalidOperationError.
@@ -147,13 +148,17 @@ public:
         }
         return *this;
     }
-    /// Takes the other's list and listeners. References to this inventory stay valid.
+    /// A new inventory with the other's list and listeners; the other is left without a list.
     Inventory(Inventory&& other) noexcept
         : _list(std::move(other._list))
         , _changed(std::move(other._changed)) {}
+    /// Takes the other's list (a save replacing the bank in place) and drops this
+    /// inventory's listeners, which subscribe again; references to it stay valid.
     Inventory& operator=(Inventory&& other) noexcept {
-        _list = std::move(other._list);
-        _changed = std::move(other._changed);
+        if (this != &other) {
+            _list = std::move(other._list);
+            _changed.Clear(); // safe inside a raise of this very event
+        }
         return *this;
     }
     ~Inventory() = default;

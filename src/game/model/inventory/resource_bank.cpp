@@ -5,13 +5,6 @@
 
 namespace game::model {
 
-bool PlayerInventory::TryAddAndReveal(ResourceBank& bank, GameplayStatistics& statistics,
-                                      const Resource& resource, std::uint64_t amount) {
-    const bool added = InventoryManagement::TryAdd(bank, ItemUnion(resource), amount);
-    if (added) statistics.RegisterResourceGathered(&resource, amount);
-    return added;
-}
-
 bool ResourceBankExtensions::CanAfford(const ResourceBank& bank, const Resource& resource,
                                        std::uint64_t amount) {
     return bank[ItemUnion(resource)] >= amount;

@@ -1,7 +1,6 @@
 // The resource bank: the player's store of resources and dishes, an inventory
-// of items kept in the save record (its "resources"). The save handler and the
-// bank's users above this layer reach it there; these are the rules that act
-// on it.
+// of items kept in the save record (its "resources"; player_inventory.h finds
+// it there). These are the rules that act on a bank.
 //
 // ResourceBankRef names an inventory that lives inside another object (the
 // bank in the save record, a pot's ingredients) without owning it: it reads as
@@ -16,7 +15,6 @@
 
 #include <game/model/inventory/inventory.h>
 #include <game/model/items/item_union.h>
-#include <game/model/statistics/gameplay_statistics.h>
 
 namespace game::model {
 
@@ -66,16 +64,6 @@ public:
 private:
     UnsafeResourceBankRef _inventory;
 };
-
-namespace PlayerInventory {
-
-/// Adds the resource to the bank (one change event; false, with nothing changed,
-/// for an amount of 0) and, when that succeeded, counts it in the save's
-/// statistics, which makes the resource revealed.
-bool TryAddAndReveal(ResourceBank& bank, GameplayStatistics& statistics, const Resource& resource,
-                     std::uint64_t amount);
-
-} // namespace PlayerInventory
 
 namespace ResourceBankExtensions {
 

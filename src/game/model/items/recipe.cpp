@@ -6,6 +6,7 @@ namespace game::model {
 void Recipe::Describe(engine::Schema<Recipe>& schema) {
     DescribeDefinition(schema);
     schema.Field("recipeLevel", &Recipe::_recipeLevel);
+    schema.Field("recipeName", &Recipe::_recipeName);
     schema.Field("value", &Recipe::_value);
     schema.Field("cookingTime", &Recipe::_cookingTime).AtLeast(0.f);
     schema.Field("seasoningTime", &Recipe::_seasoningTime).AtLeast(0.f);

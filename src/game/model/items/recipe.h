@@ -6,6 +6,7 @@
 //   fields:
 //     id: 5b0c...
 //     recipeLevel: 2          # unlocked once the save's latest unlocked recipe index reaches 1
+//     recipeName: Recipes/Stew
 //     value: 12               # sale value of a plain dish
 //     cookingTime: 1.5        # seconds, as are seasoningTime and sellingTime
 //     spice: resources/pepper # none: its dishes cannot be seasoned
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include <engine/core/ref.h>
+#include <engine/text/localized_string.h>
 #include <game/model/inventory/stacked_object.h>
 #include <game/model/items/resource.h>
 
@@ -31,6 +33,7 @@ public:
     ContentKind Kind() const noexcept override { return ContentKind::Recipe; }
 
     std::int32_t RecipeLevel() const noexcept { return _recipeLevel; }
+    const engine::LocalizedString& RecipeName() const noexcept { return _recipeName; }
     std::uint64_t Value() const noexcept { return _value; }
     float CookingTime() const noexcept { return _cookingTime; }
     float SeasoningTime() const noexcept { return _seasoningTime; }
@@ -47,6 +50,7 @@ public:
 
 private:
     std::int32_t _recipeLevel = 1;
+    engine::LocalizedString _recipeName;
     std::uint64_t _value = 5;
     float _cookingTime = 1.f;
     float _seasoningTime = 1.f;

@@ -1,5 +1,7 @@
 #include <engine/core/errors.h>
+#include <game/model/inventory/player_inventory.h>
 #include <game/model/progression/purchase_skill.h>
+#include <game/model/save/save_data_handler.h>
 #include <game/model/stats/stats_extensions.h>
 
 namespace game::model {
@@ -41,6 +43,20 @@ bool PurchaseSkill::TryPurchaseSkill(const SkillNode& skill, std::span<std::uint
     OnSkillPurchased.Raise(Event(skill, level, currentLevels[index], resource, cost.stacks));
     statistics.RegisterSkillBought();
     return true;
+}
+
+bool PurchaseSkill::TryPurchaseSkill(const SkillNode& skill, std::span<std::uint8_t> currentLevels) {
+    SaveDataHandler* handler = SaveDataHandler::Instance();
+    if (!handler) throw engine::InvalidOperationError("Buying a skill needs an enabled save handler.");
+    if (!TryPurchaseSkill(skill, currentLevels, handler->data.resources, handler->data.gameplayStatistics)) {
+        return false;
+    }
+    handler->RequestSave(SAVE_DELAY_SECONDS);
+    return true;
+}
+
+bool PurchaseSkill::CanAfford(const SkillNode& skill, std::span<const std::uint8_t> currentLevels) {
+    return CanAfford(skill, currentLevels, PlayerInventory::Instance());
 }
 
 bool PurchaseSkill::CanAfford(const SkillNode& skill, std::span<const std::uint8_t> currentLevels,

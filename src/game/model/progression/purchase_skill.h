@@ -3,8 +3,9 @@
 //
 // A level can be bought when the skill is a root or its parent has a level,
 // when it is not fully bought, and when the bank holds that level's cost. The
-// caller then asks for a save SAVE_DELAY_SECONDS later (the save handler is
-// above this layer).
+// game buys on the enabled save handler's record, which then saves
+// SAVE_DELAY_SECONDS later; the forms that take a bank and statistics serve
+// tools and tests.
 #pragma once
 
 #include <cstdint>
@@ -53,9 +54,16 @@ inline engine::StaticEvent<const Event&> OnSkillPurchased;
 bool TryPurchaseSkill(const SkillNode& skill, std::span<std::uint8_t> currentLevels, ResourceBank& bank,
                       GameplayStatistics& statistics);
 
+/// TryPurchaseSkill with the enabled save handler's bank and statistics; after a
+/// purchase it asks the handler for a save SAVE_DELAY_SECONDS later. Raises
+/// engine::InvalidOperationError while no save handler is enabled.
+bool TryPurchaseSkill(const SkillNode& skill, std::span<std::uint8_t> currentLevels);
+
 /// The bank holds the cost of the skill's next level; false for a skill that is
 /// fully bought. Raises as TryPurchaseSkill does.
 bool CanAfford(const SkillNode& skill, std::span<const std::uint8_t> currentLevels, const ResourceBank& bank);
+/// CanAfford against the enabled save handler's bank.
+bool CanAfford(const SkillNode& skill, std::span<const std::uint8_t> currentLevels);
 
 } // namespace PurchaseSkill
 

@@ -4,6 +4,8 @@
 namespace game::model {
 
 void Skill::Describe(engine::Schema<Skill>& schema) {
+    schema.Field("name", &Skill::name);
+    schema.Field("description", &Skill::description);
     schema.Field("costPerLevel", &Skill::costPerLevel);
     schema.Field("stat", &Skill::stat);
     schema.Field("hideStatValueComparisonInTooltip", &Skill::hideStatValueComparisonInTooltip);

@@ -4,6 +4,8 @@
 // node index, never in the tree.
 //
 //   value:
+//     name: Skills/Timer.Name
+//     description: Skills/Timer.Description
 //     costPerLevel: [{ obj: resources/gold, stacks: 10 }, { obj: resources/gold, stacks: 25 }]
 //     stat: { statType: { _fieldName: level.levelTimer }, statInt: 5 }
 //     bigSkill: true
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include <engine/core/math_types.h>
+#include <engine/text/localized_string.h>
 #include <game/model/items/item_types.h>
 #include <game/model/progression/tree.h>
 #include <game/model/stats/stat_delta.h>
@@ -29,6 +32,9 @@ struct Skill {
     /// Levels a byte can count.
     static constexpr std::uint8_t MAX_LEVELS = 255;
 
+    /// The tooltip's title and text.
+    engine::LocalizedString name;
+    engine::LocalizedString description;
     /// Entry i is paid to go from level i to level i + 1.
     std::vector<ResourceStack> costPerLevel;
     /// The stat each level changes, and by how much.

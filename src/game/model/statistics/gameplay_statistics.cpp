@@ -29,6 +29,23 @@ GameplayStatistics& GameplayStatistics::operator=(const GameplayStatistics& othe
     return *this;
 }
 
+GameplayStatistics& GameplayStatistics::operator=(GameplayStatistics&& other) noexcept {
+    if (this == &other) return *this;
+    _hasCollections = other._hasCollections;
+    _entries = std::move(other._entries);
+    _index = std::move(other._index);
+    _enemyKillsByBiome = other._enemyKillsByBiome;
+    _dishCooksByBiome = other._dishCooksByBiome;
+    _resourcesGatheredByBiome = other._resourcesGatheredByBiome;
+    _totalEnemiesKilled = other._totalEnemiesKilled;
+    _totalDishesCooked = other._totalDishesCooked;
+    _totalResourcesGathered = other._totalResourcesGathered;
+    _totalMoneyEarned = other._totalMoneyEarned;
+    _totalSkillsBought = other._totalSkillsBought;
+    _statChanged.Clear(); // safe inside a raise of this very event
+    return *this;
+}
+
 bool GameplayStatistics::TryGetValue(const ContentId& id, std::uint64_t& count) const noexcept {
     const auto found = _index.find(id);
     count = found == _index.end() ? 0 : _entries[found->second].second;

@@ -43,7 +43,8 @@ public:
     GameplayStatistics(const GameplayStatistics& other);
     GameplayStatistics& operator=(const GameplayStatistics& other);
     GameplayStatistics(GameplayStatistics&&) noexcept = default;
-    GameplayStatistics& operator=(GameplayStatistics&&) noexcept = default;
+    /// Replaces the counters and drops this record's subscribers.
+    GameplayStatistics& operator=(GameplayStatistics&& other) noexcept;
     ~GameplayStatistics() = default;
 
     /// The collections exist.

@@ -27,6 +27,9 @@ TEST_F(ContentLookupTest, TheEnabledRegistryResolvesItsDefinitions) {
     EXPECT_EQ(ContentLookup::Instance(), &lookup);
     EXPECT_EQ(Goo().Id(), Id(1));
     EXPECT_EQ(Goo().Biome(), game::model::BiomeId::Biome1);
+    EXPECT_EQ(Goo().DisplayName(), engine::LocalizedString("Resources", "Goo"));
+    EXPECT_EQ(Stew().RecipeName(), engine::LocalizedString("Recipes", "Stew"));
+    EXPECT_EQ(Stew().RecipeLevel(), 2);
     EXPECT_EQ(Stew().Id(), ContentId::Parse("3f2a9c0d41b7e6583c1d0f9a2b4e7c61"));
 
     const ContentDefinition* definition = nullptr;

@@ -4,6 +4,7 @@
 #include "../kitchen_fixture.h"
 #include <gtest/gtest.h>
 
+#include <engine/text/localization.h>
 #include <game/model/format/combat_number_formatter.h>
 #include <game/model/format/compact_number_formatter.h>
 #include <game/model/format/currency_display_formatter.h>
@@ -11,13 +12,12 @@
 
 namespace {
 
-using game::model::NumberCulture;
+using engine::NumberCulture;
 namespace CombatNumberFormatter = game::model::CombatNumberFormatter;
 namespace CompactNumberFormatter = game::model::CompactNumberFormatter;
 namespace CurrencyDisplayFormatter = game::model::CurrencyDisplayFormatter;
-namespace PercentageFormatter = game::model::PercentageFormatter;
 
-const NumberCulture GERMAN{".", ",", "-"};
+const NumberCulture GERMAN{.decimalSeparator = ",", .groupSeparator = "."};
 
 TEST(CompactNumberFormatter, TheWorkedFigures) {
     const struct {
@@ -69,6 +69,7 @@ TEST_F(CurrencyDisplayFormatterTest, CurrenciesAreCompactAndIngredientsAndDishes
 }
 
 TEST_F(CurrencyDisplayFormatterTest, SkillPricesFollowTheDevicesCultureAndAddTheCompactFormFromAMillion) {
+    NumberCulture::SetCurrent(NumberCulture::Invariant()); // whatever the machine's locale
     EXPECT_EQ(CurrencyDisplayFormatter::FormatSkillTreeNodePrice(999'999), "999,999");
     EXPECT_EQ(CurrencyDisplayFormatter::FormatSkillTreeNodePrice(1'000'000), "1,000,000 (1M)");
     EXPECT_EQ(CurrencyDisplayFormatter::FormatSkillTreeNodePrice(1'500'000), "1,500,000 (1.5M)");
@@ -89,20 +90,42 @@ TEST(CombatNumberFormatter, DamageIsRoundedHalfAwayFromZeroThenCompact) {
     EXPECT_EQ(CombatNumberFormatter::FormatWhole(999), "999");
 }
 
+std::string Percent(const engine::TextValue& value,
+                    const NumberCulture& culture = NumberCulture::Invariant()) {
+    std::string text;
+    EXPECT_TRUE(game::model::PercentageFormatter().TryFormat(value, culture, text));
+    return text;
+}
+
 TEST(PercentageFormatter, AFractionShowsAsAPercentageWithAtMostTwoDecimals) {
-    const NumberCulture& invariant = NumberCulture::Invariant();
-    EXPECT_EQ(PercentageFormatter::Format(0.125f, invariant), "12.5%");
-    EXPECT_EQ(PercentageFormatter::Format(1.f, invariant), "100%");
-    EXPECT_EQ(PercentageFormatter::Format(0.1f, invariant), "10%"); // not 10.000000149
-    EXPECT_EQ(PercentageFormatter::Format(1.0 / 3.0, invariant), "33.33%");
-    EXPECT_EQ(PercentageFormatter::Format(0.123456, invariant), "12.35%");
-    EXPECT_EQ(PercentageFormatter::Format(0.99999, invariant), "100%");
-    EXPECT_EQ(PercentageFormatter::Format(-0.25f, invariant), "-25%");
-    EXPECT_EQ(PercentageFormatter::Format(0.00001f, invariant), "0%");
-    EXPECT_EQ(PercentageFormatter::Format(std::int32_t{2}, invariant), "200%");
-    EXPECT_EQ(PercentageFormatter::Format(std::uint32_t{0}, invariant), "0%");
-    EXPECT_EQ(PercentageFormatter::Format(0.125f, GERMAN), "12,5%");
-    EXPECT_EQ(PercentageFormatter::Format(1e30f, invariant), "100000000000000000000000000000000%");
+    EXPECT_EQ(Percent(0.125f), "12.5%");
+    EXPECT_EQ(Percent(1.f), "100%");
+    EXPECT_EQ(Percent(0.1f), "10%"); // not 10.000000149
+    EXPECT_EQ(Percent(1.0 / 3.0), "33.33%");
+    EXPECT_EQ(Percent(0.123456), "12.35%");
+    EXPECT_EQ(Percent(0.99999), "100%");
+    EXPECT_EQ(Percent(-0.25f), "-25%");
+    EXPECT_EQ(Percent(0.00001f), "0%");
+    EXPECT_EQ(Percent(std::int32_t{2}), "200%");
+    EXPECT_EQ(Percent(std::uint32_t{0}), "0%");
+    EXPECT_EQ(Percent(0.125f, GERMAN), "12,5%");
+    EXPECT_EQ(Percent(1e30f), "100000000000000000000000000000000%");
+
+    std::string text;
+    EXPECT_FALSE(game::model::PercentageFormatter().TryFormat(std::string("half"), GERMAN, text));
+    EXPECT_FALSE(game::model::PercentageFormatter().TryFormat(std::int64_t{1}, GERMAN, text));
+    EXPECT_TRUE(text.empty());
+}
+
+class PercentageFormatterTest : public testing_support::WorldTest {};
+
+TEST_F(PercentageFormatterTest, TextsChooseItByEitherName) {
+    engine::Localization& localization = engine::Localization::Current();
+    game::model::PercentageFormatter::Register(localization);
+    NumberCulture::SetCurrent(GERMAN); // the device's; the world's end sets it back
+    const std::vector<engine::TextVariable> variables{{"value", 0.125f}, {"name", std::string("Stew")}};
+    EXPECT_EQ(localization.Format("{value:percentage} and {value:percent}, {name:percent}", variables),
+              "12,5% and 12,5%, Stew");
 }
 
 } // namespace

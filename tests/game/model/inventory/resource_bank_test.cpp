@@ -3,7 +3,7 @@
 #include "../kitchen_fixture.h"
 #include <gtest/gtest.h>
 
-#include <game/model/inventory/resource_bank.h>
+#include <game/model/inventory/player_inventory.h>
 
 namespace {
 
@@ -117,6 +117,22 @@ TEST_F(ResourceBankTest, ALoadReplacesTheBankInPlaceWithoutItsListeners) {
     EXPECT_EQ((*reference.Bank())[Goo()], 4u);
     bank.Set(Goo(), 5);
     EXPECT_TRUE(changes.empty()); // views subscribe again after a load
+}
+
+TEST_F(ResourceBankTest, ALoadFromInsideTheBanksOwnEventIsSafe) {
+    ResourceBank bank;
+    ResourceBank loaded;
+    loaded.Set(Goo(), 4);
+    bank.InventoryChanged().Add(owner, [target = &bank, source = &loaded](const ItemUnion&, std::uint64_t) {
+        *target = std::move(*source);
+    });
+    Listen(bank); // subscribed when the raise began, so it still hears this one
+    bank.Set(Gold(), 1);
+    EXPECT_EQ(changes, (std::vector<StackedObject<ItemUnion>>{{Gold(), 1}}));
+    EXPECT_EQ(bank[Goo()], 4u);
+    EXPECT_EQ(bank[Gold()], 0u);
+    bank.Set(Goo(), 5);
+    EXPECT_EQ(changes.size(), 1u);
 }
 
 } // namespace

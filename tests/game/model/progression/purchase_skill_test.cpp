@@ -1,9 +1,12 @@
 #include <vector>
 
 #include "../kitchen_fixture.h"
+#include "../support/data_folder.h"
 #include <gtest/gtest.h>
 
+#include <game/model/inventory/player_inventory.h>
 #include <game/model/progression/purchase_skill.h>
+#include <game/model/save/save_data_handler.h>
 
 namespace {
 
@@ -43,6 +46,7 @@ TEST_F(PurchaseSkillTest, TheAuthoredTreeReadsItsSkills) {
     EXPECT_EQ(cooking.stat.StatFloat(), 0.1f);
     EXPECT_EQ(Skills()[3].Parent(), Skills()[1]);
     EXPECT_EQ(Skills()[2].Value()->Levels(), 0u);
+    EXPECT_EQ(Skills()[0].Value()->description, engine::LocalizedString("Skills", "Timer.Description"));
 }
 
 TEST_F(PurchaseSkillTest, BuyingALevelChargesTheBankRaisesTheLevelAndTellsTheListeners) {
@@ -105,6 +109,31 @@ TEST_F(PurchaseSkillTest, ALevelArrayWithoutTheSkillsByteIsRefusedBeforeAnyChang
                  engine::ArgumentError); // a byte for it, but no node
     EXPECT_EQ(bank[Bone()], 5u);
     EXPECT_TRUE(events.empty());
+}
+
+TEST_F(PurchaseSkillTest, TheGameBuysOnTheSaveAndAsksForASaveLater) {
+    EXPECT_THROW(PurchaseSkill::TryPurchaseSkill(Skills()[0], levels), engine::InvalidOperationError);
+    const model_test::TemporaryDataFolder folder;
+    game::model::SaveDataHandler& handler = world.AddDataAsset<game::model::SaveDataHandler>();
+    handler.Init();
+    game::model::SaveData& save = handler.data;
+    save.skillLevels.assign(4, 0);
+    EXPECT_EQ(&game::model::PlayerInventory::Instance(), &save.resources);
+    EXPECT_TRUE(game::model::PlayerInventory::TryAddAndReveal(Gold(), 12));
+    EXPECT_TRUE(save.gameplayStatistics.ContainsKey(Gold().Id())); // revealed
+
+    EXPECT_TRUE(PurchaseSkill::CanAfford(Skills()[0], save.skillLevels));
+    ASSERT_TRUE(PurchaseSkill::TryPurchaseSkill(Skills()[0], save.skillLevels));
+    EXPECT_EQ(save.skillLevels[0], 1u);
+    EXPECT_EQ(save.resources[Gold()], 2u);
+    EXPECT_EQ(save.gameplayStatistics.TotalSkillsBought(), 1u);
+    EXPECT_EQ(events.size(), 1u);
+    EXPECT_TRUE(handler.HasPendingSave());
+
+    handler.FlushPendingSave();
+    EXPECT_TRUE(model_test::fs::exists(folder.Path() / "save" / "0" / "save.sav"));
+    EXPECT_FALSE(PurchaseSkill::TryPurchaseSkill(Skills()[0], save.skillLevels)); // 20 gold now
+    EXPECT_FALSE(handler.HasPendingSave());
 }
 
 TEST_F(PurchaseSkillTest, TheTreesEffectsAddEachSkillsChangeTimesItsLevelOnce) {
