@@ -1,6 +1,7 @@
 #include <engine/audio/audio_types.h>
 #include <engine/content/content_registry.h>
 #include <engine/engine_types.h>
+#include <engine/feedback/feedback_types.h>
 #include <engine/input/input_types.h>
 #include <engine/render/render_types.h>
 #include <engine/text/text_types.h>
@@ -11,6 +12,7 @@ namespace engine {
 void RegisterEngineTypes(ContentRegistry& registry) {
     // One line a module, in the order of the folders.
     RegisterAudioTypes(registry);
+    RegisterFeedbackTypes(registry);
     RegisterInputTypes(registry);
     RegisterRenderTypes(registry);
     RegisterTextTypes(registry);
