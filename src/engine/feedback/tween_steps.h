@@ -15,6 +15,10 @@
 // Without `from` a tween starts from the value the target has when the step
 // starts. The initial value, the one RestoreInitialValues writes back, is read
 // when the player initialises.
+//
+// Code that chooses a sprite renderer for a player's steps finds them as
+// SpriteRendererSteps, sets their renderer, then asks the player to read its
+// initial values again.
 #pragma once
 
 #include <optional>
@@ -104,6 +108,16 @@ private:
     Transient<std::optional<Value>> _initial;
 };
 
+/// A step that works on a sprite renderer (TintStep, OpacityStep).
+class SpriteRendererStep {
+public:
+    /// The step's renderer; unset: the player's own.
+    virtual Ref<SpriteRenderer>& Renderer() noexcept = 0;
+
+protected:
+    ~SpriteRendererStep() = default;
+};
+
 class ScaleStep final : public TweenStep<ScaleStep, SceneObject, Vector3> {
 public:
     static void Describe(Schema<ScaleStep>& schema) { DescribeTween(schema); }
@@ -130,17 +144,19 @@ public:
     static SceneObject* Own(FeedbackPlayer& player) { return &player.Object(); }
 };
 
-class TintStep final : public TweenStep<TintStep, SpriteRenderer, Color> {
+class TintStep final : public TweenStep<TintStep, SpriteRenderer, Color>, public SpriteRendererStep {
 public:
     static void Describe(Schema<TintStep>& schema) { DescribeTween(schema); }
+    Ref<SpriteRenderer>& Renderer() noexcept override { return target; }
     static Color Read(const SpriteRenderer& renderer) { return renderer.GetColor(); }
     static void Write(SpriteRenderer& renderer, const Color& color) { renderer.SetColor(color); }
     static SpriteRenderer* Own(FeedbackPlayer& player) { return player.GetComponent<SpriteRenderer>(); }
 };
 
-class OpacityStep final : public TweenStep<OpacityStep, SpriteRenderer, float> {
+class OpacityStep final : public TweenStep<OpacityStep, SpriteRenderer, float>, public SpriteRendererStep {
 public:
     static void Describe(Schema<OpacityStep>& schema) { DescribeTween(schema); }
+    Ref<SpriteRenderer>& Renderer() noexcept override { return target; }
     static float Read(const SpriteRenderer& renderer) { return renderer.GetColor().a; }
     static void Write(SpriteRenderer& renderer, const float& alpha);
     static SpriteRenderer* Own(FeedbackPlayer& player) { return player.GetComponent<SpriteRenderer>(); }

@@ -113,6 +113,25 @@ TEST_F(FeedbackTest, RestorePutsBackWhatTheStepsReadAndReadingAgainTakesNewValue
     EXPECT_EQ(object.Transform().LocalScale(), engine::Vector3{3.f});
 }
 
+TEST_F(FeedbackTest, CodeMayChooseTheRendererOfSpriteStepsAndRefreshThePlayer) {
+    auto& renderer = Object("Body", &object).AddComponent<engine::SpriteRenderer>();
+    engine::TintStep tint;
+    tint.to = engine::Color{0.f, 1.f, 0.f, 1.f};
+    Add(tint);
+    Add(Move(0.f, 1.f, 0.f));
+    for (std::size_t i = 0; i < player.Steps().Count(); ++i) {
+        if (auto* step = dynamic_cast<engine::SpriteRendererStep*>(&player.Steps().At(i))) {
+            if (step->Renderer().IsUnset()) step->Renderer() = renderer;
+        }
+    }
+    player.ReadInitialValues();
+    player.Play();
+    Frame();
+    EXPECT_EQ(renderer.GetColor(), (engine::Color{0.f, 1.f, 0.f, 1.f}));
+    player.RestoreInitialValues();
+    EXPECT_EQ(renderer.GetColor(), engine::Color::White());
+}
+
 TEST_F(FeedbackTest, ATweenWithoutAStartValueStartsWhereItsTargetIs) {
     object.Transform().SetLocalPosition({0.5f, 0.f, 0.f});
     engine::MoveStep move;
