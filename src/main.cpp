@@ -3,10 +3,13 @@
 #include <exception>
 
 #include <engine/platform/application.h>
+#include <game/flow/game_boot.h>
 
 int main() {
     try {
         engine::Application application({.display = {.rememberScreen = true}});
+        game::flow::Boot(application.World());
+        game::flow::StartFirstScene(application.World());
         return application.Run();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Simmerdeep cannot start: %s\n", error.what());

@@ -3,6 +3,7 @@
 #include <engine/engine_types.h>
 #include <engine/feedback/feedback_types.h>
 #include <engine/input/input_types.h>
+#include <engine/physics/physics_content.h>
 #include <engine/render/render_types.h>
 #include <engine/text/text_types.h>
 #include <engine/tween/tween_content.h>
@@ -14,6 +15,7 @@ void RegisterEngineTypes(ContentRegistry& registry) {
     RegisterAudioTypes(registry);
     RegisterFeedbackTypes(registry);
     RegisterInputTypes(registry);
+    RegisterPhysicsTypes(registry);
     RegisterRenderTypes(registry);
     RegisterTextTypes(registry);
     RegisterTweenTypes(registry);
