@@ -14,11 +14,23 @@
 
 namespace {
 
+/// Written before the material sharer but created after it: it finds the copy in place.
+class Peek final : public engine::Component {
+public:
+    static void Describe(engine::Schema<Peek>& schema) { schema.Field("renderer", &Peek::renderer); }
+    engine::Ref<engine::SpriteRenderer> renderer;
+    bool sawCopy = false;
+
+private:
+    void OnCreate() override { sawCopy = renderer->SharedMaterial() != nullptr; }
+};
+
 engine::ContentRegistry Registry() {
     engine::ContentRegistry registry;
     engine::RegisterEngineTypes(registry);
     registry.AddComponent<foundation::SharedEnable>("SharedEnable");
     registry.AddComponent<foundation::SetSharedMaterial>("SetSharedMaterial");
+    registry.AddComponent<Peek>("Peek");
     return registry;
 }
 
@@ -45,6 +57,7 @@ TEST_F(SharedComponents, RenderersShareOnePrivateCopyOfTheMaterial) {
     ASSERT_NE(shared, nullptr);
     EXPECT_EQ(RendererOf(lamp, "Right").SharedMaterial(), shared);
     EXPECT_EQ(RendererOf(lamp, "Plain").SharedMaterial(), nullptr);
+    EXPECT_TRUE(lamp.GetComponent<Peek>()->sawCopy);
     const auto& asset = dynamic_cast<const engine::MaterialAsset&>(*library.FindAsset("materials/glow"));
     EXPECT_NE(shared, asset.Shared());
     EXPECT_EQ(shared->GetFloat("_Glow"), 2.f);
