@@ -22,6 +22,29 @@ void SoundStep::OnPlay(FeedbackPlayer& /*player*/, const FeedbackPlay& play) {
     SoundManager::PlayEffect(clip, options);
 }
 
+void ParticlesStep::Describe(Schema<ParticlesStep>& schema) {
+    DescribeStep(schema);
+    schema.Field("target", &ParticlesStep::target);
+    schema.Field("action", &ParticlesStep::action);
+    schema.Field("withChildren", &ParticlesStep::withChildren);
+}
+
+void ParticlesStep::OnPlay(FeedbackPlayer& player, const FeedbackPlay& /*play*/) {
+    ParticleSystem* system = target.IsUnset() ? player.GetComponent<ParticleSystem>() : target.TryGet();
+    if (!system) return;
+    switch (action) {
+    case ParticlesAction::Play:
+        system->Play(withChildren);
+        break;
+    case ParticlesAction::Stop:
+        system->Stop(withChildren, ParticleStopBehavior::StopEmitting);
+        break;
+    case ParticlesAction::StopAndClear:
+        system->Stop(withChildren, ParticleStopBehavior::StopEmittingAndClear);
+        break;
+    }
+}
+
 void CameraShakeStep::Describe(Schema<CameraShakeStep>& schema) {
     DescribeStep(schema);
     schema.Field("duration", &CameraShakeStep::duration).AtLeast(0.f);

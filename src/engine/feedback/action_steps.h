@@ -2,6 +2,8 @@
 // duration):
 //
 //   SoundStep        plays a clip as a sound effect; the play's intensity scales its volume
+//   ParticlesStep    plays a particle system, or stops its emitting (the live particles
+//                    finish) or stops and clears it; with its children unless told otherwise
 //   CameraShakeStep  asks the cameras' shakers to shake (camera_shaker.h); the intensity
 //                    scales its amplitude, and it shakes on the player's clock
 //   SetActiveStep    activates or deactivates an object; RestoreInitialValues puts back the
@@ -11,13 +13,15 @@
 //   HoldStep         pauses the player until Resume (see feedback_player.h)
 //
 //   - SoundStep: { clip: sounds/hit, group: audio/sfx, volume: 0.8, pitch: 1.1 }
+//   - ParticlesStep: { target: Sparks, action: StopAndClear, withChildren: false }
 //   - CameraShakeStep: { duration: 0.3, amplitude: 0.15, frequency: 25 }
 //   - SetActiveStep: { target: Slides/Second, value: true }
 //   - CallStep: { calls: [{ target: ., component: Door, operation: Open }] }
 //   - DestroyStep: { target: ., delay: 0.5 }
 //   - HoldStep:
 //
-// A step without a `target` works on the player's own object.
+// A step without a `target` works on the player's own object (for particles, the particle
+// system on it).
 #pragma once
 
 #include <optional>
@@ -26,6 +30,7 @@
 #include <engine/audio/mixer_group.h>
 #include <engine/content/wiring.h>
 #include <engine/feedback/feedback_player.h>
+#include <engine/render/particles/particle_system.h>
 #include <engine/scene/scene_object.h>
 
 namespace engine {
@@ -38,6 +43,20 @@ public:
     Ref<MixerGroup> group; ///< None: straight to the output.
     float volume = 1.f;
     float pitch = 1.f;
+
+private:
+    void OnPlay(FeedbackPlayer& player, const FeedbackPlay& play) override;
+};
+
+enum class ParticlesAction : std::uint8_t { Play, Stop, StopAndClear };
+
+class ParticlesStep final : public FeedbackStepOf<ParticlesStep> {
+public:
+    static void Describe(Schema<ParticlesStep>& schema);
+
+    Ref<ParticleSystem> target;
+    ParticlesAction action = ParticlesAction::Play;
+    bool withChildren = true;
 
 private:
     void OnPlay(FeedbackPlayer& player, const FeedbackPlay& play) override;

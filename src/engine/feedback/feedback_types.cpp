@@ -9,6 +9,9 @@ namespace engine {
 void RegisterFeedbackTypes(ContentRegistry& registry) {
     registry.AddEnum<FeedbackTime>("FeedbackTime",
                                    {{"Scaled", FeedbackTime::Scaled}, {"Real", FeedbackTime::Real}});
+    registry.AddEnum<ParticlesAction>("ParticlesAction", {{"Play", ParticlesAction::Play},
+                                                          {"Stop", ParticlesAction::Stop},
+                                                          {"StopAndClear", ParticlesAction::StopAndClear}});
     registry.AddComponent<FeedbackPlayer>("FeedbackPlayer");
     registry.AddComponent<CameraShaker>("CameraShaker");
     RegisterFeedbackStep<ScaleStep>(registry, "ScaleStep");
@@ -17,6 +20,7 @@ void RegisterFeedbackTypes(ContentRegistry& registry) {
     RegisterFeedbackStep<TintStep>(registry, "TintStep");
     RegisterFeedbackStep<OpacityStep>(registry, "OpacityStep");
     RegisterFeedbackStep<SoundStep>(registry, "SoundStep");
+    RegisterFeedbackStep<ParticlesStep>(registry, "ParticlesStep");
     RegisterFeedbackStep<CameraShakeStep>(registry, "CameraShakeStep");
     RegisterFeedbackStep<SetActiveStep>(registry, "SetActiveStep");
     RegisterFeedbackStep<CallStep>(registry, "CallStep");

@@ -1,6 +1,7 @@
 // The feedback types that content can author: the components FeedbackPlayer
-// and CameraShaker, the enum FeedbackTime and the engine's steps (tween_steps.h,
-// action_steps.h), each under its type's name ("ScaleStep", "HoldStep").
+// and CameraShaker, the enums FeedbackTime and ParticlesAction, and the
+// engine's steps (tween_steps.h, action_steps.h), each under its type's name
+// ("ScaleStep", "HoldStep").
 #pragma once
 
 namespace engine {

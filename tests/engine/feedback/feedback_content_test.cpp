@@ -47,7 +47,7 @@ TEST_F(FeedbackContent, EveryStepIsAuthoredAndPlays) {
     auto& authored = *pop.GetComponent<engine::FeedbackPlayer>();
     engine::SceneObject& body = *pop.FindChild("Body");
     EXPECT_EQ(authored.Time(), engine::FeedbackTime::Real);
-    ASSERT_EQ(authored.Steps().Count(), 12u);
+    ASSERT_EQ(authored.Steps().Count(), 13u);
     const auto& scale = dynamic_cast<const engine::ScaleStep&>(authored.Steps().At(0));
     EXPECT_EQ(scale.target.TryGet(), &body);
     EXPECT_EQ(scale.ease, engine::Ease::OutBack);
@@ -57,6 +57,9 @@ TEST_F(FeedbackContent, EveryStepIsAuthoredAndPlays) {
     EXPECT_EQ(dynamic_cast<const engine::SoundStep&>(authored.Steps().At(5)).clip.Name(), "sounds/hit");
     EXPECT_EQ(dynamic_cast<const RecordStep&>(authored.Steps().At(9)).name, "custom");
     EXPECT_TRUE(authored.Steps().At(10).IsHold());
+    const auto& particles = dynamic_cast<const engine::ParticlesStep&>(authored.Steps().At(12));
+    EXPECT_EQ(particles.action, engine::ParticlesAction::StopAndClear);
+    EXPECT_FALSE(particles.withChildren);
 
     authored.Play();
     EXPECT_EQ(body.Transform().LocalScale(), (engine::Vector3{0.f, 0.f, 1.f}));
