@@ -1,5 +1,6 @@
 #include <engine/content/content_registry.h>
 #include <engine/engine_types.h>
+#include <engine/render/render_types.h>
 #include <engine/text/text_types.h>
 #include <engine/tween/tween_content.h>
 
@@ -9,6 +10,7 @@ void RegisterEngineTypes(ContentRegistry& registry) {
     // One line a module, in the order of the folders.
     RegisterTweenTypes(registry);
     RegisterTextTypes(registry);
+    RegisterRenderTypes(registry);
 }
 
 } // namespace engine

@@ -16,18 +16,22 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
-class GlTest : public WorldTest {
-protected:
+/// Opens the display before the world and closes it after, as the game does: the world's GPU
+/// resources are made and freed with the display's context.
+struct OffscreenDisplay {
     static constexpr int SIZE = 128;
 
-    GlTest()
+    OffscreenDisplay()
         : display(engine::DisplayOptions{
               .title = "test", .size = {SIZE, SIZE}, .visible = false, .offscreen = true}) {}
 
+    engine::Display display;
+};
+
+class GlTest : protected OffscreenDisplay, public WorldTest {
+protected:
     /// The pixel at (x, y) of the current framebuffer, origin bottom left.
     Pixel ReadPixel(int x, int y) const;
-
-    engine::Display display;
 };
 
 } // namespace testing_support

@@ -1,3 +1,4 @@
+#include <engine/render/render_system.h>
 #include <engine/scene/world.h>
 #include <engine/tasks/task_scheduler.h>
 #include <engine/text/localization.h>
@@ -11,6 +12,8 @@ void InstallCoreSystems(World& world) {
     world.AddSystem<TweenRunner>();
     // The string tables take no part in the frame.
     world.AddSystem<Localization>();
+    // Draws in the render phase; without a display it keeps its lists and draws nothing.
+    world.AddSystem<RenderSystem>();
 }
 
 } // namespace engine::detail

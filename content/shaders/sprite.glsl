@@ -1,0 +1,63 @@
+// The default sprite material: the texture times the vertex colour. Lit by the
+// light buffer while lights are on (LIGHTS), cut by sprite masks when asked
+// (MASK_INSIDE, MASK_OUTSIDE). Its Silhouette pass draws the shape as
+// coverage 1 wherever the sprite is at least half opaque.
+uniform mat4 u_viewProjection;
+uniform sampler2D u_mainTexture;
+uniform vec4 u_screenSize;
+#ifdef LIGHTS
+uniform sampler2D u_lightTexture;
+#endif
+#if defined(MASK_INSIDE) || defined(MASK_OUTSIDE)
+uniform sampler2D u_maskTexture;
+#endif
+
+#ifdef VERTEX
+in vec2 a_position;
+in vec2 a_uv;
+in vec4 a_color;
+out vec2 v_uv;
+out vec4 v_color;
+
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = u_viewProjection * vec4(a_position, 0.0, 1.0);
+}
+#endif
+
+#pass Default
+#ifdef FRAGMENT
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+
+void main() {
+    vec4 color = texture(u_mainTexture, v_uv) * v_color;
+#if defined(MASK_INSIDE) || defined(MASK_OUTSIDE)
+    float covered = texture(u_maskTexture, gl_FragCoord.xy * u_screenSize.zw).r;
+#ifdef MASK_INSIDE
+    if (covered < 0.5) discard;
+#else
+    if (covered >= 0.5) discard;
+#endif
+#endif
+#ifdef LIGHTS
+    // The light buffer holds half the light.
+    color.rgb *= texture(u_lightTexture, gl_FragCoord.xy * u_screenSize.zw).rgb * 2.0;
+#endif
+    o_color = color;
+}
+#endif
+
+#pass Silhouette Silhouette
+#ifdef FRAGMENT
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+
+void main() {
+    if (texture(u_mainTexture, v_uv).a * v_color.a < 0.5) discard;
+    o_color = vec4(1.0);
+}
+#endif

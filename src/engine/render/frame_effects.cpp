@@ -1,0 +1,142 @@
+// The frame's light buffer, sprite-mask coverage and bloom.
+#include <engine/render/bloom.h>
+#include <engine/render/frame_renderer.h>
+#include <engine/render/light.h>
+#include <engine/render/render_system.h>
+#include <engine/render/sprite_mask.h>
+#include <engine/scene/scene_object.h>
+
+namespace engine::detail {
+namespace {
+
+/// The light buffer holds half the light, so that sums up to 2 survive 8 bits a channel.
+constexpr float LIGHT_SCALE = 0.5f;
+/// Bloom blurs over at most this many halvings of the picture.
+constexpr int BLOOM_LEVELS = 6;
+
+bool Sees(const Camera& camera, const SceneObject& object) {
+    const int layer = object.Layer();
+    return layer >= 0 && layer < 32 && (camera.CullingMask() & (1u << static_cast<unsigned>(layer))) != 0;
+}
+
+} // namespace
+
+const Texture* FrameRenderer::BuildLights(RenderSystem& system, const Camera& camera,
+                                          const Matrix4& viewProjection) {
+    Color ambient = Color::Black();
+    bool any = false;
+    _scratch.Clear();
+    const Rect view = camera.WorldRect();
+    for (const Ref<Light>& ref : system.Lists().lights.Members()) {
+        const Light* light = ref.TryGet();
+        if (!light || !light->IsActiveAndEnabled() || !Sees(camera, light->Object())) continue;
+        any = true;
+        const Color color = light->GetColor() * (light->Intensity() * LIGHT_SCALE);
+        if (light->Kind() == LightKind::Global) {
+            ambient = ambient + color;
+            continue;
+        }
+        const float radius = light->Radius();
+        const Vector3 at = light->Transform().Position();
+        if (!(radius > 0.f) || at.x + radius < view.XMin() || at.x - radius > view.XMax() ||
+            at.y + radius < view.YMin() || at.y - radius > view.YMax())
+            continue;
+        // The inner radius rides in the alpha, as a fraction of the radius.
+        Color32 packed = Color32::From(color);
+        packed.a = Color32::From({0.f, 0.f, 0.f, light->InnerRadius() / radius}).a;
+        std::span<Vertex> quad = _scratch.AddQuads({}, {_lightMaterial.get(), nullptr, {}, {}}, 1);
+        quad[0] = {{at.x - radius, at.y - radius}, {-1.f, -1.f}, packed};
+        quad[1] = {{at.x + radius, at.y - radius}, {1.f, -1.f}, packed};
+        quad[2] = {{at.x + radius, at.y + radius}, {1.f, 1.f}, packed};
+        quad[3] = {{at.x - radius, at.y + radius}, {-1.f, 1.f}, packed};
+    }
+    if (!any) return nullptr;
+    const Vector2Int size = glm::max(_outputSize / 2, Vector2Int{1});
+    const std::shared_ptr<Texture> buffer = TemporaryTarget(size, TextureFormat::RGBA8, FilterMode::Bilinear);
+    _device.BindTarget(buffer.get());
+    ambient.a = 1.f;
+    _device.Clear(ambient);
+    _scratch.Sort();
+    PassSettings settings;
+    settings.viewProjection = viewProjection;
+    _device.Draw(_scratch, settings);
+    return buffer.get();
+}
+
+const Texture* FrameRenderer::BuildMasks(RenderSystem& system, const Camera& camera,
+                                         const Matrix4& viewProjection) {
+    _scratch.Clear();
+    for (const Ref<SpriteMask>& ref : system.Lists().masks.Members()) {
+        const SpriteMask* mask = ref.TryGet();
+        if (mask && mask->IsActiveAndEnabled() && Sees(camera, mask->Object())) mask->Submit(_scratch);
+    }
+    if (_scratch.Empty()) return nullptr;
+    const std::shared_ptr<Texture> coverage =
+        TemporaryTarget(_outputSize, TextureFormat::R8, FilterMode::Point);
+    _device.BindTarget(coverage.get());
+    _device.Clear(Color::Clear());
+    _scratch.Sort();
+    PassSettings settings;
+    settings.viewProjection = viewProjection;
+    settings.overrideMaterial = _maskMaterial.get();
+    _device.Draw(_scratch, settings);
+    return coverage.get();
+}
+
+void FrameRenderer::DrawBloom(const Bloom& bloom, const Texture& scene) {
+    static const int SOURCE = ShaderIds::Property("_Source");
+    static const int BLOOM = ShaderIds::Property("_Bloom");
+    static const int TEXEL = ShaderIds::Property("_SourceTexel");
+    static const int PARAMETERS = ShaderIds::Property("_BloomParameters");
+    static const int TINT = ShaderIds::Property("_BloomTint");
+    const Shader& shader = *_bloomMaterial->GetShader();
+    const int prefilter = shader.FindPass("Prefilter"), down = shader.FindPass("Downsample");
+    const int up = shader.FindPass("Upsample"), composite = shader.FindPass("Composite");
+    if (prefilter < 0 || down < 0 || up < 0 || composite < 0) return;
+
+    Material& material = *_bloomMaterial;
+    material.SetKeyword("HIGH_QUALITY", bloom.HighQualityFiltering());
+    material.SetVector(PARAMETERS, {bloom.Threshold(), bloom.Scatter(), bloom.Intensity(), 0.f});
+    material.SetColor(TINT, bloom.Tint());
+    std::shared_ptr<Texture> levels[BLOOM_LEVELS];
+    int count = 0;
+    for (Vector2Int size = _outputSize / 2; count < BLOOM_LEVELS && size.x >= 4 && size.y >= 4; size /= 2)
+        levels[count++] = TemporaryTarget(size, TextureFormat::RGBA8, FilterMode::Bilinear);
+    if (count == 0) return;
+    const PassSettings settings;
+    auto pass = [&](const Texture* target, const Texture& source, int index) {
+        _device.BindTarget(target);
+        material.SetVector(TEXEL, {1.f / static_cast<float>(source.Size().x),
+                                   1.f / static_cast<float>(source.Size().y), 0.f, 0.f});
+        _device.DrawFullScreen(material, index, settings);
+    };
+    // Holds the source alive for the material; the texture itself is the pool's.
+    auto share = [](const Texture& texture) {
+        return std::const_pointer_cast<Texture>(texture.shared_from_this());
+    };
+
+    material.SetTexture(SOURCE, share(scene));
+    pass(levels[0].get(), scene, prefilter);
+    for (int i = 1; i < count; ++i) {
+        material.SetTexture(SOURCE, levels[i - 1]);
+        pass(levels[i].get(), *levels[i - 1], down);
+    }
+    // Upwards, each level mixes in the blurrier one below it.
+    std::shared_ptr<Texture> blurred = levels[count - 1];
+    for (int i = count - 2; i >= 0; --i) {
+        std::shared_ptr<Texture> mixed =
+            TemporaryTarget(levels[i]->Size(), TextureFormat::RGBA8, FilterMode::Bilinear);
+        material.SetTexture(SOURCE, blurred);
+        material.SetTexture(BLOOM, levels[i]);
+        pass(mixed.get(), *blurred, up);
+        blurred = mixed;
+    }
+    material.SetTexture(SOURCE, share(scene));
+    material.SetTexture(BLOOM, blurred);
+    pass(nullptr, *blurred, composite);
+    // Lets the pool's targets go back to it whole.
+    material.SetTexture(SOURCE, nullptr);
+    material.SetTexture(BLOOM, nullptr);
+}
+
+} // namespace engine::detail

@@ -1,0 +1,215 @@
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <engine/core/log.h>
+#include <engine/render/bloom.h>
+#include <engine/render/frame_renderer.h>
+#include <engine/render/light.h>
+#include <engine/render/render_system.h>
+#include <engine/render/renderer.h>
+#include <engine/render/sprite_mask.h>
+#include <engine/scene/scene_object.h>
+
+namespace engine::detail {
+namespace {
+
+/// Render targets left unused this many frames are freed.
+constexpr std::uint64_t TARGET_KEEP_FRAMES = 120;
+
+/// The world rectangle a camera shows, widened to hold its view when turned.
+Rect VisibleRect(const Camera& camera) {
+    const Rect rect = camera.WorldRect();
+    const Quaternion q = camera.Transform().Rotation();
+    const float angle = 2.f * std::atan2(q.z, q.w);
+    const float c = std::abs(std::cos(angle)), s = std::abs(std::sin(angle));
+    const float halfW = (rect.width * c + rect.height * s) * 0.5f;
+    const float halfH = (rect.width * s + rect.height * c) * 0.5f;
+    const Vector2 centre = rect.Center();
+    return {centre.x - halfW, centre.y - halfH, 2.f * halfW, 2.f * halfH};
+}
+
+bool Overlaps(const Rect& rect, const Bounds& bounds) {
+    const Vector3 lo = bounds.Min(), hi = bounds.Max();
+    return hi.x >= rect.XMin() && lo.x <= rect.XMax() && hi.y >= rect.YMin() && lo.y <= rect.YMax();
+}
+
+bool Sees(const Camera& camera, const SceneObject& object) {
+    const int layer = object.Layer();
+    return layer >= 0 && layer < 32 && (camera.CullingMask() & (1u << static_cast<unsigned>(layer))) != 0;
+}
+
+} // namespace
+
+FrameRenderer::FrameRenderer() {
+    _lightMaterial = Material::Create(Shader::Find("light"), BlendMode::Additive);
+    _maskMaterial = Material::Create(Shader::Find("sprite_mask"), BlendMode::Opaque);
+    _bloomMaterial = Material::Create(Shader::Find("bloom"), BlendMode::Opaque);
+}
+
+FrameRenderer::~FrameRenderer() = default;
+
+void FrameRenderer::DrawFrame(RenderSystem& system, Vector2Int outputSize) {
+    ++_frame;
+    _outputSize = outputSize;
+    _device.BeginFrame(outputSize);
+    RenderLists& lists = system.Lists();
+    lists.cameras.Compact();
+    lists.renderers.Compact();
+    lists.lights.Compact();
+    lists.masks.Compact();
+
+    _cameras.clear();
+    for (const Ref<Camera>& ref : lists.cameras.Members()) {
+        const Camera* camera = ref.TryGet();
+        if (!camera || !camera->IsActiveAndEnabled()) continue;
+        // By depth, keeping the order of enabling among equals (few cameras: insertion).
+        auto at = _cameras.end();
+        while (at != _cameras.begin() && (*(at - 1))->Depth() > camera->Depth())
+            --at;
+        _cameras.insert(at, camera);
+    }
+    if (_cameras.empty()) {
+        _device.BindTarget(nullptr);
+        _device.Clear(Color::Black());
+    }
+    for (const Camera* camera : _cameras)
+        DrawCamera(system, *camera);
+
+    _device.BindTarget(nullptr);
+    DrawOverlay(system);
+    RunFeatures(system, FeatureSlot::AfterOverlay, nullptr);
+    ReleaseTargets();
+    _visible.clear();
+}
+
+void FrameRenderer::Gather(RenderSystem& system, const Camera& camera) {
+    _visible.clear();
+    const Rect view = VisibleRect(camera);
+    for (const Ref<Renderer>& ref : system.Lists().renderers.Members()) {
+        const Renderer* renderer = ref.TryGet();
+        if (!renderer || !renderer->IsActiveAndEnabled() || !Sees(camera, renderer->Object())) continue;
+        if (!Overlaps(view, renderer->WorldBounds())) continue;
+        _visible.push_back(renderer);
+    }
+}
+
+void FrameRenderer::DrawCamera(RenderSystem& system, const Camera& camera) {
+    const Matrix4 viewProjection = camera.ViewProjection();
+    Gather(system, camera);
+    const Bloom* bloom = camera.Object().GetComponent<Bloom>();
+    if (bloom && !bloom->IsActive()) bloom = nullptr;
+    const Texture* light = BuildLights(system, camera, viewProjection);
+    const Texture* mask = BuildMasks(system, camera, viewProjection);
+
+    std::shared_ptr<Texture> scene;
+    if (bloom) scene = TemporaryTarget(_outputSize, TextureFormat::RGBA8, FilterMode::Bilinear);
+    _cameraTarget = scene.get();
+    _device.BindTarget(_cameraTarget);
+    // A camera with bloom redraws its whole picture, so its target always starts clear.
+    if (camera.ClearsBackground() || bloom) _device.Clear(camera.BackgroundColor());
+
+    _world.Clear();
+    for (const Renderer* renderer : _visible)
+        renderer->Submit(_world);
+    _world.Sort();
+    static const KeywordSet LIGHTS = ShaderIds::KeywordBit("LIGHTS");
+    _worldSettings = {};
+    _worldSettings.viewProjection = viewProjection;
+    _worldSettings.keywords = light ? LIGHTS : 0;
+    _worldSettings.lightTexture = light;
+    _worldSettings.maskTexture = mask;
+    _device.Draw(_world, _worldSettings);
+
+    if (bloom) DrawBloom(*bloom, *scene);
+    _cameraTarget = nullptr;
+    _device.BindTarget(nullptr);
+    RunFeatures(system, FeatureSlot::AfterPostProcess, &camera);
+}
+
+void FrameRenderer::DrawOverlay(RenderSystem& system) {
+    auto& overlays = system.Lists().overlays;
+    std::erase_if(overlays, [](const Ref<OverlayDrawer>& ref) { return !ref.IsAlive(); });
+    _overlays.clear();
+    for (const Ref<OverlayDrawer>& ref : overlays) {
+        OverlayDrawer* drawer = ref.TryGet();
+        // By order, keeping the order of registering among equals (few drawers: insertion).
+        auto at = _overlays.end();
+        while (at != _overlays.begin() && (*(at - 1))->OverlayOrder() > drawer->OverlayOrder())
+            --at;
+        _overlays.insert(at, drawer);
+    }
+    const Vector2 size{_outputSize};
+    PassSettings settings;
+    settings.viewProjection = glm::ortho(0.f, size.x, 0.f, size.y, -1.f, 1.f);
+    for (OverlayDrawer* drawer : _overlays) {
+        _scratch.Clear();
+        try {
+            drawer->DrawOverlay(_scratch, _outputSize);
+        } catch (...) {
+            Log::Exception(std::current_exception(), "overlay drawer");
+            continue;
+        }
+        _scratch.Sort();
+        _device.Draw(_scratch, settings);
+    }
+    _overlays.clear();
+}
+
+void FrameRenderer::RunFeatures(RenderSystem& system, FeatureSlot slot, const Camera* camera) {
+    for (const auto& feature : system.Features()) {
+        if (feature->Slot() != slot || !feature->IsActive()) continue;
+        _device.BindTarget(nullptr);
+        RenderContext context(*this, camera);
+        try {
+            feature->Render(context);
+        } catch (...) {
+            Log::Exception(std::current_exception(), "render feature " + feature->Name());
+        }
+    }
+    _device.BindTarget(nullptr);
+}
+
+std::shared_ptr<Texture> FrameRenderer::TemporaryTarget(Vector2Int size, TextureFormat format,
+                                                        FilterMode filter) {
+    for (PooledTarget& pooled : _targets) {
+        const Texture& texture = *pooled.texture;
+        if (pooled.inUse || texture.Size() != size || texture.Format() != format ||
+            texture.Filter() != filter)
+            continue;
+        pooled.inUse = true;
+        pooled.lastFrame = _frame;
+        return pooled.texture;
+    }
+    _targets.push_back({Texture::RenderTarget(size, format, filter), _frame, true});
+    return _targets.back().texture;
+}
+
+void FrameRenderer::ReleaseTargets() {
+    std::erase_if(_targets, [this](const PooledTarget& pooled) {
+        return pooled.lastFrame + TARGET_KEEP_FRAMES < _frame;
+    });
+    for (PooledTarget& pooled : _targets)
+        pooled.inUse = false;
+}
+
+void FrameRenderer::DrawVisible(const RendererFilter& filter, const Matrix4& viewProjection) {
+    _scratch.Clear();
+    for (const Renderer* renderer : _visible) {
+        if ((renderer->RenderingLayerMask() & filter.renderingLayerMask) != 0) renderer->Submit(_scratch);
+    }
+    _scratch.Sort();
+    PassSettings settings;
+    settings.viewProjection = viewProjection;
+    settings.passTag = filter.passTag;
+    settings.overrideMaterial = filter.overrideMaterial;
+    settings.overridePass = filter.overridePass;
+    _device.Draw(_scratch, settings);
+}
+
+void FrameRenderer::DrawList(engine::DrawList& list, const Matrix4& viewProjection) {
+    list.Sort();
+    PassSettings settings;
+    settings.viewProjection = viewProjection;
+    _device.Draw(list, settings);
+}
+
+} // namespace engine::detail

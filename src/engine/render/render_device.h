@@ -1,0 +1,135 @@
+// RenderDevice: everything the render module keeps on the GPU (buffers,
+// uploaded textures, render targets, compiled programs) and the one place
+// that issues draws. Internal to the render module: game code and the other
+// engine modules draw through DrawList, materials and RenderContext.
+//
+// It needs the display's GL context to be current from its construction to
+// its destruction.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include <engine/core/math_types.h>
+#include <engine/render/draw_list.h>
+#include <engine/render/gpu_program.h>
+#include <engine/render/material.h>
+#include <engine/render/texture.h>
+
+namespace engine::detail {
+
+/// What one Draw call applies to all of its items.
+struct PassSettings {
+    glm::mat4 viewProjection{1.f};
+    KeywordSet keywords = 0; ///< Added to every material's.
+    const Texture* lightTexture = nullptr;
+    const Texture* maskTexture = nullptr;
+    /// Renderer lists: draw only items whose material has a pass with this tag, with that pass.
+    std::string_view passTag;
+    /// Or draw every item with this material's pass instead of its own material.
+    const Material* overrideMaterial = nullptr;
+    int overridePass = 0;
+};
+
+struct PixelRect {
+    std::int32_t x = 0, y = 0, width = 0, height = 0;
+};
+
+class RenderDevice {
+public:
+    RenderDevice();
+    ~RenderDevice();
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+
+    /// Starts a frame on a display surface of this size: buffers are reused from the start, and
+    /// textures nobody holds any more are freed.
+    void BeginFrame(Vector2Int outputSize);
+
+    /// Draws into this render target, or into the display's surface for none; the viewport
+    /// becomes the whole target.
+    void BindTarget(const Texture* target);
+    Vector2Int TargetSize() const noexcept { return _targetSize; }
+    void SetViewport(PixelRect viewport);
+    void Clear(Color color);
+
+    /// Draws a sorted list.
+    void Draw(const DrawList& list, const PassSettings& settings);
+    /// One triangle that covers the viewport, with the material's pass (the vertex stage makes
+    /// the corners from gl_VertexID).
+    void DrawFullScreen(const Material& material, int pass, const PassSettings& settings);
+
+    /// Compiles every pass of the shader with these keywords; raises ShaderError.
+    void Prepare(const Shader& shader, KeywordSet keywords);
+    bool SupportsRenderFormat(TextureFormat format) const;
+
+    /// The bound target's pixels in `rect`, RGBA rows from the bottom.
+    void ReadPixels(PixelRect rect, std::span<std::uint8_t> rgba);
+
+    const Material& DefaultMaterial() const noexcept { return *_defaultMaterial; }
+
+private:
+    struct ProgramEntry {
+        std::unique_ptr<GpuProgram> program;
+        std::string failure;
+    };
+    struct GpuTexture {
+        std::weak_ptr<const Texture> owner;
+        std::uint32_t name = 0;
+        std::uint32_t framebuffer = 0;
+        std::uint64_t version = 0;
+    };
+    struct Buffers {
+        std::uint32_t vertices = 0, indices = 0, vertexArray = 0;
+        std::size_t vertexCapacity = 0, indexCapacity = 0;
+    };
+    struct Batch {
+        DrawState state;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+    };
+
+    GpuTexture& Upload(const Texture& texture);
+    void BindTexture(int unit, const Texture* texture);
+    /// The program; raises ShaderError when it does not compile (every time).
+    ProgramEntry& Compile(const Shader& shader, int pass, KeywordSet keywords, bool& failedNow);
+    /// The program, or nullptr when it does not compile (logged the first time).
+    const GpuProgram* Program(const Shader& shader, int pass, KeywordSet keywords);
+    void UseProgram(const GpuProgram& program, const PassSettings& settings);
+    void ApplyMaterial(const GpuProgram& program, const Material& material);
+    void ApplyBlend(BlendMode blend);
+    void ApplyClip(const ClipRect& clip);
+    Buffers& NextBuffers(std::size_t vertexBytes, std::size_t indexBytes);
+    void BuildBatches(const DrawList& list);
+
+    std::map<std::uint64_t, GpuTexture> _textures; ///< By texture serial.
+    /// By shader serial, pass and keywords; failures are kept so that each is said once.
+    std::map<std::tuple<std::uint64_t, int, KeywordSet>, ProgramEntry> _programs;
+    std::vector<Buffers> _buffers;
+    std::size_t _buffersUsed = 0;
+    std::uint32_t _emptyVertexArray = 0;
+    std::shared_ptr<Texture> _white;
+    std::shared_ptr<Material> _defaultMaterial;
+    std::vector<std::uint32_t> _indices;
+    std::vector<Batch> _batches;
+    Vector2Int _outputSize{0};
+    Vector2Int _targetSize{0};
+    std::uint64_t _frames = 0;
+
+    // What the GL state holds now, so that unchanged state is not set again.
+    const GpuProgram* _program = nullptr;
+    const Material* _material = nullptr;
+    std::uint64_t _materialVersion = 0;
+    int _blend = -1;
+    ClipRect _clip;
+    std::uint64_t _boundTextures[FIRST_MATERIAL_UNIT] = {};
+};
+
+} // namespace engine::detail

@@ -1,0 +1,268 @@
+// The render device's drawing: batches, programs, material uniforms and blending.
+#include <GLES3/gl3.h>
+
+#include <engine/core/log.h>
+#include <engine/render/render_device.h>
+
+namespace engine::detail {
+namespace {
+
+constexpr std::uint32_t BATCH_INDICES = 600; // 100 quads
+
+KeywordSet MaskKeyword(MaskInteraction mask) {
+    static const KeywordSet inside = ShaderIds::KeywordBit("MASK_INSIDE");
+    static const KeywordSet outside = ShaderIds::KeywordBit("MASK_OUTSIDE");
+    switch (mask) {
+    case MaskInteraction::VisibleInsideMask:
+        return inside;
+    case MaskInteraction::VisibleOutsideMask:
+        return outside;
+    case MaskInteraction::None:
+        break;
+    }
+    return 0;
+}
+
+const Material::Property* FindProperty(const Material& material, int id) {
+    for (const Material::Property& property : material.Properties()) {
+        if (property.id == id) return &property;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+RenderDevice::ProgramEntry& RenderDevice::Compile(const Shader& shader, int pass, KeywordSet keywords,
+                                                  bool& failedNow) {
+    failedNow = false;
+    auto [it, added] = _programs.try_emplace({shader.Serial(), pass, keywords});
+    if (added) {
+        try {
+            it->second.program = std::make_unique<GpuProgram>(shader, pass, keywords);
+        } catch (const ShaderError& error) {
+            it->second.failure = error.what();
+            failedNow = true;
+        }
+        _program = nullptr; // compiling binds the new program
+    }
+    return it->second;
+}
+
+const GpuProgram* RenderDevice::Program(const Shader& shader, int pass, KeywordSet keywords) {
+    bool failedNow = false;
+    ProgramEntry& entry = Compile(shader, pass, keywords, failedNow);
+    if (failedNow) Log::Error(entry.failure);
+    return entry.program.get();
+}
+
+void RenderDevice::Prepare(const Shader& shader, KeywordSet keywords) {
+    for (std::size_t pass = 0; pass < shader.Passes().size(); ++pass) {
+        bool failedNow = false;
+        const ProgramEntry& entry = Compile(shader, static_cast<int>(pass), keywords, failedNow);
+        if (!entry.program) throw ShaderError(entry.failure);
+    }
+}
+
+void RenderDevice::UseProgram(const GpuProgram& program, const PassSettings& settings) {
+    if (_program == &program) return;
+    glUseProgram(program.Name());
+    if (program.ViewProjection() >= 0)
+        glUniformMatrix4fv(program.ViewProjection(), 1, GL_FALSE, &settings.viewProjection[0][0]);
+    if (program.ScreenSize() >= 0) {
+        const Vector2 size{_targetSize};
+        glUniform4f(program.ScreenSize(), size.x, size.y, 1.f / size.x, 1.f / size.y);
+    }
+    _program = &program;
+    _material = nullptr;
+}
+
+void RenderDevice::ApplyMaterial(const GpuProgram& program, const Material& material) {
+    if (_material == &material && _materialVersion == material.Version()) return;
+    // A property the material leaves unset reads 0 (a texture: white), whatever another set before.
+    for (const GpuProgram::Uniform& uniform : program.MaterialUniforms()) {
+        const Material::Property* property = FindProperty(material, uniform.property);
+        const Vector4 v = property ? property->value : Vector4{0.f};
+        switch (uniform.type) {
+        case GL_FLOAT:
+            glUniform1f(uniform.location, v.x);
+            break;
+        case GL_FLOAT_VEC2:
+            glUniform2f(uniform.location, v.x, v.y);
+            break;
+        case GL_FLOAT_VEC3:
+            glUniform3f(uniform.location, v.x, v.y, v.z);
+            break;
+        case GL_FLOAT_VEC4:
+            glUniform4f(uniform.location, v.x, v.y, v.z, v.w);
+            break;
+        case GL_INT:
+        case GL_BOOL:
+            glUniform1i(uniform.location, static_cast<GLint>(v.x));
+            break;
+        case GL_SAMPLER_2D:
+            BindTexture(uniform.unit, property ? property->texture.get() : nullptr);
+            break;
+        default:
+            break;
+        }
+    }
+    _material = &material;
+    _materialVersion = material.Version();
+}
+
+void RenderDevice::ApplyBlend(BlendMode blend) {
+    const int mode = static_cast<int>(blend);
+    if (_blend == mode) return;
+    _blend = mode;
+    if (blend == BlendMode::Opaque) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
+    switch (blend) {
+    case BlendMode::Premultiplied:
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case BlendMode::Additive:
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        break;
+    case BlendMode::Multiply:
+        glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+        break;
+    default:
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    }
+}
+
+void RenderDevice::ApplyClip(const ClipRect& clip) {
+    if (clip == _clip) return;
+    _clip = clip;
+    if (!clip.IsSet()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(clip.x, clip.y, clip.width, clip.height);
+}
+
+RenderDevice::Buffers& RenderDevice::NextBuffers(std::size_t vertexBytes, std::size_t indexBytes) {
+    // One set per draw of the frame, so that no upload waits for an earlier draw to finish.
+    if (_buffersUsed == _buffers.size()) {
+        Buffers& added = _buffers.emplace_back();
+        glGenVertexArrays(1, &added.vertexArray);
+        glGenBuffers(1, &added.vertices);
+        glGenBuffers(1, &added.indices);
+        glBindVertexArray(added.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, added.vertices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, added.indices);
+        constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(Vertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    }
+    Buffers& buffers = _buffers[_buffersUsed++];
+    glBindVertexArray(buffers.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
+    if (vertexBytes > buffers.vertexCapacity) {
+        buffers.vertexCapacity = std::max<std::size_t>(vertexBytes * 2, 64 * 1024);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(buffers.vertexCapacity), nullptr,
+                     GL_DYNAMIC_DRAW);
+    }
+    if (indexBytes > buffers.indexCapacity) {
+        buffers.indexCapacity = std::max<std::size_t>(indexBytes * 2, 64 * 1024);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(buffers.indexCapacity), nullptr,
+                     GL_DYNAMIC_DRAW);
+    }
+    return buffers;
+}
+
+void RenderDevice::BuildBatches(const DrawList& list) {
+    _indices.clear();
+    _batches.clear();
+    auto room = [this](const DrawState& state, std::uint32_t count) {
+        if (_batches.empty() || !(_batches.back().state == state) ||
+            _batches.back().indexCount + count > BATCH_INDICES)
+            _batches.push_back({state, static_cast<std::uint32_t>(_indices.size()), 0});
+        _batches.back().indexCount += count;
+    };
+    const std::span<const std::uint16_t> meshIndices = list.MeshIndices();
+    for (const std::uint32_t index : list.Order()) {
+        const DrawList::Item& item = list.ItemAt(index);
+        if (item.indexCount == 0) {
+            for (std::uint32_t base = item.firstVertex; base < item.firstVertex + item.vertexCount;
+                 base += 4) {
+                room(item.state, 6);
+                _indices.insert(_indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+            }
+            continue;
+        }
+        for (std::uint32_t i = 0; i < item.indexCount; i += 3) {
+            room(item.state, 3);
+            for (std::uint32_t k = 0; k < 3; ++k)
+                _indices.push_back(item.firstVertex + meshIndices[item.firstIndex + i + k]);
+        }
+    }
+}
+
+void RenderDevice::Draw(const DrawList& list, const PassSettings& settings) {
+    if (list.Empty()) return;
+    BuildBatches(list);
+    const std::span<const Vertex> vertices = list.Vertices();
+    const std::size_t vertexBytes = vertices.size_bytes();
+    const std::size_t indexBytes = _indices.size() * sizeof(std::uint32_t);
+    NextBuffers(vertexBytes, indexBytes);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), vertices.data());
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), _indices.data());
+    if (settings.lightTexture) BindTexture(LIGHT_TEXTURE_UNIT, settings.lightTexture);
+    if (settings.maskTexture) BindTexture(MASK_TEXTURE_UNIT, settings.maskTexture);
+    _program = nullptr;
+
+    for (const Batch& batch : _batches) {
+        const Material& own = batch.state.material ? *batch.state.material : *_defaultMaterial;
+        int pass = 0;
+        if (!settings.passTag.empty()) {
+            pass = own.GetShader()->FindPassWithTag(settings.passTag);
+            if (pass < 0) continue;
+        }
+        const Material& material = settings.overrideMaterial ? *settings.overrideMaterial : own;
+        if (settings.overrideMaterial) pass = settings.overridePass;
+        if (pass >= static_cast<int>(material.GetShader()->Passes().size())) continue;
+        const GpuProgram* program =
+            Program(*material.GetShader(), pass,
+                    material.Keywords() | settings.keywords | MaskKeyword(batch.state.mask));
+        if (!program) continue;
+        UseProgram(*program, settings);
+        ApplyMaterial(*program, material);
+        BindTexture(MAIN_TEXTURE_UNIT, batch.state.texture);
+        ApplyBlend(material.Blend());
+        ApplyClip(batch.state.clip);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<std::uintptr_t>(batch.firstIndex) *
+                                                     sizeof(std::uint32_t)));
+    }
+}
+
+void RenderDevice::DrawFullScreen(const Material& material, int pass, const PassSettings& settings) {
+    if (pass < 0 || pass >= static_cast<int>(material.GetShader()->Passes().size()))
+        throw ArgumentOutOfRangeError("The material's shader has no pass " + std::to_string(pass) + ".");
+    const GpuProgram* program = Program(*material.GetShader(), pass, material.Keywords() | settings.keywords);
+    if (!program) return;
+    _program = nullptr;
+    UseProgram(*program, settings);
+    ApplyMaterial(*program, material);
+    if (settings.lightTexture) BindTexture(LIGHT_TEXTURE_UNIT, settings.lightTexture);
+    if (settings.maskTexture) BindTexture(MASK_TEXTURE_UNIT, settings.maskTexture);
+    ApplyBlend(material.Blend());
+    ApplyClip({});
+    glBindVertexArray(_emptyVertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+} // namespace engine::detail

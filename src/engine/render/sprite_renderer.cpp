@@ -1,0 +1,43 @@
+#include <engine/render/sprite_renderer.h>
+#include <engine/scene/scene_object.h>
+
+namespace engine {
+
+void SpriteRenderer::Describe(Schema<SpriteRenderer>& schema) {
+    schema.Field("sprite", &SpriteRenderer::_sprite);
+    schema.Field("color", &SpriteRenderer::_color);
+    schema.Field("flipX", &SpriteRenderer::_flipX);
+    schema.Field("flipY", &SpriteRenderer::_flipY);
+    schema.Field("drawMode", &SpriteRenderer::_drawMode);
+    schema.Field("size", &SpriteRenderer::_size).AtLeast(0.f);
+    schema.Field("maskInteraction", &SpriteRenderer::_maskInteraction);
+    DescribeRenderer(schema);
+}
+
+Vector2 SpriteRenderer::DrawnSize() const noexcept {
+    if (_drawMode == SpriteDrawMode::Simple || (_size.x <= 0.f && _size.y <= 0.f)) return _sprite.Size();
+    return _size;
+}
+
+Bounds SpriteRenderer::WorldBounds() const {
+    if (!_sprite) {
+        const Vector3 position = Transform().Position();
+        return {{position.x, position.y, 0.f}, Vector3{0.f}};
+    }
+    return detail::WorldBoundsOf(detail::WorldAffine(Transform(), _flipX, _flipY),
+                                 detail::LocalRect(_sprite, DrawnSize()));
+}
+
+void SpriteRenderer::Submit(DrawList& list) const {
+    if (!_sprite || !(_color.a > 0.f)) return;
+    const auto mode = static_cast<detail::SliceMode>(_drawMode);
+    const Vector2 size = DrawnSize();
+    const std::size_t quads = detail::QuadCount(_sprite, mode, size);
+    if (quads == 0) return;
+    const DrawState state{DrawMaterial(), _sprite.GetTexture().get(), _maskInteraction, {}};
+    std::span<Vertex> vertices = list.AddQuads(Key(), state, quads);
+    detail::WriteQuads(vertices, _sprite, mode, size, detail::WorldAffine(Transform(), _flipX, _flipY),
+                       Color32::From(_color));
+}
+
+} // namespace engine
