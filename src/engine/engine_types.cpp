@@ -3,6 +3,7 @@
 #include <engine/render/render_types.h>
 #include <engine/text/text_types.h>
 #include <engine/tween/tween_content.h>
+#include <engine/ui/ui_types.h>
 
 namespace engine {
 
@@ -11,6 +12,7 @@ void RegisterEngineTypes(ContentRegistry& registry) {
     RegisterTweenTypes(registry);
     RegisterTextTypes(registry);
     RegisterRenderTypes(registry);
+    RegisterUiTypes(registry);
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <engine/tasks/task_scheduler.h>
 #include <engine/text/localization.h>
 #include <engine/tween/tween_runner.h>
+#include <engine/ui/ui_system.h>
 
 namespace engine::detail {
 
@@ -12,6 +13,9 @@ void InstallCoreSystems(World& world) {
     world.AddSystem<TweenRunner>();
     // The string tables take no part in the frame.
     world.AddSystem<Localization>();
+    // The interface lays out and handles input before the update callbacks, and builds its
+    // meshes after late update, ready for drawing.
+    world.AddSystem<UiSystem>();
     // Draws in the render phase; without a display it keeps its lists and draws nothing.
     world.AddSystem<RenderSystem>();
 }
