@@ -1,12 +1,12 @@
 // Interface text: glyphs as signed distance fields (the red channel: 128/255
 // on the outline, more inside). The vertex colour is the glyph's; an outline,
-// when u_outlineEdge lies below the glyph's edge, fills the field between the
-// two thresholds with u_outlineColor. The edge is smoothed over about one
+// when _OutlineEdge lies below the glyph's edge, fills the field between the
+// two thresholds with _OutlineColor. The edge is smoothed over about one
 // screen pixel, so glyphs stay sharp at any size.
 uniform mat4 u_viewProjection;
 uniform sampler2D u_mainTexture;
-uniform vec4 u_outlineColor;
-uniform float u_outlineEdge;
+uniform vec4 _OutlineColor;
+uniform float _OutlineEdge;
 
 #ifdef VERTEX
 in vec2 a_position;
@@ -33,12 +33,12 @@ void main() {
     float field = texture(u_mainTexture, v_uv).r;
     float width = max(fwidth(field) * 0.5, 1.0 / 255.0);
     float fill = smoothstep(EDGE - width, EDGE + width, field);
-    if (u_outlineEdge <= 0.0 || u_outlineEdge >= EDGE) {
+    if (_OutlineEdge <= 0.0 || _OutlineEdge >= EDGE) {
         o_color = vec4(v_color.rgb, v_color.a * fill);
         return;
     }
-    float outer = smoothstep(u_outlineEdge - width, u_outlineEdge + width, field);
-    vec4 outline = vec4(u_outlineColor.rgb, u_outlineColor.a * v_color.a);
+    float outer = smoothstep(_OutlineEdge - width, _OutlineEdge + width, field);
+    vec4 outline = vec4(_OutlineColor.rgb, _OutlineColor.a * v_color.a);
     vec4 color = mix(outline, v_color, fill);
     o_color = vec4(color.rgb, color.a * max(fill, outer));
 }

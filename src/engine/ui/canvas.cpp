@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include <engine/core/time.h>
-
 #include <engine/render/render_system.h>
 #include <engine/scene/scene_object.h>
 #include <engine/ui/canvas.h>
@@ -36,7 +35,9 @@ void Canvas::ForceUpdateCanvases() {
     if (UiSystem* system = UiSystem::TryCurrent()) system->UpdateCanvases();
 }
 
-bool Canvas::IsRootCanvas() const { return RootOf(Object()) == this; }
+bool Canvas::IsRootCanvas() const {
+    return RootOf(Object()) == this;
+}
 
 void Canvas::SetRenderMode(CanvasRenderMode mode) {
     if (mode == _renderMode) return;
@@ -56,8 +57,12 @@ void Canvas::OnCreate() {
     if (!GetComponent<RectTransform>()) Object().AddComponent<RectTransform>();
 }
 
-void Canvas::OnEnable() { Register(true); }
-void Canvas::OnDisable() { Register(false); }
+void Canvas::OnEnable() {
+    Register(true);
+}
+void Canvas::OnDisable() {
+    Register(false);
+}
 
 void Canvas::Register(bool on) {
     if (on == _registered) return;
@@ -183,10 +188,12 @@ void Canvas::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) c
         if (!graphic->ContainsScreenPoint(screenPoint, camera)) return;
         if (node.clipped) {
             Vector2 local;
-            if (!rootRect || !RectUtility::ScreenPointToLocalPointInRectangle(*rootRect, screenPoint, camera, local))
+            if (!rootRect ||
+                !RectUtility::ScreenPointToLocalPointInRectangle(*rootRect, screenPoint, camera, local))
                 return;
             const Rect& clip = node.canvasClip;
-            if (local.x < clip.XMin() || local.x > clip.XMax() || local.y < clip.YMin() || local.y > clip.YMax())
+            if (local.x < clip.XMin() || local.x > clip.XMax() || local.y < clip.YMin() ||
+                local.y > clip.YMax())
                 return;
         }
         RaycastResult hit;
@@ -194,7 +201,8 @@ void Canvas::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) c
         hit.graphic = Ref<Graphic>(const_cast<Graphic*>(graphic));
         hit.canvas = Ref<Canvas>(const_cast<Canvas*>(this));
         hit.screenPosition = screenPoint;
-        RectUtility::ScreenPointToWorldPointInRectangle(graphic->GetRectTransform(), screenPoint, camera, hit.worldPosition);
+        RectUtility::ScreenPointToWorldPointInRectangle(graphic->GetRectTransform(), screenPoint, camera,
+                                                        hit.worldPosition);
         hit.depth = at;
         hit.sortingOrder = SortingOrder();
         results.push_back(hit);

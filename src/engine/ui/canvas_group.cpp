@@ -12,7 +12,9 @@ void CanvasGroup::Describe(Schema<CanvasGroup>& schema) {
     schema.Field("ignoreParentGroups", &CanvasGroup::_ignoreParentGroups);
 }
 
-void CanvasGroup::SetAlpha(float alpha) noexcept { _alpha = std::clamp(alpha, 0.f, 1.f); }
+void CanvasGroup::SetAlpha(float alpha) noexcept {
+    _alpha = std::clamp(alpha, 0.f, 1.f);
+}
 
 namespace {
 /// Walks the enabled groups from the object upward until one ignores its parents.

@@ -34,7 +34,8 @@ inline Rect Intersect(const Rect& a, const Rect& b) {
 inline ClipRect Intersect(const ClipRect& a, const ClipRect& b) {
     if (!a.IsSet()) return b;
     const std::int32_t x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const std::int32_t x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    const std::int32_t x1 = std::min(a.x + a.width, b.x + b.width),
+                       y1 = std::min(a.y + a.height, b.y + b.height);
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
@@ -65,7 +66,8 @@ void WalkCanvasNode(const Canvas& canvas, SceneObject& object, CanvasNode node, 
     if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->Enabled()) {
         const bool fresh = group->IgnoreParentGroups();
         node.alpha = fresh ? group->Alpha() : node.alpha * group->Alpha();
-        node.blocksRaycasts = fresh ? group->BlocksRaycasts() : node.blocksRaycasts && group->BlocksRaycasts();
+        node.blocksRaycasts =
+            fresh ? group->BlocksRaycasts() : node.blocksRaycasts && group->BlocksRaycasts();
     }
     if (const auto* mask = object.GetComponent<RectMask>(); mask && mask->Enabled()) {
         if (const auto* rect = object.GetComponent<RectTransform>()) ApplyMask(canvas, *rect, node);

@@ -148,7 +148,8 @@ void EventSystem::ProcessPress(PointerEventData& data, SceneObject* over) {
     data.pointerPressRaycast = data.pointerCurrentRaycast;
     data.pressEventCamera = CameraOf(data.pointerCurrentRaycast);
 
-    if (ExecuteEvents::GetEventHandler<ISelectHandler>(over) != SelectedObject()) SetSelectedObject(nullptr, &data);
+    if (ExecuteEvents::GetEventHandler<ISelectHandler>(over) != SelectedObject())
+        SetSelectedObject(nullptr, &data);
 
     SceneObject* pressed = ExecuteEvents::ExecuteHierarchy(over, data, &IPointerDownHandler::OnPointerDown);
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
@@ -171,7 +172,8 @@ void EventSystem::ProcessRelease(PointerEventData& data, SceneObject* over) {
     SceneObject* press = data.pointerPress.TryGet();
     ExecuteEvents::Execute(press, data, &IPointerUpHandler::OnPointerUp);
     SceneObject* drag = data.pointerDrag.TryGet();
-    if (press && data.eligibleForClick && press == ExecuteEvents::GetEventHandler<IPointerClickHandler>(over)) {
+    if (press && data.eligibleForClick &&
+        press == ExecuteEvents::GetEventHandler<IPointerClickHandler>(over)) {
         data.pointerClick = press;
         ExecuteEvents::Execute(press, data, &IPointerClickHandler::OnPointerClick);
     } else if (drag && data.dragging) {

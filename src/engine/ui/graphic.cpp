@@ -37,7 +37,9 @@ std::shared_ptr<Material> Graphic::GetMaterial() const {
     return nullptr;
 }
 
-void Graphic::SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
+void Graphic::SetMaterial(std::shared_ptr<Material> material) {
+    _material = std::move(material);
+}
 
 const Material* Graphic::DrawMaterial() const {
     if (_material) return _material.get();
@@ -51,7 +53,9 @@ RectTransform& Graphic::GetRectTransform() const {
     return *rect;
 }
 
-Canvas* Graphic::RootCanvas() const { return Canvas::RootOf(Object()); }
+Canvas* Graphic::RootCanvas() const {
+    return Canvas::RootOf(Object());
+}
 
 void Graphic::SetLayoutDirty() {
     if (auto* rect = GetComponent<RectTransform>()) LayoutRebuilder::MarkLayoutForRebuild(*rect);
@@ -66,7 +70,9 @@ void Graphic::OnEnable() {
     SetLayoutDirty();
 }
 
-void Graphic::OnDisable() { SetLayoutDirty(); }
+void Graphic::OnDisable() {
+    SetLayoutDirty();
+}
 
 void Graphic::Rebuild() {
     const RectTransform* rect = GetComponent<RectTransform>();

@@ -32,7 +32,9 @@ void Image::SetFillAmount(float amount) {
     Set(_fillAmount, clamped);
 }
 
-const Texture* Image::MainTexture() const { return _sprite ? _sprite.GetTexture().get() : nullptr; }
+const Texture* Image::MainTexture() const {
+    return _sprite ? _sprite.GetTexture().get() : nullptr;
+}
 
 float Image::PreferredWidth() const {
     return _sprite ? _sprite.PixelRect().width * REFERENCE_PIXELS_PER_UNIT / _sprite.PixelsPerUnit() : 0.f;
@@ -97,7 +99,8 @@ void Image::AddSliced(MeshBuilder& mesh, engine::Rect r, Vector4 uv, Color32 c) 
     const SpriteBorder border = _sprite.Border();
     const engine::Rect pixels = _sprite.PixelRect();
     const float toCanvas = REFERENCE_PIXELS_PER_UNIT / _sprite.PixelsPerUnit();
-    Vector4 edges{border.left * toCanvas, border.bottom * toCanvas, border.right * toCanvas, border.top * toCanvas};
+    Vector4 edges{border.left * toCanvas, border.bottom * toCanvas, border.right * toCanvas,
+                  border.top * toCanvas};
     // Borders larger than the rectangle shrink together, keeping their proportions.
     if (edges.x + edges.z > r.width && edges.x + edges.z > 0.f) {
         const float s = r.width / (edges.x + edges.z);

@@ -69,7 +69,8 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    const float required = requiredSpaceWithoutPadding + (axis == 0 ? _padding.Horizontal() : _padding.Vertical());
+    const float required =
+        requiredSpaceWithoutPadding + (axis == 0 ? _padding.Horizontal() : _padding.Vertical());
     const float surplus = GetRectTransform().Size()[axis] - required;
     return (axis == 0 ? _padding.left : _padding.top) + surplus * GetAlignmentOnAxis(axis);
 }
@@ -105,8 +106,9 @@ void VerticalLayoutGroup::CalculateLayoutInputHorizontal() {
     CalcAlongAxis(0, true);
 }
 
-void HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform& child, int axis, bool control, bool expand,
-                                                  float& min, float& preferred, float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform& child, int axis, bool control,
+                                                 bool expand, float& min, float& preferred,
+                                                 float& flexible) const {
     const auto along = axis == 0 ? RectAxis::Horizontal : RectAxis::Vertical;
     if (control) {
         min = LayoutUtility::GetMinSize(child, along);
@@ -204,7 +206,8 @@ void GridLayoutGroup::Describe(Schema<GridLayoutGroup>& schema) {
 
 namespace {
 std::int32_t CeilDivide(std::size_t count, std::int32_t by) {
-    return static_cast<std::int32_t>((count + static_cast<std::size_t>(by) - 1) / static_cast<std::size_t>(by));
+    return static_cast<std::int32_t>((count + static_cast<std::size_t>(by) - 1) /
+                                     static_cast<std::size_t>(by));
 }
 std::int32_t CellsThatFit(float space, float cell, float spacing) {
     if (cell + spacing <= 0.f) return INT32_MAX;
@@ -221,12 +224,13 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     } else if (_constraint == GridConstraint::FixedRowCount) {
         minColumns = preferredColumns = std::max(1, CeilDivide(count, _constraintCount));
     } else {
-        preferredColumns = std::max(1, static_cast<std::int32_t>(std::ceil(std::sqrt(static_cast<double>(count)))));
+        preferredColumns =
+            std::max(1, static_cast<std::int32_t>(std::ceil(std::sqrt(static_cast<double>(count)))));
     }
     const float step = _cellSize.x + _spacing.x;
     SetLayoutInputForAxis(Padding().Horizontal() + step * static_cast<float>(minColumns) - _spacing.x,
-                          Padding().Horizontal() + step * static_cast<float>(preferredColumns) - _spacing.x, -1.f,
-                          0);
+                          Padding().Horizontal() + step * static_cast<float>(preferredColumns) - _spacing.x,
+                          -1.f, 0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
@@ -237,10 +241,12 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     } else if (_constraint == GridConstraint::FixedRowCount) {
         rows = _constraintCount;
     } else {
-        const std::int32_t columns = CellsThatFit(GetRectTransform().Size().x - Padding().Horizontal(), _cellSize.x, _spacing.x);
+        const std::int32_t columns =
+            CellsThatFit(GetRectTransform().Size().x - Padding().Horizontal(), _cellSize.x, _spacing.x);
         rows = CeilDivide(count, columns);
     }
-    const float space = Padding().Vertical() + (_cellSize.y + _spacing.y) * static_cast<float>(rows) - _spacing.y;
+    const float space =
+        Padding().Vertical() + (_cellSize.y + _spacing.y) * static_cast<float>(rows) - _spacing.y;
     SetLayoutInputForAxis(space, space, -1.f, 1);
 }
 
@@ -256,11 +262,13 @@ void GridLayoutGroup::SetCells(int axis) {
     const Vector2 size = GetRectTransform().Size();
     std::int32_t columns = CellsThatFit(size.x - Padding().Horizontal(), _cellSize.x, _spacing.x);
     if (_constraint == GridConstraint::FixedColumnCount) columns = _constraintCount;
-    if (_constraint == GridConstraint::FixedRowCount) columns = std::max(1, CeilDivide(count, _constraintCount));
+    if (_constraint == GridConstraint::FixedRowCount)
+        columns = std::max(1, CeilDivide(count, _constraintCount));
     const std::int32_t used = std::clamp(columns, 1, static_cast<std::int32_t>(count));
     const std::int32_t rows = CeilDivide(count, used);
     const Vector2 required{static_cast<float>(used) * _cellSize.x + static_cast<float>(used - 1) * _spacing.x,
-                           static_cast<float>(rows) * _cellSize.y + static_cast<float>(rows - 1) * _spacing.y};
+                           static_cast<float>(rows) * _cellSize.y +
+                               static_cast<float>(rows - 1) * _spacing.y};
     const Vector2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
     for (std::size_t i = 0; i < count; ++i) {
         const auto column = static_cast<float>(static_cast<std::int32_t>(i) % used);
@@ -298,8 +306,9 @@ void ContentSizeFitter::Fit(int axis) {
     auto* rect = GetComponent<RectTransform>();
     if (fit == FitMode::Unconstrained || !rect) return;
     const auto along = axis == 0 ? RectAxis::Horizontal : RectAxis::Vertical;
-    rect->SetSizeWithCurrentAnchors(along, fit == FitMode::MinSize ? LayoutUtility::GetMinSize(*rect, along)
-                                                                   : LayoutUtility::GetPreferredSize(*rect, along));
+    rect->SetSizeWithCurrentAnchors(along, fit == FitMode::MinSize
+                                               ? LayoutUtility::GetMinSize(*rect, along)
+                                               : LayoutUtility::GetPreferredSize(*rect, along));
 }
 
 } // namespace engine

@@ -28,7 +28,8 @@ void Calculate(RectTransform& rect, F&& action) {
     }
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component& component = object.ComponentAt(i);
-        if (auto* element = dynamic_cast<ILayoutElement*>(&component); element && component.IsActiveAndEnabled())
+        if (auto* element = dynamic_cast<ILayoutElement*>(&component);
+            element && component.IsActiveAndEnabled())
             action(*element);
     }
 }
@@ -135,7 +136,8 @@ float Property(const RectTransform& rect, float (ILayoutElement::*get)() const) 
 } // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, RectAxis axis) {
-    return Property(rect, axis == RectAxis::Horizontal ? &ILayoutElement::MinWidth : &ILayoutElement::MinHeight);
+    return Property(rect,
+                    axis == RectAxis::Horizontal ? &ILayoutElement::MinWidth : &ILayoutElement::MinHeight);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, RectAxis axis) {
@@ -145,8 +147,8 @@ float LayoutUtility::GetPreferredSize(const RectTransform& rect, RectAxis axis) 
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform& rect, RectAxis axis) {
-    return Property(rect,
-                    axis == RectAxis::Horizontal ? &ILayoutElement::FlexibleWidth : &ILayoutElement::FlexibleHeight);
+    return Property(rect, axis == RectAxis::Horizontal ? &ILayoutElement::FlexibleWidth
+                                                       : &ILayoutElement::FlexibleHeight);
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {

@@ -111,7 +111,8 @@ void RectTransform::Apply() {
     Sync();
     const Vector2 local = Reference() + _anchoredPosition;
     const Vector3 current = Transform().LocalPosition();
-    if (current.x != local.x || current.y != local.y) Transform().SetLocalPosition({local.x, local.y, current.z});
+    if (current.x != local.x || current.y != local.y)
+        Transform().SetLocalPosition({local.x, local.y, current.z});
     _appliedLocal = local;
     _applied = true;
     const Vector2 size = Size();

@@ -111,9 +111,9 @@ const TextLayout& Text::Layout() {
         _layoutDirty = false;
         if (_style.outlineWidth > 0.f) {
             if (!_outlineMaterial) _outlineMaterial = UiSystem::Current().TextMaterial()->Clone();
-            _outlineMaterial->SetColor("u_outlineColor", _style.outlineColor);
+            _outlineMaterial->SetColor("_OutlineColor", _style.outlineColor);
             const float edge = _layout.quads.empty() ? SDF_EDGE : _layout.quads.front().outlineEdge;
-            _outlineMaterial->SetFloat("u_outlineEdge", edge);
+            _outlineMaterial->SetFloat("_OutlineEdge", edge);
         } else {
             _outlineMaterial.reset();
         }

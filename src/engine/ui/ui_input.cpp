@@ -41,7 +41,9 @@ void UiInput::EndPointer(std::int32_t id) {
     }
 }
 
-void UiInput::Scroll(std::int32_t id, Vector2 delta) { Find(id).scroll += delta; }
+void UiInput::Scroll(std::int32_t id, Vector2 delta) {
+    Find(id).scroll += delta;
+}
 
 void UiInput::EndFrame() {
     std::erase_if(_pointers, [](const PointerInput& pointer) { return pointer.ended; });

@@ -12,7 +12,9 @@
 
 namespace engine {
 
-UiSystem& UiSystem::Current() { return World::Current().System<UiSystem>(); }
+UiSystem& UiSystem::Current() {
+    return World::Current().System<UiSystem>();
+}
 
 UiSystem* UiSystem::TryCurrent() noexcept {
     World* world = World::TryCurrent();
@@ -129,7 +131,9 @@ void UiSystem::AddText(Text& text) {
     if (std::find(_texts.begin(), _texts.end(), ref) == _texts.end()) _texts.push_back(ref);
 }
 
-void UiSystem::RemoveText(Text& text) { std::erase(_texts, Ref<Text>(text)); }
+void UiSystem::RemoveText(Text& text) {
+    std::erase(_texts, Ref<Text>(text));
+}
 
 void UiSystem::RebuildAllTexts() {
     std::erase_if(_texts, [](const Ref<Text>& ref) { return !ref.IsAlive(); });
@@ -166,6 +170,8 @@ void UiSystem::AddCanvas(Canvas& canvas) {
     if (std::find(_canvases.begin(), _canvases.end(), ref) == _canvases.end()) _canvases.push_back(ref);
 }
 
-void UiSystem::RemoveCanvas(Canvas& canvas) { std::erase(_canvases, Ref<Canvas>(canvas)); }
+void UiSystem::RemoveCanvas(Canvas& canvas) {
+    std::erase(_canvases, Ref<Canvas>(canvas));
+}
 
 } // namespace engine

@@ -123,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Clockwise from the bottom: a quarter covers the bottom-left quadrant.
                       FillCase{"RadialQuarterIn", engine::FillMethod::Radial360, 0, 0.25f, 20, 20, true},
                       FillCase{"RadialQuarterOut", engine::FillMethod::Radial360, 0, 0.25f, 108, 20, false},
-                      FillCase{"RadialThreeQuarters", engine::FillMethod::Radial360, 0, 0.75f, 108, 108, true},
+                      FillCase{"RadialThreeQuarters", engine::FillMethod::Radial360, 0, 0.75f, 108, 108,
+                               true},
                       FillCase{"RadialNone", engine::FillMethod::Radial360, 0, 0.f, 20, 20, false}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include <support/gl_fixture.h>
@@ -33,7 +34,8 @@ inline constexpr Pixel BLACK{0, 0, 0, 255};
 
 /// Adds an element with a RectTransform under `parent`, placed by its bottom-left corner in the
 /// parent's rectangle (anchors and pivot at the bottom left).
-inline engine::RectTransform& AddRect(engine::SceneObject& parent, engine::Rect at, const char* name = "Element") {
+inline engine::RectTransform& AddRect(engine::SceneObject& parent, engine::Rect at,
+                                      const char* name = "Element") {
     engine::SceneObject& object = engine::SceneObject::Create(name, &parent);
     auto& rect = object.AddComponent<engine::RectTransform>();
     rect.SetAnchorMin({0.f, 0.f});
@@ -44,7 +46,9 @@ inline engine::RectTransform& AddRect(engine::SceneObject& parent, engine::Rect 
     return rect;
 }
 
-inline engine::Color ColorOf(Pixel p) { return {p.r / 255.f, p.g / 255.f, p.b / 255.f, p.a / 255.f}; }
+inline engine::Color ColorOf(Pixel p) {
+    return {p.r / 255.f, p.g / 255.f, p.b / 255.f, p.a / 255.f};
+}
 
 inline engine::Image& AddImage(engine::SceneObject& parent, engine::Rect at, Pixel color,
                                const char* name = "Image") {
@@ -54,8 +58,16 @@ inline engine::Image& AddImage(engine::SceneObject& parent, engine::Rect at, Pix
     return image;
 }
 
+/// What handlers in tests write down; a base of the fixtures, so that it outlives their world
+/// (whose end still sends events).
+struct Notes {
+    std::vector<std::string> log;
+    std::vector<float> values;
+    int clicks = 0;
+};
+
 /// Behaviour tests: a world without a display, an overlay canvas and an event system.
-class UiTest : public testing_support::WorldTest {
+class UiTest : protected Notes, public testing_support::WorldTest {
 protected:
     static constexpr int SIZE = 128;
 
@@ -94,7 +106,8 @@ protected:
     static std::shared_ptr<engine::Texture> Texture(Pixel color, engine::Vector2Int size = {16, 16},
                                                     Pixel borderColor = {}, int border = 0);
     /// A sprite of a whole texture at 100 pixels to the unit (so one pixel a canvas unit).
-    static engine::Sprite SpriteOf(std::shared_ptr<engine::Texture> texture, engine::SpriteBorder border = {});
+    static engine::Sprite SpriteOf(std::shared_ptr<engine::Texture> texture,
+                                   engine::SpriteBorder border = {});
 
     engine::SceneObject* canvasObject = nullptr;
     engine::Canvas* canvas = nullptr;
