@@ -22,10 +22,13 @@ if(SIMMER_SANITIZE)
 endif()
 
 # Every layer is one static library; the build enforces that a layer only
-# includes what lies below it.
+# includes what lies below it. EXCLUDE leaves out a folder that is a layer of its own.
 function(simmer_layer name)
-    cmake_parse_arguments(ARG "" "DIR" "DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "" "DIR;EXCLUDE" "DEPENDS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+    if(ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "^${ARG_EXCLUDE}/")
+    endif()
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC simmer_options ${ARG_DEPENDS})

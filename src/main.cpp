@@ -1,6 +1,18 @@
-#include <engine/scene/world.h>
+// Simmerdeep: opens the game's window and runs its frames until it is closed.
+#include <cstdio>
+#include <exception>
+
+#include <engine/platform/application.h>
+#include <game/flow/game_boot.h>
 
 int main() {
-    engine::World world;
-    return 0;
+    try {
+        engine::Application application({.display = {.rememberScreen = true}});
+        game::flow::Boot(application.World());
+        game::flow::StartFirstScene(application.World());
+        return application.Run();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Simmerdeep cannot start: %s\n", error.what());
+        return 1;
+    }
 }

@@ -1,5 +1,7 @@
+#include <engine/audio/audio_types.h>
 #include <engine/content/content_registry.h>
 #include <engine/engine_types.h>
+#include <engine/input/input_types.h>
 #include <engine/render/render_types.h>
 #include <engine/text/text_types.h>
 #include <engine/tween/tween_content.h>
@@ -9,9 +11,11 @@ namespace engine {
 
 void RegisterEngineTypes(ContentRegistry& registry) {
     // One line a module, in the order of the folders.
-    RegisterTweenTypes(registry);
-    RegisterTextTypes(registry);
+    RegisterAudioTypes(registry);
+    RegisterInputTypes(registry);
     RegisterRenderTypes(registry);
+    RegisterTextTypes(registry);
+    RegisterTweenTypes(registry);
     RegisterUiTypes(registry);
 }
 

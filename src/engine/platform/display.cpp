@@ -1,10 +1,13 @@
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include <GLES3/gl3.h>
-#include <SDL2/SDL.h>
 
-#include <engine/platform/display.h>
+#include <engine/core/log.h>
+#include <engine/platform/cursor.h>
+#include <engine/platform/display_native.h>
+#include <engine/platform/screen_memory.h>
 
 namespace engine {
 
@@ -12,32 +15,34 @@ namespace {
 
 Display* currentDisplay = nullptr;
 
-std::string SdlError() {
-    const char* text = SDL_GetError();
-    return text && *text ? text : "no reason given";
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+/// An X or Wayland server to talk to, or a driver the user chose.
+bool HasDisplayServer() {
+    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("SDL_VIDEODRIVER");
 }
 
 } // namespace
 
-struct Display::Native {
-    SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
-    bool ownsVideo = false;
-
-    ~Native() {
-        if (context) SDL_GL_DeleteContext(context);
-        if (window) SDL_DestroyWindow(window);
-        if (ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-};
+std::string detail::SdlError() {
+    const char* text = SDL_GetError();
+    return text && *text ? text : "no reason given";
+}
 
 Display::Display(const DisplayOptions& options)
     : _options(options)
     , _native(std::make_unique<Native>()) {
     if (currentDisplay) throw InvalidOperationError("A display is open already.");
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Without a display server SDL's drivers would each print their own complaint first.
+    if (!options.offscreen && !HasDisplayServer())
+        throw PlatformError(
+            "No display to open the game's window on (neither DISPLAY nor WAYLAND_DISPLAY is set).");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw PlatformError("No display to open the game's window on: " + SdlError());
+        throw PlatformError("No display to open the game's window on: " + detail::SdlError());
     _native->ownsVideo = true;
 
     // SDL may fall back to a driver that shows nothing; a player must not get an
@@ -46,7 +51,14 @@ Display::Display(const DisplayOptions& options)
     if (!options.offscreen && (driver == "offscreen" || driver == "dummy"))
         throw PlatformError("No display to open the game's window on (only the '" + std::string(driver) +
                             "' video driver is available).");
+    OpenWindow();
+    currentDisplay = this;
+    if (options.rememberScreen) ApplyRemembered();
+    ApplyCursor();
+    if (Cursor::Image()) ApplyCursorImage();
+}
 
+void Display::OpenWindow() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -57,12 +69,13 @@ Display::Display(const DisplayOptions& options)
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    flags |= options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
-    _native->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       options.size.x, options.size.y, flags);
-    if (!_native->window) throw PlatformError("The game's window could not be opened: " + SdlError());
+    flags |= _options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+    _native->window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       _options.size.x, _options.size.y, flags);
+    if (!_native->window) throw PlatformError("The game's window could not be opened: " + detail::SdlError());
+    _native->windowedSize = _options.size;
     _native->context = SDL_GL_CreateContext(_native->window);
-    if (!_native->context) throw PlatformError("OpenGL ES 3.0 is not available: " + SdlError());
+    if (!_native->context) throw PlatformError("OpenGL ES 3.0 is not available: " + detail::SdlError());
 
     int major = 0;
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -70,10 +83,11 @@ Display::Display(const DisplayOptions& options)
     if (major < 3)
         throw PlatformError("OpenGL ES 3.0 is not available (the driver offers '" +
                             std::string(version ? version : "nothing") + "').");
-    currentDisplay = this;
+    SDL_GL_SetSwapInterval(0);
 }
 
 Display::~Display() {
+    if (_native->resizedSinceRemembered) Remember();
     if (currentDisplay == this) currentDisplay = nullptr;
 }
 
@@ -87,8 +101,53 @@ Vector2Int Display::DrawableSize() const {
     return size;
 }
 
+Vector2Int Display::WindowSize() const {
+    Vector2Int size{};
+    SDL_GetWindowSize(_native->window, &size.x, &size.y);
+    return size;
+}
+
+float Display::PixelScale() const {
+    const Vector2Int window = WindowSize();
+    return window.x > 0 ? static_cast<float>(DrawableSize().x) / static_cast<float>(window.x) : 1.f;
+}
+
 void Display::Present() {
     SDL_GL_SwapWindow(_native->window);
+}
+
+bool Display::SetSwapInterval(int count) {
+    return SDL_GL_SetSwapInterval(count) == 0;
+}
+
+bool Display::IsMinimised() const {
+    return (SDL_GetWindowFlags(_native->window) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+bool Display::HasFocus() const {
+    return (SDL_GetWindowFlags(_native->window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
+void Display::ApplyCursor() {
+    SDL_ShowCursor(Cursor::Visible() ? SDL_ENABLE : SDL_DISABLE);
+    SDL_SetWindowGrab(_native->window, Cursor::LockMode() == CursorLockMode::Confined ? SDL_TRUE : SDL_FALSE);
+}
+
+void Display::ApplyCursorImage() {
+    SDL_Cursor* cursor = nullptr;
+    if (const std::optional<CursorImage>& image = Cursor::Image()) {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image->rgba.data()), image->size.x,
+                                               image->size.y, 32, image->size.x * 4, SDL_PIXELFORMAT_RGBA32);
+        if (surface) {
+            cursor = SDL_CreateColorCursor(surface, image->hotspot.x, image->hotspot.y);
+            SDL_FreeSurface(surface);
+        }
+        if (!cursor) Log::Warning("The cursor image could not be shown: " + detail::SdlError());
+    }
+    SDL_SetCursor(cursor ? cursor : SDL_GetDefaultCursor());
+    if (_native->cursor) SDL_FreeCursor(_native->cursor);
+    _native->cursor = cursor;
 }
 
 void* Display::NativeWindow() const noexcept {

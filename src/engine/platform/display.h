@@ -1,13 +1,20 @@
 // The game's window and its OpenGL ES 3.0 context: the one surface everything
 // is drawn to. Opening it fails with one clear line when there is no display
 // or no OpenGL ES 3.0, so a player never gets an invisible game.
+//
+// The window is resizable and high-density aware: its size is in the window
+// system's units, its drawable surface in pixels. Screen modes and resolutions
+// change through SetResolution; with `rememberScreen` the last choice is kept
+// in the user's data folder (screen.yaml) and taken up at the next opening.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <engine/core/errors.h>
 #include <engine/core/math_types.h>
+#include <engine/platform/screen_mode.h>
 
 namespace engine {
 
@@ -19,9 +26,10 @@ public:
 
 struct DisplayOptions {
     std::string title = "Simmerdeep";
-    Vector2Int size{1280, 720}; ///< Window size in screen points.
-    bool visible = true;        ///< False: a hidden window (tests, the playtest tool).
-    bool offscreen = false;     ///< True: draw without a display (SDL's offscreen driver).
+    Vector2Int size{1280, 720};  ///< Window size in screen points.
+    bool visible = true;         ///< False: a hidden window (tests, the playtest tool).
+    bool offscreen = false;      ///< True: draw without a display (SDL's offscreen driver).
+    bool rememberScreen = false; ///< Start with, and keep, the screen mode and resolution chosen last.
 };
 
 class Display {
@@ -38,15 +46,48 @@ public:
     /// The size of the drawable surface in pixels (larger than the window on
     /// high-density screens).
     Vector2Int DrawableSize() const;
+    /// The window's size in the window system's units.
+    Vector2Int WindowSize() const;
+    /// Drawable pixels per window unit: 1, or more on a high-density screen.
+    float PixelScale() const;
     /// Shows what was drawn this frame.
     void Present();
+    /// Vertical blanks to wait for at each present (0: none). False when the driver refuses.
+    bool SetSwapInterval(int count);
+
+    bool IsMinimised() const;
+    bool HasFocus() const;
+
+    FullScreenMode Mode() const noexcept;
+    /// The game's own resolution: the window's size at the display's refresh rate (a display
+    /// that does not tell its rate counts as 60 Hz).
+    Resolution CurrentResolution() const;
+    /// The display's modes, largest first; the current resolution is always among them.
+    std::vector<Resolution> Resolutions() const;
+    /// Switches the mode and the size. Exclusive full screen takes the display's mode closest
+    /// to the size and rate; a full-screen window covers the desktop and keeps the size for
+    /// later; the windowed modes resize the window.
+    void SetResolution(int width, int height, FullScreenMode mode, RefreshRate refreshRate = {});
+    /// Switches the mode and keeps the size.
+    void SetMode(FullScreenMode mode);
+    /// The window system resized the window (the event pump tells).
+    void OnResized();
+
+    /// Apply the cursor's visibility and confinement, and its image (engine::Cursor calls these).
+    void ApplyCursor();
+    void ApplyCursorImage();
 
     const DisplayOptions& Options() const noexcept { return _options; }
     /// The platform window (an SDL_Window*) for the rest of the platform layer.
     void* NativeWindow() const noexcept;
 
-private:
     struct Native;
+
+private:
+    void OpenWindow();
+    void ApplyRemembered();
+    void Remember() const;
+
     DisplayOptions _options;
     std::unique_ptr<Native> _native;
 };

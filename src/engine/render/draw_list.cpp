@@ -1,3 +1,5 @@
+#include <bit>
+
 #include <engine/core/errors.h>
 #include <engine/render/draw_list.h>
 
@@ -7,7 +9,12 @@ namespace {
 std::uint8_t Channel(float value) noexcept {
     if (!(value > 0.f)) return 0;
     if (value >= 1.f) return 255;
-    return static_cast<std::uint8_t>(std::nearbyint(value * 255.f));
+    // Halves to even, as everywhere; the whole part and its remainder avoid a call per channel.
+    const float scaled = value * 255.f;
+    const auto whole = static_cast<std::uint32_t>(scaled);
+    const float rest = scaled - static_cast<float>(whole);
+    const bool up = rest > 0.5f || (rest == 0.5f && (whole & 1u) != 0);
+    return static_cast<std::uint8_t>(whole + (up ? 1u : 0u));
 }
 
 /// Not-a-number has no order, which sorting needs.
@@ -48,24 +55,32 @@ void DrawList::AddMesh(const SortKey& key, const DrawState& state, std::span<con
 
 void DrawList::Clear() noexcept {
     _items.clear();
+    _ranks.clear();
     _order.clear();
     _vertices.clear();
     _meshIndices.clear();
 }
 
 void DrawList::Sort() {
-    _order.resize(_items.size());
-    for (std::uint32_t i = 0; i < _order.size(); ++i)
-        _order[i] = i;
+    _ranks.resize(_items.size());
+    for (std::uint32_t i = 0; i < _items.size(); ++i) {
+        const SortKey& key = _items[i].key;
+        // Signed numbers biased to unsigned keep their order; a float's bits, sign folded, too.
+        const auto layer = static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.layer) ^ 0x80000000u);
+        const auto order = static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.order) ^ 0x80000000u);
+        const std::uint32_t bits = std::bit_cast<std::uint32_t>(key.depth);
+        const std::uint32_t ascending = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+        _ranks[i] = {(layer << 32) | order, ~ascending, i};
+    }
     // The sequence makes the order total, so an unstable sort gives the stable result without a buffer.
-    std::sort(_order.begin(), _order.end(), [this](std::uint32_t a, std::uint32_t b) {
-        const Item& x = _items[a];
-        const Item& y = _items[b];
-        if (x.key.layer != y.key.layer) return x.key.layer < y.key.layer;
-        if (x.key.order != y.key.order) return x.key.order < y.key.order;
-        if (x.key.depth != y.key.depth) return x.key.depth > y.key.depth;
-        return x.sequence < y.sequence;
+    std::sort(_ranks.begin(), _ranks.end(), [](const Rank& a, const Rank& b) {
+        if (a.layerAndOrder != b.layerAndOrder) return a.layerAndOrder < b.layerAndOrder;
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return a.sequence < b.sequence;
     });
+    _order.resize(_ranks.size());
+    for (std::size_t i = 0; i < _ranks.size(); ++i)
+        _order[i] = _ranks[i].sequence;
 }
 
 } // namespace engine

@@ -104,7 +104,15 @@ public:
     std::span<const std::uint16_t> MeshIndices() const noexcept { return _meshIndices; }
 
 private:
+    /// An item's place in the order, compact so that sorting stays in the cache.
+    struct Rank {
+        std::uint64_t layerAndOrder;
+        std::uint32_t depth; ///< Ordered like the float, highest first.
+        std::uint32_t sequence;
+    };
+
     std::vector<Item> _items;
+    std::vector<Rank> _ranks;
     std::vector<std::uint32_t> _order;
     std::vector<Vertex> _vertices;
     std::vector<std::uint16_t> _meshIndices;

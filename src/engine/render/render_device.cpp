@@ -43,6 +43,8 @@ void SetSampling(const Texture& texture) {
 RenderDevice::RenderDevice() {
     const std::uint8_t white[] = {255, 255, 255, 255};
     _white = Texture::FromPixels({1, 1}, white, FilterMode::Point);
+    const std::uint8_t none[] = {0, 0, 0, 0};
+    _uncovered = Texture::FromPixels({1, 1}, none, FilterMode::Point);
     glGenVertexArrays(1, &_emptyVertexArray);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

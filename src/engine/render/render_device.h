@@ -79,6 +79,7 @@ private:
     struct ProgramEntry {
         std::unique_ptr<GpuProgram> program;
         std::string failure;
+        bool logged = false;
     };
     struct GpuTexture {
         std::weak_ptr<const Texture> owner;
@@ -98,8 +99,8 @@ private:
 
     GpuTexture& Upload(const Texture& texture);
     void BindTexture(int unit, const Texture* texture);
-    /// The program; raises ShaderError when it does not compile (every time).
-    ProgramEntry& Compile(const Shader& shader, int pass, KeywordSet keywords, bool& failedNow);
+    /// The program's entry, compiled on first use; a failure is kept in it.
+    ProgramEntry& Compile(const Shader& shader, int pass, KeywordSet keywords);
     /// The program, or nullptr when it does not compile (logged the first time).
     const GpuProgram* Program(const Shader& shader, int pass, KeywordSet keywords);
     void UseProgram(const GpuProgram& program, const PassSettings& settings);
@@ -116,7 +117,9 @@ private:
     std::size_t _buffersUsed = 0;
     std::uint32_t _emptyVertexArray = 0;
     std::shared_ptr<Texture> _white;
+    std::shared_ptr<Texture> _uncovered; ///< The mask coverage while no mask is drawn.
     std::shared_ptr<Material> _defaultMaterial;
+    std::vector<Vertex> _vertices; ///< The list's, in drawing order.
     std::vector<std::uint32_t> _indices;
     std::vector<Batch> _batches;
     Vector2Int _outputSize{0};

@@ -32,16 +32,13 @@ const Material::Property* FindProperty(const Material& material, int id) {
 
 } // namespace
 
-RenderDevice::ProgramEntry& RenderDevice::Compile(const Shader& shader, int pass, KeywordSet keywords,
-                                                  bool& failedNow) {
-    failedNow = false;
+RenderDevice::ProgramEntry& RenderDevice::Compile(const Shader& shader, int pass, KeywordSet keywords) {
     auto [it, added] = _programs.try_emplace({shader.Serial(), pass, keywords});
     if (added) {
         try {
             it->second.program = std::make_unique<GpuProgram>(shader, pass, keywords);
         } catch (const ShaderError& error) {
             it->second.failure = error.what();
-            failedNow = true;
         }
         _program = nullptr; // compiling binds the new program
     }
@@ -49,16 +46,17 @@ RenderDevice::ProgramEntry& RenderDevice::Compile(const Shader& shader, int pass
 }
 
 const GpuProgram* RenderDevice::Program(const Shader& shader, int pass, KeywordSet keywords) {
-    bool failedNow = false;
-    ProgramEntry& entry = Compile(shader, pass, keywords, failedNow);
-    if (failedNow) Log::Error(entry.failure);
+    ProgramEntry& entry = Compile(shader, pass, keywords);
+    if (!entry.program && !entry.logged) {
+        entry.logged = true;
+        Log::Error(entry.failure);
+    }
     return entry.program.get();
 }
 
 void RenderDevice::Prepare(const Shader& shader, KeywordSet keywords) {
     for (std::size_t pass = 0; pass < shader.Passes().size(); ++pass) {
-        bool failedNow = false;
-        const ProgramEntry& entry = Compile(shader, static_cast<int>(pass), keywords, failedNow);
+        const ProgramEntry& entry = Compile(shader, static_cast<int>(pass), keywords);
         if (!entry.program) throw ShaderError(entry.failure);
     }
 }
@@ -184,8 +182,13 @@ RenderDevice::Buffers& RenderDevice::NextBuffers(std::size_t vertexBytes, std::s
 }
 
 void RenderDevice::BuildBatches(const DrawList& list) {
+    // Vertices are copied in drawing order, so that each batch reads one run of them: the
+    // software rasteriser fetches a draw's whole index range.
     _indices.clear();
     _batches.clear();
+    const std::span<const Vertex> vertices = list.Vertices();
+    _vertices.resize(vertices.size());
+    std::uint32_t written = 0;
     auto room = [this](const DrawState& state, std::uint32_t count) {
         if (_batches.empty() || !(_batches.back().state == state) ||
             _batches.back().indexCount + count > BATCH_INDICES)
@@ -195,18 +198,20 @@ void RenderDevice::BuildBatches(const DrawList& list) {
     const std::span<const std::uint16_t> meshIndices = list.MeshIndices();
     for (const std::uint32_t index : list.Order()) {
         const DrawList::Item& item = list.ItemAt(index);
+        const std::uint32_t base = written;
+        std::copy_n(vertices.data() + item.firstVertex, item.vertexCount, _vertices.data() + base);
+        written += item.vertexCount;
         if (item.indexCount == 0) {
-            for (std::uint32_t base = item.firstVertex; base < item.firstVertex + item.vertexCount;
-                 base += 4) {
+            for (std::uint32_t quad = base; quad < base + item.vertexCount; quad += 4) {
                 room(item.state, 6);
-                _indices.insert(_indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+                _indices.insert(_indices.end(), {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3});
             }
             continue;
         }
         for (std::uint32_t i = 0; i < item.indexCount; i += 3) {
             room(item.state, 3);
             for (std::uint32_t k = 0; k < 3; ++k)
-                _indices.push_back(item.firstVertex + meshIndices[item.firstIndex + i + k]);
+                _indices.push_back(base + meshIndices[item.firstIndex + i + k]);
         }
     }
 }
@@ -214,14 +219,14 @@ void RenderDevice::BuildBatches(const DrawList& list) {
 void RenderDevice::Draw(const DrawList& list, const PassSettings& settings) {
     if (list.Empty()) return;
     BuildBatches(list);
-    const std::span<const Vertex> vertices = list.Vertices();
-    const std::size_t vertexBytes = vertices.size_bytes();
+    const std::size_t vertexBytes = _vertices.size() * sizeof(Vertex);
     const std::size_t indexBytes = _indices.size() * sizeof(std::uint32_t);
     NextBuffers(vertexBytes, indexBytes);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), vertices.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), _vertices.data());
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), _indices.data());
     if (settings.lightTexture) BindTexture(LIGHT_TEXTURE_UNIT, settings.lightTexture);
-    if (settings.maskTexture) BindTexture(MASK_TEXTURE_UNIT, settings.maskTexture);
+    // Without masks, nothing is inside one.
+    BindTexture(MASK_TEXTURE_UNIT, settings.maskTexture ? settings.maskTexture : _uncovered.get());
     _program = nullptr;
 
     for (const Batch& batch : _batches) {

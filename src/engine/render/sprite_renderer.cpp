@@ -19,13 +19,24 @@ Vector2 SpriteRenderer::DrawnSize() const noexcept {
     return _size;
 }
 
+const detail::Affine2& SpriteRenderer::Pose() const {
+    const std::uint64_t version = Transform().Version();
+    const auto flips = static_cast<std::uint8_t>((_flipX ? 1 : 0) | (_flipY ? 2 : 0));
+    if (!_poseValid || version != _poseVersion || flips != _poseFlips) {
+        _pose = detail::WorldAffine(Transform(), _flipX, _flipY);
+        _poseVersion = version;
+        _poseFlips = flips;
+        _poseValid = true;
+    }
+    return _pose;
+}
+
 Bounds SpriteRenderer::WorldBounds() const {
     if (!_sprite) {
         const Vector3 position = Transform().Position();
         return {{position.x, position.y, 0.f}, Vector3{0.f}};
     }
-    return detail::WorldBoundsOf(detail::WorldAffine(Transform(), _flipX, _flipY),
-                                 detail::LocalRect(_sprite, DrawnSize()));
+    return detail::WorldBoundsOf(Pose(), detail::LocalRect(_sprite, DrawnSize()));
 }
 
 void SpriteRenderer::Submit(DrawList& list) const {
@@ -35,9 +46,9 @@ void SpriteRenderer::Submit(DrawList& list) const {
     const std::size_t quads = detail::QuadCount(_sprite, mode, size);
     if (quads == 0) return;
     const DrawState state{DrawMaterial(), _sprite.GetTexture().get(), _maskInteraction, {}};
-    std::span<Vertex> vertices = list.AddQuads(Key(), state, quads);
-    detail::WriteQuads(vertices, _sprite, mode, size, detail::WorldAffine(Transform(), _flipX, _flipY),
-                       Color32::From(_color));
+    std::span<Vertex> vertices =
+        list.AddQuads({GetSortingLayer().Index(), SortingOrder(), Pose().origin.y}, state, quads);
+    detail::WriteQuads(vertices, _sprite, mode, size, Pose(), Color32::From(_color));
 }
 
 } // namespace engine

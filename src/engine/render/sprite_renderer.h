@@ -44,6 +44,8 @@ public:
 
 private:
     Vector2 DrawnSize() const noexcept;
+    /// The world pose with the flips, worked out again only when the transform moved.
+    const detail::Affine2& Pose() const;
 
     Sprite _sprite;
     Color _color = Color::White();
@@ -52,6 +54,11 @@ private:
     SpriteDrawMode _drawMode = SpriteDrawMode::Simple;
     Vector2 _size{0.f};
     MaskInteraction _maskInteraction = MaskInteraction::None;
+
+    mutable detail::Affine2 _pose;
+    mutable std::uint64_t _poseVersion = 0;
+    mutable std::uint8_t _poseFlips = 0;
+    mutable bool _poseValid = false;
 };
 
 } // namespace engine

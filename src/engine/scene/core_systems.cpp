@@ -1,3 +1,5 @@
+#include <engine/audio/audio_system.h>
+#include <engine/input/input_system.h>
 #include <engine/render/render_system.h>
 #include <engine/scene/world.h>
 #include <engine/tasks/task_scheduler.h>
@@ -8,7 +10,9 @@
 namespace engine::detail {
 
 void InstallCoreSystems(World& world) {
-    // At each point of the frame, waiting tasks resume before tweens advance.
+    // Input runs first, at frame start, so that the whole frame sees this frame's devices.
+    // At each later point of the frame, waiting tasks resume before tweens advance.
+    world.AddSystem<InputSystem>();
     world.AddSystem<TaskScheduler>(world);
     world.AddSystem<TweenRunner>();
     // The string tables take no part in the frame.
@@ -16,6 +20,8 @@ void InstallCoreSystems(World& world) {
     // The interface lays out and handles input before the update callbacks, and builds its
     // meshes after late update, ready for drawing.
     world.AddSystem<UiSystem>();
+    // Sound runs at the end of the frame, after everything that starts or changes it.
+    world.AddSystem<AudioSystem>();
     // Draws in the render phase; without a display it keeps its lists and draws nothing.
     world.AddSystem<RenderSystem>();
 }

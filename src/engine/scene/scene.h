@@ -78,6 +78,8 @@ class SceneManager {
 public:
     void Register(int index, std::string name, SceneBuilder builder);
     std::size_t SceneCount() const noexcept { return _entries.size(); }
+    /// The name a scene was registered under; raises ArgumentOutOfRangeError for an unknown index.
+    const std::string& SceneName(int index) const { return EntryAt(index).name; }
 
     /// The loaded scene; before any load, an empty one so that objects always have a home.
     Scene& ActiveScene();

@@ -9,7 +9,7 @@
 //   update             systems (waits, tweens), then update callbacks
 //   late update        systems (before), late-update callbacks, systems (after)
 //   render             systems
-//   end of frame       systems (waits), then deferred destruction and scene loads
+//   end of frame       systems (waits, sound), then deferred destruction and scene loads
 // Start callbacks run before each of these steps for the components that are due.
 #pragma once
 

@@ -1,0 +1,109 @@
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <SDL2/SDL.h>
+
+#include <engine/core/log.h>
+#include <engine/input/input_system.h>
+#include <engine/platform/application.h>
+#include <engine/platform/frame_pacing.h>
+
+namespace engine {
+namespace {
+
+std::atomic<bool> quitAsked{false};
+
+/// While minimised nothing is presented, so nothing waits for the display: run at most this often.
+constexpr int MINIMISED_FRAME_RATE = 30;
+
+DisplayOptions Prepared(const DisplayOptions& options) {
+    // The application's own handlers turn SIGINT and SIGTERM into a quit.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    quitAsked = false;
+    return options;
+}
+
+} // namespace
+
+StaticEvent<> Application::Quitting;
+
+Application::Application(const ApplicationOptions& options)
+    : _display(Prepared(options.display))
+    , _pump(&_display) {}
+
+Application::~Application() = default;
+
+std::string_view Application::VersionText() noexcept {
+    return "0.1.0";
+}
+
+InputSystem& Application::Input() {
+    return _world.System<InputSystem>();
+}
+
+void Application::RequestQuit() noexcept {
+    quitAsked = true;
+}
+
+bool Application::QuitRequested() const noexcept {
+    return quitAsked || _pump.QuitRequested() || QuitSignals::Received();
+}
+
+void Application::RunFrame(double realSeconds, bool present) {
+    _pump.Pump();
+    ApplyVSync();
+    _world.Tick(realSeconds);
+    if (present) _display.Present();
+}
+
+int Application::Run() {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    Clock::time_point next = last;
+    while (!QuitRequested()) {
+        const Clock::time_point start = Clock::now();
+        const double seconds = std::chrono::duration<double>(start - last).count();
+        last = start;
+        const bool minimised = _display.IsMinimised();
+        RunFrame(seconds, !minimised);
+
+        int rate = FramePacing::TargetFrameRate();
+        if (minimised && (rate <= 0 || rate > MINIMISED_FRAME_RATE)) rate = MINIMISED_FRAME_RATE;
+        const bool paced = minimised || (FramePacing::VSyncCount() == 0 || _vSyncRefused);
+        if (!paced || rate <= 0) {
+            next = Clock::now();
+            continue;
+        }
+        // Sleep to a steady beat; after a stall, start the beat again rather than rush.
+        next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+        const Clock::time_point now = Clock::now();
+        if (next < now) {
+            next = now;
+        } else {
+            std::this_thread::sleep_until(next);
+        }
+    }
+    Quit();
+    return 0;
+}
+
+void Application::ApplyVSync() {
+    const int wanted = FramePacing::VSyncCount();
+    if (wanted == _appliedVSync) return;
+    _appliedVSync = wanted;
+    _vSyncRefused = !_display.SetSwapInterval(wanted);
+    if (_vSyncRefused) {
+        Log::Warning("The display refuses a vertical sync of " + std::to_string(wanted) +
+                     "; the frame rate paces the game instead.");
+    }
+}
+
+void Application::Quit() {
+    if (_quit) return;
+    _quit = true;
+    Quitting.Raise();
+    _world.NotifyApplicationQuit();
+}
+
+} // namespace engine

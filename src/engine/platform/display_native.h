@@ -1,0 +1,34 @@
+// What the display keeps of SDL, shared by the files that implement it.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <engine/platform/display.h>
+
+namespace engine {
+
+struct Display::Native {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    SDL_Cursor* cursor = nullptr;
+    bool ownsVideo = false;
+    FullScreenMode mode = FullScreenMode::Windowed;
+    /// The size chosen for the windowed modes, kept while full screen.
+    Vector2Int windowedSize{0};
+    RefreshRate refreshRate;
+    /// The user resized the window since the choice was last written.
+    mutable bool resizedSinceRemembered = false;
+
+    ~Native() {
+        if (cursor) SDL_FreeCursor(cursor);
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        if (ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+namespace detail {
+std::string SdlError();
+} // namespace detail
+
+} // namespace engine

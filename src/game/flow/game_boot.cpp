@@ -1,0 +1,44 @@
+#include <array>
+#include <utility>
+
+#include <engine/content/content_library.h>
+#include <engine/core/paths.h>
+#include <engine/engine_types.h>
+#include <engine/scene/world.h>
+#include <engine/text/localization.h>
+#include <game/flow/game_boot.h>
+#include <game/model/model_types.h>
+
+namespace game::flow {
+
+namespace {
+
+constexpr std::array SCENES = {MAIN_MENU_SCENE, GAME_SCENE};
+
+} // namespace
+
+engine::ContentErrors Boot(engine::World& world) {
+    engine::ContentRegistry registry;
+    engine::RegisterEngineTypes(registry);
+    model::RegisterModelTypes(registry);
+
+    engine::ContentLibrary& content = engine::ContentLibrary::Install(world, std::move(registry));
+    engine::ContentErrors errors = content.Load(engine::Paths::ContentFolder());
+    engine::ContentErrors stringErrors =
+        engine::Localization::Current().Load(engine::Paths::ContentFolder() / "strings");
+    for (const engine::ContentError& error : stringErrors.All())
+        errors.Add(error);
+
+    for (std::size_t index = 0; index < SCENES.size(); ++index) {
+        if (content.HasScene(SCENES[index]))
+            world.Scenes().Register(static_cast<int>(index), SCENES[index],
+                                    content.SceneBuilderFor(SCENES[index]));
+    }
+    return errors;
+}
+
+void StartFirstScene(engine::World& world) {
+    if (engine::ContentLibrary::Current().HasScene(MAIN_MENU_SCENE)) world.Scenes().LoadScene(0);
+}
+
+} // namespace game::flow

@@ -1,0 +1,67 @@
+// BiomeConfig: one biome, as authored: its rooms in order (the last is the boss
+// room), its dungeon and its tuning. Read-only while the game runs; a run copies
+// the chosen biome by value when it starts.
+//
+// A biome needs at least one room: content without any is an error.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <engine/content/template.h>
+#include <engine/core/ref.h>
+#include <engine/scene/scene_object.h>
+#include <engine/text/localized_string.h>
+#include <game/model/biomes/level_config.h>
+#include <game/model/items/resource.h>
+
+namespace engine {
+template <class K>
+struct FieldKind;
+}
+
+namespace game::model {
+
+class BiomeConfig {
+public:
+    using const_iterator = std::vector<LevelConfig>::const_iterator;
+
+    /// Authored as `_levelConfigs` and the public fields by their names.
+    static void Describe(engine::Schema<BiomeConfig>& schema);
+
+    /// The number of rooms.
+    std::int32_t Count() const noexcept { return static_cast<std::int32_t>(_levelConfigs.size()); }
+    /// The room at this index; raises engine::IndexOutOfRangeError outside 0 to Count() - 1.
+    const LevelConfig& operator[](std::int32_t index) const;
+    std::span<const LevelConfig> LevelConfigs() const noexcept { return _levelConfigs; }
+    const_iterator begin() const noexcept { return _levelConfigs.begin(); }
+    const_iterator end() const noexcept { return _levelConfigs.end(); }
+
+    /// The spice that resource bags of this biome drop; none: the biome has no spice bags.
+    engine::Ref<const Resource> spiceDrop;
+    /// The biome's dungeon, instantiated under the dungeon group when a run in it starts.
+    engine::TemplateRef<engine::SceneObject> dungeonTemplate;
+    /// The biome's display name.
+    engine::LocalizedString name;
+    /// The boss's health, overriding its enemy data's.
+    float endBossHealth = 0.f;
+    /// Seconds of hunger timer lost per second of run time (1: real speed).
+    float hungerDrainMultiplier = 1.f;
+    /// The scene's global light is off during runs in this biome.
+    bool turnOffTheLights = false;
+
+private:
+    std::vector<LevelConfig> _levelConfigs;
+};
+
+/// What is wrong with a biome as content set it, or none.
+std::optional<std::string> ContentProblem(const BiomeConfig& biome);
+
+} // namespace game::model
+
+// Content reads a biome through a kind that checks it (biomes_types.cpp).
+template <>
+struct engine::FieldKind<game::model::BiomeConfig>;

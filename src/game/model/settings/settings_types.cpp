@@ -1,0 +1,11 @@
+#include <engine/content/content_registry.h>
+#include <game/model/settings/settings_data_handler.h>
+#include <game/model/settings/settings_types.h>
+
+namespace game::model {
+
+void RegisterSettingsTypes(engine::ContentRegistry& registry) {
+    registry.AddDataAsset<SettingsDataHandler>("SettingsDataHandler");
+}
+
+} // namespace game::model

@@ -1,0 +1,13 @@
+// Registers the stat record's authored types: the record and its groups, stats,
+// stat changes and the base stats asset.
+#pragma once
+
+namespace engine {
+class ContentRegistry;
+}
+
+namespace game::model {
+
+void RegisterStatTypes(engine::ContentRegistry& registry);
+
+} // namespace game::model

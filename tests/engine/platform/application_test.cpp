@@ -1,0 +1,86 @@
+// The application's frame loop: frames on their own or paced in real time, and
+// every way of quitting.
+#include <chrono>
+#include <csignal>
+
+#include <gtest/gtest.h>
+
+#include <engine/core/time.h>
+#include <engine/input/input_system.h>
+#include <engine/platform/application.h>
+#include <engine/platform/frame_pacing.h>
+#include <engine/scene/scene_object.h>
+
+namespace {
+
+using engine::Application;
+
+engine::ApplicationOptions Hidden() {
+    return {.display = {.title = "test", .size = {64, 64}, .visible = false, .offscreen = true}};
+}
+
+/// Counts frames, and after a number of them asks to quit in the given way.
+class Quitter final : public engine::Component {
+public:
+    int frames = 0;
+    int quitAfter = 3;
+    bool bySignal = false;
+    bool quitNoticed = false;
+
+private:
+    void OnUpdate() override {
+        if (++frames != quitAfter) return;
+        if (bySignal) {
+            std::raise(SIGTERM);
+        } else {
+            Application::RequestQuit();
+        }
+    }
+    void OnApplicationQuit() override { quitNoticed = true; }
+};
+
+bool quittingRaised = false;
+void OnQuitting() {
+    quittingRaised = true;
+}
+
+TEST(Application, RunsPacedFramesUntilAQuitIsAskedThenTellsTheWorld) {
+    Application application(Hidden());
+    Quitter& quitter = engine::SceneObject::Create("Quitter").AddComponent<Quitter>();
+    quittingRaised = false;
+    Application::Quitting.Add(&OnQuitting);
+    engine::FramePacing::SetTargetFrameRate(20);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(application.Run(), 0);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(quitter.frames, 3);
+    EXPECT_TRUE(quitter.quitNoticed);
+    EXPECT_TRUE(quittingRaised);
+    EXPECT_GE(seconds, 2 * 0.05 * 0.9); // it slept between its three frames
+}
+
+TEST(Application, SigtermIsAQuitLikeAnyOther) {
+    Application application(Hidden());
+    Quitter& quitter = engine::SceneObject::Create("Quitter").AddComponent<Quitter>();
+    quitter.bySignal = true;
+    engine::FramePacing::SetTargetFrameRate(0);
+    EXPECT_EQ(application.Run(), 0);
+    EXPECT_EQ(quitter.frames, 3);
+    EXPECT_TRUE(quitter.quitNoticed);
+}
+
+TEST(Application, OneFrameRunsOnItsOwnAndAStallIsClampedForGameTime) {
+    Application application(Hidden());
+    application.Input().Inject(engine::KeyChanged{1, engine::Key::Space, true});
+    application.RunFrame(1.0 / 60.0, /*present*/ false);
+    EXPECT_TRUE(application.Input().IsKeyDown(engine::Key::Space));
+    EXPECT_FLOAT_EQ(engine::Time::DeltaTime(), 1.f / 60.f);
+
+    application.RunFrame(5.0, /*present*/ true);
+    EXPECT_FLOAT_EQ(engine::Time::RealDeltaTime(), 5.f);
+    EXPECT_FLOAT_EQ(engine::Time::DeltaTime(), engine::Time::MAXIMUM_DELTA_TIME);
+    EXPECT_FALSE(application.QuitRequested());
+}
+
+} // namespace

@@ -1,0 +1,205 @@
+#include "render_fixture.h"
+#include <support/log_capture.h>
+
+#include <engine/render/bloom.h>
+#include <engine/render/render_context.h>
+#include <engine/render/screen_fade.h>
+
+namespace {
+
+using namespace testing_support;
+using engine::Vector2;
+
+class CameraAndFrameTest : public RenderTest {};
+
+TEST_F(CameraAndFrameTest, Camera_ConvertsBetweenScreenAndWorldFromTheBottomLeft) {
+    camera->Transform().SetPosition({10.f, -2.f, -5.f});
+    struct Case {
+        Vector2 world, screen;
+    };
+    // 16 pixels to the unit on a 128-pixel square: the camera's position is the middle.
+    const Case cases[] = {{{10.f, -2.f}, {64.f, 64.f}},
+                          {{6.f, -6.f}, {0.f, 0.f}},
+                          {{14.f, 2.f}, {128.f, 128.f}},
+                          {{11.f, -2.5f}, {80.f, 56.f}}};
+    for (const Case& c : cases) {
+        const Vector2 screen = camera->WorldToScreenPoint(c.world);
+        EXPECT_NEAR(screen.x, c.screen.x, 1e-3f);
+        EXPECT_NEAR(screen.y, c.screen.y, 1e-3f);
+        const Vector2 world = camera->ScreenToWorldPoint(c.screen);
+        EXPECT_NEAR(world.x, c.world.x, 1e-3f);
+        EXPECT_NEAR(world.y, c.world.y, 1e-3f);
+        const Vector2 viewport = camera->WorldToViewportPoint(c.world);
+        EXPECT_NEAR(viewport.x, c.screen.x / 128.f, 1e-5f);
+    }
+    // What is drawn agrees: a sprite at (11, -2.5) covers pixel (80, 56).
+    AddSprite(Solid(RED), {11.f, -2.5f});
+    Frame();
+    EXPECT_EQ(ReadPixel(80, 56), RED);
+    EXPECT_EQ(ReadPixel(64, 64), BLACK);
+}
+
+TEST_F(CameraAndFrameTest, Camera_ShakeWandersWithinItsStrengthAndDiesOut) {
+    camera->Shake(0.5f, 0.4f);
+    float largest = 0.f;
+    for (int i = 0; i < 20; ++i) {
+        Frame(0.01);
+        largest = std::max(largest, glm::length(camera->ShakeOffset()));
+        EXPECT_LE(std::abs(camera->ShakeOffset().x), 0.5f);
+    }
+    EXPECT_GT(largest, 0.05f);
+    Frames(30, 0.01);
+    EXPECT_EQ(camera->ShakeOffset(), Vector2(0.f));
+    camera->SetShakeOffset({1.f, 0.f});
+    EXPECT_EQ(camera->WorldToScreenPoint({1.f, 0.f}), Vector2(64.f, 64.f)) << "the view follows the shake";
+}
+
+TEST_F(CameraAndFrameTest, Frame_CanSkipAllDrawingAndReadThePictureBack) {
+    AddSprite(Solid(RED), {0.f, 0.f});
+    Render().SetDrawingEnabled(false);
+    const auto before = Render().PicturesDrawn();
+    Frame();
+    EXPECT_EQ(Render().PicturesDrawn(), before);
+    ASSERT_TRUE(Render().DrawNow());
+    engine::Picture picture;
+    ASSERT_TRUE(Render().ReadPicture(picture));
+    EXPECT_EQ(picture.size, engine::Vector2Int(128, 128));
+    EXPECT_EQ(picture.At(64, 64), (std::array<std::uint8_t, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(picture.At(0, 0), (std::array<std::uint8_t, 4>{0, 0, 0, 255}));
+    // Rows are stored from the top: the bottom row comes last.
+    EXPECT_EQ(picture.rgba[(127 * 128 + 64) * 4], 0);
+}
+
+/// Draws the renderers of rendering layer 4 as a silhouette in blue over the picture.
+class SilhouetteFeature final : public engine::RenderFeature {
+public:
+    SilhouetteFeature()
+        : RenderFeature("Silhouettes", engine::FeatureSlot::AfterPostProcess) {}
+    int calls = 0;
+
+    void Render(engine::RenderContext& context) override {
+        ++calls;
+        const engine::Camera& camera = *context.CurrentCamera();
+        auto target = context.TemporaryTarget(context.PictureSize(), engine::TextureFormat::R8);
+        context.SetTarget(target.get());
+        context.Clear(engine::Color::Clear());
+        context.DrawRenderers({.renderingLayerMask = 4, .passTag = "Silhouette"}, camera.ViewProjection());
+        context.SetTarget(nullptr);
+        context.SetViewport(0, 0, 64, 128); // only the left half
+        if (!_material)
+            _material = engine::Material::Create(engine::Shader::FromSource("show", "show.glsl", SHOW));
+        _material->SetTexture("_Silhouette", target);
+        context.DrawFullScreen(*_material, 0);
+    }
+
+private:
+    static constexpr const char* SHOW = R"(uniform sampler2D _Silhouette;
+#ifdef VERTEX
+out vec2 v_uv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    v_uv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+#endif
+#ifdef FRAGMENT
+in vec2 v_uv;
+out vec4 o_color;
+void main() { o_color = vec4(0.0, 0.0, 1.0, texture(_Silhouette, gl_FragCoord.xy / vec2(128.0)).r); }
+#endif
+)";
+    std::shared_ptr<engine::Material> _material;
+};
+
+TEST_F(CameraAndFrameTest, Feature_DrawsSilhouettesOfMarkedRenderersAndObeysItsActiveFlag) {
+    auto& feature = Render().AddFeature<SilhouetteFeature>();
+    EXPECT_EQ(Render().FindFeature("Silhouettes"), &feature);
+    EXPECT_EQ(Render().FindFeature<engine::ScreenFade>(), &Render().Fade());
+    auto& marked = AddSprite(Solid(RED), {-2.f, 0.f});
+    marked.SetRenderingLayerMask(1 | 4);
+    AddSprite(Solid(GREEN), {-2.f, 2.f});
+    auto& markedRight = AddSprite(Solid(RED), {2.f, 0.f});
+    markedRight.SetRenderingLayerMask(4);
+    Frame();
+    EXPECT_EQ(At({-2.f, 0.f}), BLUE);
+    EXPECT_EQ(At({-2.f, 2.f}), GREEN) << "not marked";
+    EXPECT_EQ(At({2.f, 0.f}), RED) << "outside the viewport";
+    feature.SetActive(false);
+    Frame();
+    EXPECT_EQ(At({-2.f, 0.f}), RED);
+    EXPECT_EQ(feature.calls, 1);
+}
+
+TEST_F(CameraAndFrameTest, Frame_TheFadeCoversEverythingLast) {
+    AddSprite(Solid(RED), {0.f, 0.f});
+    Render().Fade().SetColor({0.f, 0.f, 1.f, 0.5f});
+    Frame();
+    const Pixel faded = At({0.f, 0.f});
+    EXPECT_NEAR(faded.r, 128, 2);
+    EXPECT_NEAR(faded.b, 128, 2);
+    Render().Fade().SetOpacity(1.f);
+    Frame();
+    EXPECT_EQ(At({0.f, 0.f}), BLUE);
+}
+
+TEST_F(CameraAndFrameTest, Bloom_SpreadsWhatIsBrightInEitherQuality) {
+    AddSprite(Solid(WHITE), {0.f, 0.f});
+    auto& bloom = camera->Object().AddComponent<engine::Bloom>();
+    bloom.SetThreshold(0.5f);
+    bloom.SetIntensity(2.f);
+    for (bool high : {true, false}) {
+        bloom.SetHighQualityFiltering(high);
+        Frame();
+        EXPECT_EQ(At({0.f, 0.f}), WHITE);
+        EXPECT_GT(At({0.65f, 0.f}).r, 10) << "glow beside the sprite, high quality " << high;
+        EXPECT_LT(At({3.5f, 3.5f}).r, 10) << "none far off";
+    }
+    bloom.SetEnabled(false);
+    Frame();
+    EXPECT_EQ(At({0.8f, 0.f}), BLACK);
+}
+
+} // namespace
+
+namespace {
+
+using namespace testing_support;
+
+/// An interface stand-in: one quad in pixels, clipped to a rectangle.
+class Panel final : public engine::Component, public engine::OverlayDrawer {
+public:
+    engine::ClipRect clip;
+
+    void DrawOverlay(engine::DrawList& list, engine::Vector2Int) override {
+        std::span<engine::Vertex> quad = list.AddQuads({}, {.clip = clip}, 1);
+        const engine::Color32 green{0, 255, 0, 255};
+        quad[0] = {{10.f, 10.f}, {0.f, 0.f}, green};
+        quad[1] = {{50.f, 10.f}, {1.f, 0.f}, green};
+        quad[2] = {{50.f, 30.f}, {1.f, 1.f}, green};
+        quad[3] = {{10.f, 30.f}, {0.f, 1.f}, green};
+    }
+
+private:
+    void OnEnable() override { engine::RenderSystem::Current().AddOverlay(*this); }
+    void OnDisable() override { engine::RenderSystem::Current().RemoveOverlay(*this); }
+};
+
+class OverlayTest : public RenderTest {};
+
+TEST_F(OverlayTest, Overlay_DrawsInScreenPixelsOverTheWorldWithinItsClip) {
+    AddSprite(Solid(RED), {0.f, 0.f}).Transform().SetLocalScale({8.f, 8.f, 1.f});
+    auto& panel = Object("Panel").AddComponent<Panel>();
+    Frame();
+    EXPECT_EQ(ReadPixel(12, 12), GREEN);
+    EXPECT_EQ(ReadPixel(49, 29), GREEN);
+    EXPECT_EQ(ReadPixel(51, 12), RED);
+    panel.clip = {0, 0, 30, 128};
+    Frame();
+    EXPECT_EQ(ReadPixel(12, 12), GREEN);
+    EXPECT_EQ(ReadPixel(40, 12), RED) << "clipped";
+    panel.SetEnabled(false);
+    Frame();
+    EXPECT_EQ(ReadPixel(12, 12), RED);
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+#include "render_fixture.h"
+
+namespace {
+
+using namespace testing_support;
+using engine::SpriteDrawMode;
+using engine::Vector2;
+
+class SpriteDrawingTest : public RenderTest {
+protected:
+    /// 16x16 pixels: a 4-pixel red frame round a green middle, left column of the middle blue.
+    static engine::Sprite Framed(engine::SpriteBorder border = {4, 4, 4, 4}) {
+        std::vector<std::uint8_t> rgba;
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                const bool edge = x < 4 || y < 4 || x >= 12 || y >= 12;
+                const Pixel p = edge ? RED : (x == 4 ? BLUE : GREEN);
+                rgba.insert(rgba.end(), {p.r, p.g, p.b, p.a});
+            }
+        }
+        auto texture = engine::Texture::FromPixels({16, 16}, rgba, engine::FilterMode::Point);
+        return engine::Sprite::Create(texture, {0, 0, 16, 16}, {0.5f, 0.5f}, PIXELS_PER_UNIT, border);
+    }
+
+    /// 16x16 pixels: red left half, blue right half.
+    static engine::Sprite Halves() {
+        std::vector<std::uint8_t> rgba;
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                const Pixel p = x < 8 ? RED : BLUE;
+                rgba.insert(rgba.end(), {p.r, p.g, p.b, p.a});
+            }
+        }
+        auto texture = engine::Texture::FromPixels({16, 16}, rgba, engine::FilterMode::Point);
+        return engine::Sprite::Create(texture, {0, 0, 16, 16}, {0.f, 0.f}, PIXELS_PER_UNIT);
+    }
+};
+
+TEST_F(SpriteDrawingTest, Sprite_PivotPlacesItAndFlipsMirrorAboutThePivot) {
+    auto& sprite = AddSprite(Halves(), {0.f, 0.f}); // pivot at the bottom left corner
+    Frame();
+    EXPECT_EQ(At({0.2f, 0.5f}), RED);
+    EXPECT_EQ(At({0.8f, 0.5f}), BLUE);
+    EXPECT_EQ(At({-0.2f, 0.5f}), BLACK);
+    sprite.SetFlipX(true);
+    Frame();
+    EXPECT_EQ(At({-0.2f, 0.5f}), RED);
+    EXPECT_EQ(At({-0.8f, 0.5f}), BLUE);
+    EXPECT_EQ(At({0.2f, 0.5f}), BLACK);
+    sprite.SetFlipX(false);
+    sprite.SetFlipY(true);
+    Frame();
+    EXPECT_EQ(At({0.2f, -0.5f}), RED);
+    EXPECT_EQ(At({0.2f, 0.5f}), BLACK);
+}
+
+TEST_F(SpriteDrawingTest, Sprite_TintAndTheObjectsScaleAndTurnApply) {
+    auto& sprite = AddSprite(Solid(WHITE), {0.f, 0.f});
+    sprite.SetColor({1.f, 0.f, 0.f, 1.f});
+    sprite.Transform().SetLocalScale({3.f, 1.f, 1.f});
+    Frame();
+    EXPECT_EQ(At({1.2f, 0.f}), RED);
+    EXPECT_EQ(At({0.f, 0.8f}), BLACK);
+    sprite.Transform().SetLocalEulerAngles({0.f, 0.f, 90.f});
+    Frame();
+    EXPECT_EQ(At({0.f, 1.2f}), RED);
+    EXPECT_EQ(At({1.2f, 0.f}), BLACK);
+    sprite.SetColor({1.f, 1.f, 1.f, 0.f});
+    Frame();
+    EXPECT_EQ(At({0.f, 0.f}), BLACK);
+}
+
+TEST_F(SpriteDrawingTest, Sprite_SlicedKeepsItsBordersAtAnySize) {
+    auto& sprite = AddSprite(Framed(), {0.f, 0.f});
+    sprite.SetDrawMode(SpriteDrawMode::Sliced);
+    sprite.SetSize({4.f, 2.f}); // 64x32 pixels; borders stay 4 pixels (a quarter unit)
+    Frame();
+    EXPECT_EQ(At({-1.9f, 0.f}), RED);
+    EXPECT_EQ(At({-1.7f, 0.f}), BLUE) << "the middle starts a quarter unit in";
+    EXPECT_EQ(At({0.f, 0.f}), GREEN);
+    EXPECT_EQ(At({1.9f, 0.f}), RED);
+    EXPECT_EQ(At({0.f, 0.9f}), RED);
+    EXPECT_EQ(At({0.f, 0.7f}), GREEN);
+    const engine::Bounds bounds = sprite.WorldBounds();
+    EXPECT_EQ(bounds.extents, engine::Vector3(2.f, 1.f, 0.f));
+}
+
+TEST_F(SpriteDrawingTest, Sprite_TiledRepeatsItsMiddle) {
+    auto& sprite = AddSprite(Framed(), {0.f, 0.f});
+    sprite.SetDrawMode(SpriteDrawMode::Tiled);
+    sprite.SetSize({3.f, 1.f}); // the half-unit middle repeats along the 2.5 units between the borders
+    Frame();
+    for (float x : {-1.2f, -0.7f, -0.2f, 0.3f, 0.8f}) {
+        EXPECT_EQ(At({x, 0.f}), BLUE) << "each repeat starts with the blue column, at " << x;
+        EXPECT_EQ(At({x + 0.2f, 0.f}), GREEN) << x;
+    }
+    EXPECT_EQ(At({1.45f, 0.f}), RED);
+    // Stretched instead, the blue column appears once.
+    sprite.SetDrawMode(SpriteDrawMode::Sliced);
+    Frame();
+    EXPECT_EQ(At({-1.2f, 0.f}), BLUE);
+    EXPECT_EQ(At({-0.2f, 0.f}), GREEN);
+}
+
+TEST_F(SpriteDrawingTest, Sprite_ADrawListBatchesOverAHundredQuadsAndRefusesBadMeshes) {
+    for (int i = 0; i < 250; ++i)
+        AddSprite(Solid(i % 2 ? GREEN : RED),
+                  {-3.5f + static_cast<float>(i % 8), -3.5f + static_cast<float>(i / 8 % 8)});
+    Frame();
+    EXPECT_EQ(At({-3.5f, -3.5f}), RED);
+    EXPECT_EQ(At({3.5f, 3.5f}), GREEN);
+
+    engine::DrawList list;
+    const engine::Vertex vertices[3] = {};
+    const std::uint16_t outside[3] = {0, 1, 3};
+    EXPECT_THROW(list.AddMesh({}, {}, vertices, outside), engine::ArgumentError);
+    const std::uint16_t two[2] = {0, 1};
+    EXPECT_THROW(list.AddMesh({}, {}, vertices, two), engine::ArgumentError);
+    EXPECT_TRUE(list.Empty());
+}
+
+} // namespace

@@ -1,0 +1,277 @@
+#include "save_fixture.h"
+#include <gtest/gtest.h>
+
+#include <game/model/save/data_persistence_handler_extensions.h>
+#include <game/model/save/save_data_extensions.h>
+
+namespace model_test {
+namespace {
+
+using engine::LogLevel;
+using game::model::Dish;
+using game::model::ItemUnion;
+using game::model::SaveData;
+using game::model::SaveDataHandler;
+using testing_support::LogCapture;
+namespace Extensions = game::model::DataPersistenceHandlerExtensions;
+
+TEST_F(SaveTest, AHandWrittenSaveLoadsToItsTotalsAndIsWrittenBackInTheSameForm) {
+    WriteText(path, HandWritten());
+    ASSERT_TRUE(handler.TryLoad());
+    const SaveData& save = handler.data;
+
+    EXPECT_EQ(save.skillLevels, (std::vector<std::uint8_t>{1, 0, 3}));
+    EXPECT_EQ(save.resources[ItemUnion(Goo())], 12u);
+    EXPECT_EQ(save.resources[ItemUnion(Dish(&Stew(), 2))], 3u);
+    EXPECT_EQ(save.resources[ItemUnion(Gold())], 18446744073709551615u);
+    EXPECT_EQ(save.biomesCompleted, 2);
+    EXPECT_EQ(save.amountOfAttempts, 7u);
+    EXPECT_EQ(save.latestUnlockedRecipeIndex, 1);
+    EXPECT_EQ(save.totalPlayTime, 123.5f);
+    EXPECT_EQ(save.gameplayStatistics.TotalEnemiesKilled(), 3u);
+    EXPECT_EQ(save.gameplayStatistics.TotalResourcesGathered(), 9007199254740993u);
+    EXPECT_EQ(save.gameplayStatistics.TotalSkillsBought(), 4u) << "the sum of the saved levels";
+    EXPECT_EQ(save.currentTaskIndex, 4);
+    EXPECT_EQ(save.currentTaskBaseline, 9007199254740993u);
+    EXPECT_EQ(save.seenTutorials, (std::vector<std::string>{"Cooking"}));
+
+    handler.Save(); // no real time has passed, so the play time stays
+    EXPECT_EQ(ReadText(path), HandWritten());
+    EXPECT_EQ(ReadText(backup), HandWritten());
+}
+
+TEST_F(SaveTest, QuotedIdentifiersAndTheFormerBankKeyAreReadToo) {
+    WriteText(path, R"({"resources": {"items": [{"obj": {"Id": "00000000000000000000000000000001"},
+                       "stacks": 5}]}, "skillLevels": null, "seenTutorials": null})");
+    ASSERT_TRUE(handler.TryLoad());
+    EXPECT_EQ(handler.data.resources[ItemUnion(Goo())], 5u);
+    EXPECT_TRUE(handler.data.skillLevels.empty());
+    EXPECT_TRUE(handler.data.seenTutorials.empty());
+}
+
+TEST_F(SaveTest, MissingKeysKeepTheirDefaultsAndTheLoadRepairsTheRecord) {
+    WriteText(path, R"({"biomesCompleted": 7, "amountOfAttempts": 2})");
+    ASSERT_TRUE(handler.TryLoad());
+    EXPECT_EQ(handler.data.biomesCompleted, 4);
+    EXPECT_EQ(handler.data.amountOfAttempts, 2u);
+    EXPECT_EQ(handler.data.currentTaskIndex, -1);
+    EXPECT_TRUE(handler.data.seenTutorials.empty());
+    EXPECT_TRUE(handler.data.Valid());
+    EXPECT_TRUE(handler.data.gameplayStatistics.Valid());
+
+    WriteText(path, R"({"biomesCompleted": -3})");
+    ASSERT_TRUE(handler.TryLoad());
+    EXPECT_EQ(handler.data.biomesCompleted, 0) << "the first biome stays open";
+}
+
+// Every damaged save ends with the backup's content or a clean failure, and a
+// good file is never overwritten.
+TEST_F(SaveTest, DamagedSavesEndWithTheBackupOrACleanFailure) {
+    const std::string good = R"({"amountOfAttempts": 5, "skillLevels": [2]})";
+    const std::string nested = "{\"seenTutorials\": " + std::string(1000, '[') + std::string(1000, ']') + "}";
+    struct Case {
+        const char* name;
+        std::string file;
+    };
+    const Case damaged[] = {
+        {"empty", ""},
+        {"truncated", R"({"amountOfAttempts": 9, "skillLe)"},
+        {"wrongly typed", R"({"amountOfAttempts": "nine"})"},
+        {"negative count", R"({"amountOfAttempts": -1})"},
+        {"count past 32 bits", R"({"amountOfAttempts": 4294967296})"},
+        {"huge level", R"({"skillLevels": [300]})"},
+        {"bank of the wrong kind", R"({"resources": [1, 2]})"},
+        {"a counter given twice", R"({"gameplayStatistics": [{"Key": 00000000000000000000000000000001,
+             "Value": 1}, {"Key": 00000000000000000000000000000001, "Value": 2}]})"},
+        {"identifier too short", R"({"resources": {"_items": [{"obj": {"Id": 0001}, "stacks": 1}]}})"},
+        {"deep nesting", nested},
+        {"not an object", "[]"},
+    };
+    for (const Case& c : damaged) {
+        SCOPED_TRACE(c.name);
+        {
+            SCOPED_TRACE("with a good backup");
+            fs::remove_all(folder.Path() / "save");
+            WriteText(path, c.file);
+            WriteText(backup, good);
+            handler.data = foundation::MakeEmptyRecord<SaveData>();
+            LogCapture log;
+            EXPECT_TRUE(handler.TryLoad());
+            EXPECT_EQ(handler.data.amountOfAttempts, 5u);
+            EXPECT_EQ(handler.data.skillLevels, std::vector<std::uint8_t>{2});
+            EXPECT_EQ(ReadText(path), good) << "the backup is restored over the file";
+            EXPECT_EQ(log.Count(LogLevel::Warning, "Had to roll back to backup file at: " + backup.string()),
+                      1u);
+        }
+        {
+            SCOPED_TRACE("without a backup");
+            fs::remove(backup);
+            WriteText(path, c.file);
+            handler.data = foundation::MakeEmptyRecord<SaveData>();
+            LogCapture log;
+            EXPECT_FALSE(handler.TryLoad());
+            EXPECT_FALSE(handler.data.Valid()) << "the record is left as it was";
+            handler.Save();
+            EXPECT_EQ(ReadText(path), c.file) << "nothing is written over it";
+            EXPECT_FALSE(fs::exists(backup));
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "no backup file exists to roll back to"));
+        }
+        {
+            SCOPED_TRACE("with a damaged backup");
+            WriteText(path, good);
+            WriteText(backup, c.file);
+            LogCapture log;
+            EXPECT_TRUE(handler.TryLoad()) << "a good file is read, whatever its backup";
+            EXPECT_EQ(handler.data.amountOfAttempts, 5u);
+            handler.Save();
+            EXPECT_EQ(ReadText(backup), ReadText(path)) << "the next save mends the backup";
+            EXPECT_TRUE(log.Records().empty());
+        }
+    }
+}
+
+TEST_F(SaveTest, WhenNeitherTheFileNorItsBackupReadsNothingIsWritten) {
+    WriteText(path, "{");
+    WriteText(backup, R"({"amountOfAttempts": "x"})");
+    LogCapture log;
+    EXPECT_FALSE(handler.TryLoad());
+    EXPECT_FALSE(handler.data.Valid());
+    handler.Save();
+    EXPECT_EQ(ReadText(backup), R"({"amountOfAttempts": "x"})");
+    EXPECT_EQ(log.Count(LogLevel::Error, "Error occured when trying to load file at path: " + path.string()),
+              1u);
+}
+
+TEST_F(SaveTest, AMissingSaveIsNotRestoredFromItsBackup) {
+    WriteText(backup, R"({"amountOfAttempts": 5})");
+    EXPECT_FALSE(Extensions::SaveExistsOrCanBeMigrated(handler));
+    EXPECT_FALSE(handler.TryLoad());
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_FALSE(handler.data.Valid());
+
+    Extensions::LoadOrInit(handler);
+    EXPECT_TRUE(handler.data.Valid());
+    EXPECT_EQ(handler.data.amountOfAttempts, 0u);
+}
+
+TEST_F(SaveTest, AnEmptiedRecordIsNeverWritten) {
+    EXPECT_FALSE(handler.data.Valid()) << "nothing is loaded when the handler is enabled";
+    handler.Save();
+    EXPECT_FALSE(fs::exists(path));
+
+    handler.Init();
+    handler.Save();
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_TRUE(fs::exists(backup));
+    EXPECT_TRUE(Extensions::ProperSaveExists(handler));
+
+    Extensions::ResetProgress(handler);
+    EXPECT_FALSE(fs::exists(path.parent_path()));
+    EXPECT_FALSE(Extensions::SaveExistsOrCanBeMigrated(handler));
+    EXPECT_TRUE(handler.data.Valid()) << "a fresh record in memory";
+    EXPECT_EQ(handler.data.currentTaskIndex, -1);
+
+    handler.Delete();
+    handler.Save();
+    EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(SaveTest, PlayTimeGrowsOnlyWhenASaveIsWritten) {
+    handler.Init();
+    Frames(60, 0.5); // 30 s of real time
+    EXPECT_EQ(handler.data.totalPlayTime, 0.f);
+    handler.Save();
+    EXPECT_NEAR(handler.data.totalPlayTime, 30.f, 1e-3);
+    Frames(20, 0.5);
+    handler.Save();
+    EXPECT_NEAR(handler.data.totalPlayTime, 40.f, 1e-3);
+
+    ASSERT_TRUE(handler.TryLoad());
+    Frames(2, 0.5);
+    handler.Save();
+    EXPECT_NEAR(handler.data.totalPlayTime, 41.f, 1e-3) << "counted from the load";
+}
+
+TEST_F(SaveTest, EachSaveDropsOneBankEntryWhoseItemResolvedToNothing) {
+    // Pepper is not in the registry; an unknown identifier neither.
+    WriteText(path, R"({"resources": {"_items": [
+        {"obj": {"Id": 0000000000000000000000000000000c}, "stacks": 4},
+        {"obj": {"Id": 00000000000000000000000000000001}, "stacks": 2},
+        {"obj": {"Id": 000000000000000000000000000000ff}, "stacks": 6}]}})");
+    ASSERT_TRUE(handler.TryLoad());
+    EXPECT_EQ(handler.data.resources.Count(), 3);
+    handler.Save();
+    EXPECT_EQ(handler.data.resources.Count(), 2);
+    handler.Save();
+    ASSERT_EQ(handler.data.resources.Count(), 1);
+    EXPECT_EQ(handler.data.resources[ItemUnion(Goo())], 2u);
+}
+
+TEST_F(SaveTest, ADelayedSaveIsWrittenOnceWhenDue) {
+    handler.Init();
+    handler.RequestSave(1.5f);
+    Frames(60); // 1 s
+    handler.SavePendingIfDue();
+    EXPECT_FALSE(fs::exists(path));
+    handler.RequestSave(1.5f); // a second purchase moves the save on
+    Frames(60);
+    handler.SavePendingIfDue();
+    EXPECT_FALSE(fs::exists(path));
+    Frames(31);
+    handler.SavePendingIfDue();
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_FALSE(handler.HasPendingSave());
+
+    fs::remove(path);
+    handler.FlushPendingSave();
+    EXPECT_FALSE(fs::exists(path)) << "nothing pending, nothing written";
+    handler.RequestSave(100.f);
+    handler.FlushPendingSave();
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_FALSE(handler.HasPendingSave());
+}
+
+TEST_F(SaveTest, ASaveThatIsSkippedStillClearsItsRequest) {
+    handler.RequestSave(0.f);
+    handler.SavePendingIfDue(); // the record is emptied: nothing to write
+    EXPECT_FALSE(handler.HasPendingSave());
+    EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(SaveTest, AnotherProfileTakesOverTheDefaultProfilesSave) {
+    WriteText(path, R"({"amountOfAttempts": 3})");
+    WriteText(backup, R"({"amountOfAttempts": 3})");
+    handler.profile = "1";
+    EXPECT_FALSE(Extensions::ProperSaveExists(handler));
+    EXPECT_TRUE(Extensions::SaveExistsOrCanBeMigrated(handler));
+
+    LogCapture log;
+    ASSERT_TRUE(handler.TryLoad());
+    EXPECT_EQ(handler.data.amountOfAttempts, 3u);
+    const fs::path moved = folder.Path() / "save" / "1";
+    EXPECT_TRUE(fs::exists(moved / "save.sav"));
+    EXPECT_TRUE(fs::exists(moved / "save.bak"));
+    EXPECT_FALSE(fs::exists(path.parent_path()));
+    EXPECT_EQ(log.Count(LogLevel::Info, "Migrated save file from " + path.parent_path().string() + " to " +
+                                            moved.string() + "."),
+              1u);
+}
+
+TEST(SaveDataHandlerLifetime, EnablingLoadsNothingAndDisablingWritesNothing) {
+    TemporaryDataFolder folder;
+    const fs::path path = folder.Path() / "save" / "0" / "save.sav";
+    WriteText(path, R"({"amountOfAttempts": 3})");
+    {
+        engine::World world;
+        SaveDataHandler& handler = world.AddDataAsset<SaveDataHandler>();
+        EXPECT_EQ(SaveDataHandler::Instance(), &handler);
+        EXPECT_FALSE(handler.data.Valid());
+        handler.Init();
+        handler.data.amountOfAttempts = 9;
+    }
+    EXPECT_EQ(ReadText(path), R"({"amountOfAttempts": 3})");
+    EXPECT_EQ(SaveDataHandler::Instance(), nullptr);
+}
+
+} // namespace
+} // namespace model_test

@@ -1,0 +1,72 @@
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <tools/playtest/runner.h>
+
+namespace {
+
+using namespace playtest;
+
+/// Runs a script on the real game and keeps what it printed.
+struct ScriptRun {
+    explicit ScriptRun(const char* text, SessionOptions options = {}) {
+        std::FILE* out = std::tmpfile();
+        {
+            Runner runner(options, out);
+            runner.Run(ParseScript(text), report);
+        }
+        std::rewind(out);
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, out))
+            printed += buffer;
+        std::fclose(out);
+    }
+    Report report;
+    std::string printed;
+};
+
+TEST(PlaytestRunner, CountsFramesAcrossLaunchesAndTalliesExpectations) {
+    ScriptRun run(R"(wait 1
+expect number frames == 60
+expect number time.game >= 1
+relaunch
+key press Space
+expect number frames == 2
+)");
+    EXPECT_TRUE(run.report.Ok()) << run.printed;
+    EXPECT_EQ(run.report.expectationsMet, 3);
+    EXPECT_EQ(run.report.launches, 2);
+    EXPECT_EQ(run.report.frames, 62u);
+    EXPECT_NEAR(run.report.gameSeconds, 62.0 / 60.0, 1e-9);
+}
+
+TEST(PlaytestRunner, AFailedExpectationOrTimedOutWaitFailsTheRunWithItsLine) {
+    ScriptRun run(R"(expect exists Nowhere
+wait until active Nowhere timeout 0.5
+expect number frames == 30
+)");
+    EXPECT_FALSE(run.report.Ok());
+    EXPECT_EQ(run.report.expectationsFailed, 1);
+    EXPECT_EQ(run.report.expectationsMet, 1);
+    EXPECT_NE(run.printed.find("FAILED line 1: expect exists Nowhere: there is no such object"),
+              std::string::npos);
+    EXPECT_NE(run.printed.find("FAILED line 2:"), std::string::npos) << run.printed;
+}
+
+TEST(PlaytestRunner, TheSameScriptAndSeedGiveTheSameStateHash) {
+    const char* script = "wait 0.5\nmouse click left at 10 10\n";
+    ScriptRun first(script), second(script);
+    EXPECT_EQ(first.report.stateHash, second.report.stateHash);
+    ScriptRun longer("wait 0.6\nmouse click left at 10 10\n");
+    EXPECT_NE(first.report.stateHash, longer.report.stateHash);
+}
+
+TEST(PlaytestRunner, QuitEndsTheScript) {
+    ScriptRun run("quit\nexpect exists Nowhere\n");
+    EXPECT_TRUE(run.report.Ok());
+    EXPECT_EQ(run.report.expectationsFailed, 0);
+}
+
+} // namespace

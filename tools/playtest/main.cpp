@@ -1,0 +1,137 @@
+// playtest: the real game, driven by a script, without a window or a sound device.
+// See docs/playtest.md.
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <stdlib.h>
+
+#include <engine/core/log.h>
+#include <engine/core/paths.h>
+#include <tools/playtest/content_check.h>
+#include <tools/playtest/report.h>
+#include <tools/playtest/runner.h>
+#include <tools/playtest/script.h>
+
+namespace {
+
+/// Counts the errors the game logs; every record still goes to standard error.
+class ErrorCounter final : public engine::LogSink {
+public:
+    void Write(const engine::LogRecord& record) override {
+        if (record.level == engine::LogLevel::Error) ++errors;
+        const char* level = record.level == engine::LogLevel::Error     ? "error"
+                            : record.level == engine::LogLevel::Warning ? "warning"
+                                                                        : "info";
+        std::fprintf(stderr, "%s: %s%s\n", level, record.message.c_str(),
+                     record.context.empty() ? "" : (" (" + record.context + ")").c_str());
+    }
+    int errors = 0;
+};
+
+/// The data folder of a run: the one asked for, or a fresh temporary one removed at the end.
+class DataFolder {
+public:
+    explicit DataFolder(const std::string& asked) {
+        if (!asked.empty()) {
+            _path = asked;
+            std::filesystem::create_directories(_path);
+        } else {
+            std::string pattern =
+                (std::filesystem::temp_directory_path() / "simmerdeep-playtest-XXXXXX").string();
+            if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder could be made");
+            _path = pattern;
+            _temporary = true;
+        }
+        engine::Paths::SetPersistentDataFolder(_path);
+    }
+    ~DataFolder() {
+        if (!_temporary) return;
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+
+private:
+    std::filesystem::path _path;
+    bool _temporary = false;
+};
+
+bool ParseSize(const std::string& text, engine::Vector2Int& size) {
+    int width = 0, height = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || (x != 'x' && x != 'X'))
+        return false;
+    if (width < 64 || height < 64 || width > 8192 || height > 8192) return false;
+    size = {width, height};
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Runs the real game without a window or a sound device, driven by a script.", "playtest"};
+    app.footer(std::string("\nThe script language:\n\n") + std::string(playtest::ScriptLanguageHelp()));
+    std::string scriptFile, dataDir, size = "1280x720";
+    std::uint64_t seed = 1;
+    bool mobile = false, checkContent = false;
+    app.add_option("script", scriptFile, "the script to run");
+    app.add_option("--seed", seed, "the game's random seed")->default_val(1);
+    app.add_option("--data-dir", dataDir, "the user's data folder (default: a fresh temporary folder)");
+    app.add_option("--size", size, "the screen in pixels, WxH")->default_val("1280x720");
+    app.add_flag("--mobile", mobile, "run as on a phone: touch controls, safe area");
+    app.add_flag("--check-content", checkContent, "load every scene, template, asset and string table");
+    CLI11_PARSE(app, argc, argv);
+
+    playtest::SessionOptions options{.seed = seed, .mobile = mobile};
+    if (!ParseSize(size, options.size)) {
+        std::fprintf(stderr, "playtest: --size wants WIDTHxHEIGHT, each from 64 to 8192, not '%s'\n",
+                     size.c_str());
+        return 2;
+    }
+    if (scriptFile.empty() == !checkContent) {
+        std::fprintf(stderr, "playtest: give a script or --check-content (see --help)\n");
+        return 2;
+    }
+
+    playtest::Script script;
+    if (!checkContent) {
+        std::ifstream in(scriptFile);
+        if (!in) {
+            std::fprintf(stderr, "playtest: cannot read the script '%s'\n", scriptFile.c_str());
+            return 2;
+        }
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        script = playtest::ParseScript(text);
+        for (const playtest::ScriptError& error : script.errors)
+            std::fprintf(stderr, "%s:%d: %s\n", scriptFile.c_str(), error.line, error.message.c_str());
+        if (!script.errors.empty()) return 2;
+    }
+
+    ErrorCounter counter;
+    engine::ScopedLogSink sink(counter);
+    playtest::Report report;
+    const auto started = std::chrono::steady_clock::now();
+    try {
+        DataFolder folder(dataDir);
+        if (checkContent) {
+            playtest::CheckContent(options, report);
+        } else {
+            playtest::Runner runner(options, stdout);
+            runner.Run(script, report);
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "playtest: %s\n", error.what());
+        report.scriptOk = false;
+    }
+    report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    report.errors = counter.errors;
+    std::fputs((report.Json() + "\n").c_str(), stdout);
+    return report.Ok() ? 0 : 1;
+}

@@ -1,0 +1,15 @@
+#include <fmt/format.h>
+
+#include <tools/playtest/report.h>
+
+namespace playtest {
+
+std::string Report::Json() const {
+    return fmt::format(R"({{"ok":{},"errors":{},"expectations_met":{},"expectations_failed":{},)"
+                       R"("game_seconds":{:.3f},"wall_seconds":{:.3f},"frames":{},"launches":{},)"
+                       R"("state_hash":"{:016x}"}})",
+                       Ok(), errors, expectationsMet, expectationsFailed, gameSeconds, wallSeconds, frames,
+                       launches, stateHash);
+}
+
+} // namespace playtest

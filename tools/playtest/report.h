@@ -1,0 +1,27 @@
+// What a playtest prints: one line per print, failed expectation and error as
+// they happen, and at the end one JSON object on a line of its own.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace playtest {
+
+struct Report {
+    bool scriptOk = true; ///< Every expectation held and every wait ended in time.
+    int errors = 0;       ///< Errors the game logged.
+    int expectationsMet = 0;
+    int expectationsFailed = 0;
+    double gameSeconds = 0.0;
+    double wallSeconds = 0.0;
+    std::uint64_t frames = 0;
+    std::uint64_t stateHash = 0;
+    int launches = 1;
+
+    /// A playtest passes when every expectation held and nothing logged an error.
+    bool Ok() const { return scriptOk && errors == 0; }
+    /// The closing line: {"ok":..., "errors":..., "game_seconds":..., ...}.
+    std::string Json() const;
+};
+
+} // namespace playtest

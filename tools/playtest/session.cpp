@@ -1,0 +1,188 @@
+#include <cmath>
+#include <cstring>
+
+#include <stb_image_write.h>
+
+#include <engine/core/random.h>
+#include <engine/core/time.h>
+#include <engine/input/input_system.h>
+#include <engine/platform/application.h>
+#include <engine/platform/platform_description.h>
+#include <engine/render/camera.h>
+#include <engine/render/render_system.h>
+#include <engine/scene/scene_object.h>
+#include <engine/scene/transform.h>
+#include <game/flow/game_boot.h>
+#include <tools/playtest/session.h>
+
+namespace playtest {
+
+namespace {
+
+/// FNV-1a, 64 bits: the same bytes give the same digest on every machine.
+class Digest {
+public:
+    void Add(std::string_view bytes) {
+        for (unsigned char byte : bytes) {
+            _value ^= byte;
+            _value *= 0x100000001b3ULL;
+        }
+    }
+    void Add(std::int64_t number) {
+        unsigned char bytes[sizeof number];
+        std::memcpy(bytes, &number, sizeof number);
+        Add(std::string_view(reinterpret_cast<const char*>(bytes), sizeof bytes));
+    }
+    /// Positions are digested to a thousandth, so that the last bits of a float cannot differ
+    /// between two machines' runs of the same game.
+    void Add(double value) {
+        Add(std::isfinite(value) ? static_cast<std::int64_t>(std::llround(value * 1000.0)) : std::int64_t{0});
+    }
+    std::uint64_t Value() const noexcept { return _value; }
+
+private:
+    std::uint64_t _value = 0xcbf29ce484222325ULL;
+};
+
+void DigestObject(const engine::SceneObject& object, Digest& digest) {
+    digest.Add(object.Name());
+    digest.Add(std::int64_t{object.ActiveSelf() ? 1 : 0});
+    const engine::Vector3 position = object.Transform().Position();
+    digest.Add(static_cast<double>(position.x));
+    digest.Add(static_cast<double>(position.y));
+    digest.Add(static_cast<double>(position.z));
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        DigestObject(object.Child(i), digest);
+}
+
+engine::SceneObject* FindByName(engine::SceneObject& object, std::string_view name) {
+    if (object.Name() == name) return &object;
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        if (engine::SceneObject* found = FindByName(object.Child(i), name)) return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Session::Session(const SessionOptions& options)
+    : _size(options.size) {
+    _application = std::make_unique<engine::Application>(engine::ApplicationOptions{
+        .display = {
+            .title = "Simmerdeep playtest", .size = options.size, .visible = false, .offscreen = true}});
+    engine::PlatformDescription description;
+    description.isMobile = options.mobile;
+    description.screenSize = options.size;
+    engine::Platform::Describe(description);
+    engine::Random::Seed(options.seed);
+    // Drawing costs more than the whole game: it happens only for a picture.
+    engine::RenderSystem::Current().SetDrawingEnabled(false);
+
+    _contentErrors = game::flow::Boot(_application->World()).Count();
+    game::flow::StartFirstScene(_application->World());
+}
+
+Session::~Session() = default;
+
+void Session::Frame() {
+    _application->RunFrame(FRAME_SECONDS, /*present*/ false);
+    ++_frames;
+}
+
+void Session::Inject(engine::DeviceEvent event) {
+    _application->Input().Inject(std::move(event));
+}
+
+engine::SceneObject* Session::Find(std::string_view nameOrPath) const {
+    engine::Scene& scene = _application->World().Scenes().ActiveScene();
+    const std::size_t slash = nameOrPath.find('/');
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+        engine::SceneObject& root = scene.Root(i);
+        if (slash != std::string_view::npos) {
+            if (root.Name() == nameOrPath.substr(0, slash)) {
+                if (engine::SceneObject* found = root.FindChild(nameOrPath.substr(slash + 1))) return found;
+            }
+        } else if (engine::SceneObject* found = FindByName(root, nameOrPath)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<std::string> Session::TextOf(const engine::SceneObject& /*object*/) const {
+    // The interface's text component shows text; until the game has one, nothing does.
+    return std::nullopt;
+}
+
+std::optional<engine::Vector2> Session::ScreenPointOf(const engine::SceneObject& object) const {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return std::nullopt;
+    const engine::Vector3 position = object.Transform().Position();
+    return camera->WorldToScreenPoint(engine::Vector2(position.x, position.y));
+}
+
+std::vector<Number> Session::Numbers() const {
+    return {
+        {"time.game", GameSeconds()},
+        {"time.scale", static_cast<double>(engine::Time::Scale())},
+        {"frames", static_cast<double>(_frames)},
+        {"scene.index", static_cast<double>(_application->World().Scenes().ActiveScene().Index())},
+    };
+}
+
+std::optional<double> Session::NumberNamed(std::string_view name) const {
+    for (const Number& number : Numbers()) {
+        if (number.name == name) return number.value;
+    }
+    return std::nullopt;
+}
+
+bool Session::SavePicture(const std::filesystem::path& file, std::string& reason) {
+    engine::RenderSystem& render = engine::RenderSystem::Current();
+    engine::Picture picture;
+    if (!render.DrawNow() || !render.ReadPicture(picture) || picture.rgba.empty()) {
+        reason = "the game could not be drawn";
+        return false;
+    }
+    if (file.has_parent_path()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(file.parent_path(), ignored);
+    }
+    if (!stbi_write_png(file.c_str(), picture.size.x, picture.size.y, 4, picture.rgba.data(),
+                        picture.size.x * 4)) {
+        reason = "the file could not be written";
+        return false;
+    }
+    return true;
+}
+
+std::uint64_t Session::StateHash() const {
+    Digest digest;
+    digest.Add(static_cast<std::int64_t>(_frames));
+    engine::Scene& scene = _application->World().Scenes().ActiveScene();
+    for (std::size_t i = 0; i < scene.RootCount(); ++i)
+        DigestObject(scene.Root(i), digest);
+    for (const Number& number : Numbers()) {
+        digest.Add(number.name);
+        digest.Add(number.value);
+    }
+    return digest.Value();
+}
+
+int Session::SceneCount() const {
+    return static_cast<int>(_application->World().Scenes().SceneCount());
+}
+
+std::string Session::SceneName(int index) const {
+    return _application->World().Scenes().SceneName(index);
+}
+
+void Session::LoadScene(int index) {
+    _application->World().Scenes().LoadScene(index);
+}
+
+bool Session::QuitRequested() const {
+    return _application->QuitRequested();
+}
+
+} // namespace playtest
