@@ -8,6 +8,7 @@
 #include <engine/ui/layout_rebuilder.h>
 #include <engine/ui/rect_transform.h>
 #include <engine/ui/text.h>
+#include <engine/ui/ui_input_module.h>
 #include <engine/ui/ui_system.h>
 
 namespace engine {
@@ -27,6 +28,8 @@ UiSystem::~UiSystem() = default;
 void UiSystem::RunPhase(FramePhase phase) {
     if (phase == FramePhase::Update) {
         UpdateCanvases();
+        if (UiInputModule* module = UiInputModule::Current(); module && module->IsActiveAndEnabled())
+            module->Feed(_input);
         if (EventSystem* events = EventSystem::Current(); events && events->IsActiveAndEnabled())
             events->Process(_input);
         _input.EndFrame();

@@ -15,6 +15,7 @@
 #include <engine/ui/text.h>
 #include <engine/ui/toggle.h>
 #include <engine/ui/toggle_group.h>
+#include <engine/ui/ui_input_module.h>
 #include <engine/ui/ui_types.h>
 
 namespace engine {
@@ -99,6 +100,7 @@ void RegisterUiTypes(ContentRegistry& registry) {
     registry.AddComponent<GridLayoutGroup>("GridLayoutGroup");
     registry.AddComponent<ContentSizeFitter>("ContentSizeFitter");
     registry.AddComponent<EventSystem>("EventSystem");
+    registry.AddComponent<UiInputModule>("UiInputModule");
     registry.AddComponent<Button>("Button");
     registry.AddComponent<Toggle>("Toggle");
     registry.AddComponent<ToggleGroup>("ToggleGroup");
