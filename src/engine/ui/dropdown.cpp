@@ -10,6 +10,22 @@
 #include <engine/ui/toggle.h>
 
 namespace engine {
+namespace {
+
+/// On each item of an open list: cancel there closes the list.
+class DropdownItem final : public Component, public ICancelHandler {
+public:
+    explicit DropdownItem(Dropdown& dropdown)
+        : _dropdown(dropdown) {}
+    void OnCancel(BaseEventData&) override {
+        if (Dropdown* dropdown = _dropdown.TryGet()) dropdown->Hide();
+    }
+
+private:
+    Ref<Dropdown> _dropdown;
+};
+
+} // namespace
 
 void Dropdown::Describe(Schema<Dropdown>& schema) {
     DescribeSelectable(schema);
@@ -120,6 +136,7 @@ void Dropdown::Show() {
             itemTextPath.empty() ? &toggle.Object() : toggle.Object().FindChild(itemTextPath);
         if (Text* text = textObject ? textObject->GetComponentInChildren<Text>(Include::Inactive) : nullptr)
             text->SetText(_options[i]);
+        toggle.Object().AddComponent<DropdownItem>(*this);
         const auto index = static_cast<std::int32_t>(i);
         toggle.OnValueChanged.Add(*this, [self = Ref<Dropdown>(this), index](bool on) {
             if (Dropdown* dropdown = self.TryGet()) dropdown->Choose(index, on);
