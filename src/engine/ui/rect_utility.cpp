@@ -3,6 +3,7 @@
 
 #include <engine/render/camera.h>
 #include <engine/scene/scene_object.h>
+#include <engine/ui/canvas.h>
 #include <engine/ui/rect_transform.h>
 #include <engine/ui/rect_utility.h>
 
@@ -53,6 +54,15 @@ Rect ScreenRect(const RectTransform& rect, const Camera* camera) {
         hi = glm::max(hi, p);
     }
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+std::optional<Rect> ScreenRectOf(const SceneObject& object) {
+    const auto* rect = object.GetComponent<RectTransform>();
+    const Canvas* canvas = Canvas::RootOf(object);
+    if (!rect || !canvas) return std::nullopt;
+    const Camera* camera = canvas->EventCamera();
+    if (canvas->RenderMode() == CanvasRenderMode::WorldSpace && !camera) return std::nullopt;
+    return ScreenRect(*rect, camera);
 }
 
 } // namespace engine::RectUtility

@@ -5,12 +5,15 @@
 // camera's view direction (-z), so tilted rectangles work too.
 #pragma once
 
+#include <optional>
+
 #include <engine/core/math_types.h>
 
 namespace engine {
 
 class Camera;
 class RectTransform;
+class SceneObject;
 
 namespace RectUtility {
 
@@ -27,6 +30,10 @@ bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint
 Vector2 WorldToScreenPoint(const Camera* camera, Vector3 world);
 /// The rectangle's extent on screen: the bounding box of its corners, in pixels.
 Rect ScreenRect(const RectTransform& rect, const Camera* camera);
+/// Where an interface object is on screen, seen through its canvas's camera (as the event system
+/// sees it): none when the object has no RectTransform, is under no canvas, or its world canvas
+/// has no camera. For tools that press controls: press the middle of it.
+std::optional<Rect> ScreenRectOf(const SceneObject& object);
 
 } // namespace RectUtility
 } // namespace engine

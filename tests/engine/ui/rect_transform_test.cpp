@@ -1,6 +1,8 @@
 // Rectangles placed by anchors and pivots, and canvases fitted to the screen.
 #include "ui_fixture.h"
 
+#include <engine/ui/rect_utility.h>
+
 namespace {
 
 using namespace ui_testing;
@@ -52,6 +54,14 @@ TEST_F(RectTransformTest, RectTransform_AMoveOfTheTransformReadsBackAsAnchoredPo
     EXPECT_EQ(rect.AnchoredPosition(), (Vector2{24.f, 34.f}));
     Frame();
     EXPECT_EQ(rect.Transform().LocalPosition(), (engine::Vector3{-40.f, -30.f, 0.f}));
+}
+
+TEST_F(RectTransformTest, ScreenRectOf_FindsAControlOnScreen) {
+    canvas->SetConstantScaleFactor(2.f);
+    engine::RectTransform& rect = AddRect(*canvasObject, {4, 6, 10, 20});
+    Frame();
+    EXPECT_EQ(engine::RectUtility::ScreenRectOf(rect.Object()), (engine::Rect{8, 12, 20, 40}));
+    EXPECT_EQ(engine::RectUtility::ScreenRectOf(Object("Loose")), std::nullopt);
 }
 
 struct ScaleCase {

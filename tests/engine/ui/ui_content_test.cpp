@@ -1,6 +1,5 @@
 // Every interface type can be authored: a menu template read, instantiated and used.
 #include "ui_fixture.h"
-
 #include <support/fixtures.h>
 
 #include <engine/content/content_library.h>
@@ -70,7 +69,8 @@ TEST_F(UiContentTest, Content_AuthoredMenuWorks) {
     auto& grid = Find<engine::RectTransform>("Grid");
     EXPECT_EQ(grid.Size(), (engine::Vector2{32.f, 0.f}));
     EXPECT_EQ(Find<engine::ScrollRect>("Scroll").Content(), &grid);
-    EXPECT_EQ(Find<engine::TouchJoystick>("Scroll").Knob(), menu->FindChild("Play")->GetComponent<engine::RectTransform>());
+    EXPECT_EQ(Find<engine::TouchJoystick>("Scroll").Knob(),
+              menu->FindChild("Play")->GetComponent<engine::RectTransform>());
     EXPECT_FALSE(Find<engine::RepositionableTouchJoystick>("Stick").ResetPositionOnRelease());
 }
 
