@@ -85,7 +85,8 @@ void Text::OnDisable() {
 }
 
 void Text::OnLocaleChanged(const Locale&) {
-    if (!_localized.IsEmpty()) Refresh();
+    // The string may change, and shaping and line breaks follow the language either way.
+    Refresh();
 }
 
 TextLayout Text::LayOut(Vector2 box, bool wrap) const {

@@ -5,9 +5,9 @@
 // shader, so they stay sharp at any size and scale.
 //
 // The string is either set by code (SetText) or a localized string (a
-// "Table/Entry" reference with variables), which is resolved again whenever
-// the locale changes. Every text is laid out again when the fallback fonts
-// change, and on UiSystem::RebuildAllTexts. The graphic's colour tints the
+// "Table/Entry" reference with variables). Every text is laid out again (a
+// localized one resolved again) when the locale changes, when the fallback
+// fonts change, and on UiSystem::RebuildAllTexts. The graphic's colour tints the
 // style's (and the tags') colours.
 //
 //   components:
