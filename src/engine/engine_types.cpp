@@ -2,6 +2,7 @@
 #include <engine/content/content_registry.h>
 #include <engine/engine_types.h>
 #include <engine/input/input_types.h>
+#include <engine/physics/physics_content.h>
 #include <engine/render/render_types.h>
 #include <engine/text/text_types.h>
 #include <engine/tween/tween_content.h>
@@ -13,6 +14,7 @@ void RegisterEngineTypes(ContentRegistry& registry) {
     // One line a module, in the order of the folders.
     RegisterAudioTypes(registry);
     RegisterInputTypes(registry);
+    RegisterPhysicsTypes(registry);
     RegisterRenderTypes(registry);
     RegisterTextTypes(registry);
     RegisterTweenTypes(registry);

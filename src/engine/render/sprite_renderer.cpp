@@ -1,3 +1,4 @@
+#include <engine/physics/rigid_body.h>
 #include <engine/render/sprite_renderer.h>
 #include <engine/scene/scene_object.h>
 
@@ -27,8 +28,15 @@ const detail::Affine2& SpriteRenderer::Pose() const {
         _poseVersion = version;
         _poseFlips = flips;
         _poseValid = true;
+        _body = RigidBody::Of(Object());
     }
     return _pose;
+}
+
+detail::Affine2 SpriteRenderer::DrawnPose() const {
+    detail::Affine2 pose = Pose();
+    if (const RigidBody* body = _body.TryGet()) pose.origin += body->DrawOffset();
+    return pose;
 }
 
 Bounds SpriteRenderer::WorldBounds() const {
@@ -36,7 +44,7 @@ Bounds SpriteRenderer::WorldBounds() const {
         const Vector3 position = Transform().Position();
         return {{position.x, position.y, 0.f}, Vector3{0.f}};
     }
-    return detail::WorldBoundsOf(Pose(), detail::LocalRect(_sprite, DrawnSize()));
+    return detail::WorldBoundsOf(DrawnPose(), detail::LocalRect(_sprite, DrawnSize()));
 }
 
 void SpriteRenderer::Submit(DrawList& list) const {
@@ -46,9 +54,10 @@ void SpriteRenderer::Submit(DrawList& list) const {
     const std::size_t quads = detail::QuadCount(_sprite, mode, size);
     if (quads == 0) return;
     const DrawState state{DrawMaterial(), _sprite.GetTexture().get(), _maskInteraction, {}};
+    const detail::Affine2 pose = DrawnPose();
     std::span<Vertex> vertices =
-        list.AddQuads({GetSortingLayer().Index(), SortingOrder(), Pose().origin.y}, state, quads);
-    detail::WriteQuads(vertices, _sprite, mode, size, Pose(), Color32::From(_color));
+        list.AddQuads({GetSortingLayer().Index(), SortingOrder(), pose.origin.y}, state, quads);
+    detail::WriteQuads(vertices, _sprite, mode, size, pose, Color32::From(_color));
 }
 
 } // namespace engine

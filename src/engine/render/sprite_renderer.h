@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class RigidBody;
+
 enum class SpriteDrawMode : std::uint8_t { Simple, Sliced, Tiled };
 
 class SpriteRenderer final : public Renderer {
@@ -46,6 +48,8 @@ private:
     Vector2 DrawnSize() const noexcept;
     /// The world pose with the flips, worked out again only when the transform moved.
     const detail::Affine2& Pose() const;
+    /// The pose as drawn: a sprite moved by a body is drawn between the body's last two steps.
+    detail::Affine2 DrawnPose() const;
 
     Sprite _sprite;
     Color _color = Color::White();
@@ -59,6 +63,7 @@ private:
     mutable std::uint64_t _poseVersion = 0;
     mutable std::uint8_t _poseFlips = 0;
     mutable bool _poseValid = false;
+    mutable Ref<RigidBody> _body; ///< Looked up again whenever the transform moves.
 };
 
 } // namespace engine

@@ -46,6 +46,27 @@ void Component::OnLateUpdate() {
     World::Current().Runtime().SkipCallback(*this, detail::Callback::LateUpdate);
 }
 
+// The contact callbacks' base versions only note that the type leaves them alone;
+// detail::ContactCallbacks (engine/physics) reads the bits.
+void Component::OnTriggerEnter(Collider& /*other*/) {
+    _type->skipsContacts |= detail::Bit(detail::ContactCallback::TriggerEnter);
+}
+void Component::OnTriggerStay(Collider& /*other*/) {
+    _type->skipsContacts |= detail::Bit(detail::ContactCallback::TriggerStay);
+}
+void Component::OnTriggerExit(Collider& /*other*/) {
+    _type->skipsContacts |= detail::Bit(detail::ContactCallback::TriggerExit);
+}
+void Component::OnCollisionEnter(const Collision& /*collision*/) {
+    _type->skipsContacts |= detail::Bit(detail::ContactCallback::CollisionEnter);
+}
+void Component::OnCollisionStay(const Collision& /*collision*/) {
+    _type->skipsContacts |= detail::Bit(detail::ContactCallback::CollisionStay);
+}
+void Component::OnCollisionExit(const Collision& /*collision*/) {
+    _type->skipsContacts |= detail::Bit(detail::ContactCallback::CollisionExit);
+}
+
 void Destroy(Component& component) {
     World::Current().Runtime().RequestDestroy(component);
 }

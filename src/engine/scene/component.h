@@ -1,7 +1,7 @@
 // Component: behaviour attached to a scene object. The engine calls it when it
 // is created, enabled, started, stepped each physics step and each frame,
-// disabled and destroyed. Only components that override a per-frame callback
-// are visited for it.
+// touched by triggers and collisions, disabled and destroyed. Only components
+// that override a per-frame or contact callback are visited for it.
 //
 // A type runs before others when it declares a lower
 //     static constexpr int EXECUTION_ORDER = -100;
@@ -22,10 +22,13 @@ namespace engine {
 
 class SceneObject;
 class Transform;
+class Collider;
+struct Collision;
 
 namespace detail {
 struct ComponentType;
 class SceneRuntime;
+struct ContactCallbacks;
 } // namespace detail
 
 class Component : public EngineObject, public TaskOwner {
@@ -62,6 +65,15 @@ protected:
     virtual void OnPhysicsStep();
     virtual void OnUpdate();
     virtual void OnLateUpdate();
+    // Contacts (engine/physics/collider.h): raised after the physics step that began, kept or
+    // ended them, or at once when a side is disabled or destroyed. They reach every component of
+    // the collider's object and of its body's object, disabled ones too.
+    virtual void OnTriggerEnter(Collider& other);
+    virtual void OnTriggerStay(Collider& other);
+    virtual void OnTriggerExit(Collider& other);
+    virtual void OnCollisionEnter(const Collision& collision);
+    virtual void OnCollisionStay(const Collision& collision);
+    virtual void OnCollisionExit(const Collision& collision);
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -71,6 +83,7 @@ protected:
 private:
     friend class SceneObject;
     friend class detail::SceneRuntime;
+    friend struct detail::ContactCallbacks;
 
     SceneObject* _object = nullptr;
     const detail::ComponentType* _type = nullptr;

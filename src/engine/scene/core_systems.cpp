@@ -1,5 +1,6 @@
 #include <engine/audio/audio_system.h>
 #include <engine/input/input_system.h>
+#include <engine/physics/physics_world.h>
 #include <engine/render/render_system.h>
 #include <engine/scene/world.h>
 #include <engine/tasks/task_scheduler.h>
@@ -15,6 +16,8 @@ void InstallCoreSystems(World& world) {
     world.AddSystem<InputSystem>();
     world.AddSystem<TaskScheduler>(world);
     world.AddSystem<TweenRunner>();
+    // Each physics step's solver and contact callbacks, after that step's tasks and tweens.
+    world.AddSystem<PhysicsWorld>();
     // The string tables take no part in the frame.
     world.AddSystem<Localization>();
     // The interface lays out and handles input before the update callbacks, and builds its

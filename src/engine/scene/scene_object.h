@@ -25,6 +25,20 @@ class Scene;
 
 namespace detail {
 
+/// The contact callbacks of Component, one bit each in ComponentType::skipsContacts.
+enum class ContactCallback : std::uint8_t {
+    TriggerEnter,
+    TriggerStay,
+    TriggerExit,
+    CollisionEnter,
+    CollisionStay,
+    CollisionExit
+};
+
+constexpr std::uint8_t Bit(ContactCallback callback) noexcept {
+    return static_cast<std::uint8_t>(1u << static_cast<unsigned>(callback));
+}
+
 /// What the engine knows of a component type.
 struct ComponentType {
     std::type_index type;
@@ -33,6 +47,8 @@ struct ComponentType {
     mutable bool skipsPhysicsStep = false;
     mutable bool skipsUpdate = false;
     mutable bool skipsLateUpdate = false;
+    /// The Bit of each contact callback that the type leaves alone.
+    mutable std::uint8_t skipsContacts = 0;
 };
 
 template <class T>
