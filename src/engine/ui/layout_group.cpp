@@ -52,9 +52,13 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
         SceneObject& child = Object().Child(i);
         auto* rect = child.GetComponent<RectTransform>();
         if (!rect || !child.ActiveInHierarchy() || LayoutUtility::IgnoresLayout(*rect)) continue;
-        _rectChildren.push_back(rect);
+        _rectChildren.emplace_back(rect);
     }
     _signature = ChildSignature();
+}
+
+std::size_t LayoutGroup::RectChildCount() const {
+    return static_cast<std::size_t>(std::ranges::distance(RectChildren()));
 }
 
 void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis) {
@@ -140,7 +144,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
             totalFlexible += flexible;
         }
     }
-    if (!acrossRow && !RectChildren().empty()) {
+    if (!acrossRow && RectChildCount() > 0) {
         totalMin -= _spacing;
         totalPreferred -= _spacing;
     }
@@ -217,7 +221,7 @@ std::int32_t CellsThatFit(float space, float cell, float spacing) {
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();
-    const std::size_t count = RectChildren().size();
+    const std::size_t count = RectChildCount();
     std::int32_t minColumns = 1, preferredColumns = 1;
     if (_constraint == GridConstraint::FixedColumnCount) {
         minColumns = preferredColumns = _constraintCount;
@@ -234,7 +238,7 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
-    const std::size_t count = RectChildren().size();
+    const std::size_t count = RectChildCount();
     std::int32_t rows = 1;
     if (_constraint == GridConstraint::FixedColumnCount) {
         rows = CeilDivide(count, _constraintCount);
@@ -251,13 +255,12 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
 }
 
 void GridLayoutGroup::SetCells(int axis) {
-    const auto& children = RectChildren();
     if (axis == 0) {
-        for (RectTransform* child : children)
+        for (RectTransform* child : RectChildren())
             SetChildAlongAxis(*child, 0, 0.f, _cellSize.x);
         return;
     }
-    const std::size_t count = children.size();
+    const std::size_t count = RectChildCount();
     if (count == 0) return;
     const Vector2 size = GetRectTransform().Size();
     std::int32_t columns = CellsThatFit(size.x - Padding().Horizontal(), _cellSize.x, _spacing.x);
@@ -270,11 +273,13 @@ void GridLayoutGroup::SetCells(int axis) {
                            static_cast<float>(rows) * _cellSize.y +
                                static_cast<float>(rows - 1) * _spacing.y};
     const Vector2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto column = static_cast<float>(static_cast<std::int32_t>(i) % used);
-        const auto row = static_cast<float>(static_cast<std::int32_t>(i) / used);
-        SetChildAlongAxis(*children[i], 0, start.x + (_cellSize.x + _spacing.x) * column, _cellSize.x);
-        SetChildAlongAxis(*children[i], 1, start.y + (_cellSize.y + _spacing.y) * row, _cellSize.y);
+    std::int32_t i = 0;
+    for (RectTransform* child : RectChildren()) {
+        const auto column = static_cast<float>(i % used);
+        const auto row = static_cast<float>(i / used);
+        SetChildAlongAxis(*child, 0, start.x + (_cellSize.x + _spacing.x) * column, _cellSize.x);
+        SetChildAlongAxis(*child, 1, start.y + (_cellSize.y + _spacing.y) * row, _cellSize.y);
+        ++i;
     }
 }
 

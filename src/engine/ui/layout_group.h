@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ranges>
 #include <vector>
 
 #include <engine/content/schema.h>
@@ -73,7 +74,13 @@ protected:
     }
     void SetDirty();
     RectTransform& GetRectTransform() const;
-    const std::vector<RectTransform*>& RectChildren() const noexcept { return _rectChildren; }
+    /// The children being laid out (as gathered by CalculateLayoutInputHorizontal), live ones only.
+    auto RectChildren() const {
+        return _rectChildren |
+               std::views::transform([](const Ref<RectTransform>& ref) { return ref.TryGet(); }) |
+               std::views::filter([](RectTransform* rect) { return rect != nullptr; });
+    }
+    std::size_t RectChildCount() const;
     void SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);
     float TotalPreferred(int axis) const noexcept { return _totalPreferred[axis]; }
     float TotalMin(int axis) const noexcept { return _totalMin[axis]; }
@@ -96,8 +103,7 @@ private:
 
     RectOffset _padding;
     TextAnchor _childAlignment = TextAnchor::UpperLeft;
-    /// Gathered for one layout pass only (raw, like the hierarchy itself).
-    std::vector<RectTransform*> _rectChildren;
+    std::vector<Ref<RectTransform>> _rectChildren;
     Vector2 _totalMin{0.f}, _totalPreferred{0.f}, _totalFlexible{0.f};
     std::uint64_t _signature = 0;
 };

@@ -73,7 +73,7 @@ private:
 
     UiInput _input;
     std::vector<Ref<Canvas>> _canvases;
-    std::vector<const Canvas*> _ordered;
+    std::vector<const Canvas*> _ordered; ///< Refilled by each CanvasesFrontToBack call, for its caller only.
     std::vector<Ref<RectTransform>> _layoutQueue;
     std::vector<Ref<RectTransform>> _layoutRunning;
     std::vector<Ref<Text>> _texts;
