@@ -72,11 +72,14 @@ bool PhysicsWorld::IsTouching(const Collider& a, const Collider& b) const {
 
 void PhysicsWorld::Join(RigidBody& body) {
     body._slot = _state->AddBody(body);
+    ++_enabledBodies;
 }
 
 void PhysicsWorld::Leave(RigidBody& body) {
     const std::int32_t slot = std::exchange(body._slot, NONE);
-    if (slot != NONE) _state->RemoveBody(slot);
+    if (slot == NONE) return;
+    _state->RemoveBody(slot);
+    --_enabledBodies;
 }
 
 void PhysicsWorld::Orphan(RigidBody& body) {

@@ -52,6 +52,8 @@ public:
     bool IsTouching(const Collider& a, const Collider& b) const;
     void Join(RigidBody& body);
     void Leave(RigidBody& body);
+    /// Whether any body is enabled: lets drawing skip looking for bodies when none moves.
+    bool HasBodies() const noexcept { return _enabledBodies > 0; }
     /// The body is being destroyed: the colliders below it find their body again.
     void Orphan(RigidBody& body);
     /// The body's type or simulated flag changed.
@@ -75,6 +77,7 @@ public:
 
 private:
     std::unique_ptr<PhysicsState> _state;
+    std::size_t _enabledBodies = 0;
 };
 
 } // namespace engine::detail

@@ -63,6 +63,11 @@ void RigidBody::OnDestroy() {
     if (auto* physics = detail::PhysicsWorld::TryCurrent()) physics->Orphan(*this);
 }
 
+bool RigidBody::AnyEnabled() noexcept {
+    const detail::PhysicsWorld* physics = detail::PhysicsWorld::TryCurrent();
+    return physics && physics->HasBodies();
+}
+
 RigidBody* RigidBody::Of(const SceneObject& object) {
     for (const SceneObject* at = &object; at; at = at->Parent()) {
         for (std::size_t i = 0; i < at->ComponentCount(); ++i) {

@@ -73,6 +73,8 @@ public:
     /// The body that moves `object`: the nearest one on it or above it that is not being
     /// destroyed, or nullptr.
     static RigidBody* Of(const SceneObject& object);
+    /// Whether any body in the world is enabled (and so may move something).
+    static bool AnyEnabled() noexcept;
 
 private:
     friend class detail::PhysicsWorld;

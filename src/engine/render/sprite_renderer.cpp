@@ -28,7 +28,7 @@ const detail::Affine2& SpriteRenderer::Pose() const {
         _poseVersion = version;
         _poseFlips = flips;
         _poseValid = true;
-        _body = RigidBody::Of(Object());
+        _body = RigidBody::AnyEnabled() ? RigidBody::Of(Object()) : nullptr;
     }
     return _pose;
 }

@@ -1,6 +1,8 @@
+#include <engine/animation/animation_system.h>
 #include <engine/audio/audio_system.h>
 #include <engine/input/input_system.h>
 #include <engine/physics/physics_world.h>
+#include <engine/render/particles/particle_simulation.h>
 #include <engine/render/render_system.h>
 #include <engine/scene/world.h>
 #include <engine/tasks/task_scheduler.h>
@@ -18,6 +20,12 @@ void InstallCoreSystems(World& world) {
     world.AddSystem<TweenRunner>();
     // Each physics step's solver and contact callbacks, after that step's tasks and tweens.
     world.AddSystem<PhysicsWorld>();
+    // Before the late-update callbacks, after tasks and tweens: what animators write wins, and late
+    // updates see it.
+    world.AddSystem<AnimationSystem>();
+    // After the late-update callbacks, once tasks and tweens have moved everything: particles and
+    // trails start from the frame's final poses.
+    world.AddSystem<ParticleSimulation>();
     // The string tables take no part in the frame.
     world.AddSystem<Localization>();
     // The interface lays out and handles input before the update callbacks, and builds its

@@ -52,8 +52,9 @@ public:
         FileSaveLoad::Save(FullPath(), data, _backup, SerializationParameters());
     }
 
-    /// Deletes the file's folder (FileSaveLoad::Delete) and empties the record,
-    /// without Init: an emptied record tells that there is nothing to save.
+    /// Deletes the file (FileSaveLoad::Delete: with its folder when it has one of
+    /// its own, never the data folder) and empties the record, without Init: an
+    /// emptied record tells that there is nothing to save.
     void Delete() {
         FileSaveLoad::Delete(FullPath());
         data = MakeEmptyRecord<T>();

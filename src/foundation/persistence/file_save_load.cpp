@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <exception>
 #include <system_error>
 
 #include <engine/core/log.h>
+#include <engine/core/paths.h>
 #include <foundation/persistence/atomic_file.h>
 #include <foundation/persistence/file_save_load.h>
 
@@ -22,6 +24,55 @@ bool IsBlank(std::string_view text) {
 
 std::string Describe(const std::exception_ptr& failure) {
     return engine::Log::Describe(failure);
+}
+
+/// Reads the file's text into the reader's candidate, raising what is wrong with it.
+void ReadCandidate(const fs::path& path, detail::RecordReader& record, std::string_view what) {
+    const std::string text = AtomicFile::ReadAll(path);
+    if (IsBlank(text)) throw PersistenceError(std::string(what) + " is empty.");
+    if (!record.ReadCandidate(text)) {
+        throw PersistenceError(std::string(what) + " does not hold a record that could be read.");
+    }
+}
+
+/// Puts the backup in place of a file that did not read, but only a backup that
+/// reads whole: the record then holds it. A backup that does not read changes
+/// neither file, since the damaged file may still be worth more than it.
+bool RestoreBackup(const fs::path& path, detail::RecordReader& record) {
+    const fs::path backup = GetBackupPath(path);
+    try {
+        if (!IsFile(backup)) {
+            throw PersistenceError("Tried to roll back, but no backup file exists to roll back to.");
+        }
+        // Read over the caller's record as it was, not over what the bad file half gave.
+        ReadCandidate(backup, record, "The backup file");
+        AtomicFile::Copy(backup, path);
+    } catch (...) {
+        engine::Log::Error("Error occured when trying to roll back to backup file at: " + backup.string() +
+                           "\n" + Describe(std::current_exception()));
+        return false;
+    }
+    engine::Log::Warning("Had to roll back to backup file at: " + backup.string());
+    record.Accept();
+    return true;
+}
+
+/// The path made absolute and plain, without a trailing separator, for comparing folders.
+fs::path Plain(const fs::path& path) {
+    fs::path plain = fs::weakly_canonical(fs::absolute(path)).lexically_normal();
+    if (!plain.has_filename() && plain != plain.root_path()) plain = plain.parent_path();
+    return plain;
+}
+
+/// Removing this folder would take the user's data folder with it: it is that
+/// folder or lies above it (the file system's root always does).
+bool HoldsDataFolder(const fs::path& folder) {
+    const fs::path target = Plain(folder.empty() ? fs::path(".") : folder);
+    if (target == target.root_path()) return true;
+    const fs::path dataFolder = engine::Paths::PersistentDataFolder();
+    if (dataFolder.empty()) return false;
+    const fs::path data = Plain(dataFolder);
+    return std::mismatch(target.begin(), target.end(), data.begin(), data.end()).first == target.end();
 }
 
 void LogSaveError(const fs::path& path, const std::exception_ptr& failure) {
@@ -68,10 +119,12 @@ void Delete(const std::filesystem::path& path) {
             return;
         }
         const fs::path folder = path.parent_path();
-        if (folder.empty() || folder == folder.root_path()) {
-            throw PersistenceError("The file has no folder of its own to delete.");
+        if (HoldsDataFolder(folder)) {
+            fs::remove(path);
+            fs::remove(GetBackupPath(path));
+        } else {
+            fs::remove_all(folder);
         }
-        fs::remove_all(folder);
     } catch (...) {
         engine::Log::Error("Failed to delete profile data at path: " + path.string() + "\n" +
                            Describe(std::current_exception()));
@@ -103,23 +156,19 @@ void Save(const std::filesystem::path& path, const RecordWriter& record, RecordR
 
 bool TryLoad(const std::filesystem::path& path, RecordReader& record, bool allowRestore) {
     if (path.empty() || !IsFile(path)) return false;
-    std::exception_ptr failure;
     try {
-        const std::string text = AtomicFile::ReadAll(path);
-        if (IsBlank(text)) throw PersistenceError("The file is empty.");
-        if (record.Read(text)) return true;
-        throw PersistenceError("The file does not hold a record that could be read.");
+        ReadCandidate(path, record, "The file");
+        record.Accept();
+        return true;
     } catch (...) {
-        failure = std::current_exception();
-    }
-
-    if (allowRestore) {
-        engine::Log::Warning("Failed to load data file. Attempting to roll back.\n" + Describe(failure));
-        // The record is as the caller prepared it, so the retry reads over the same defaults.
-        if (AttemptRollback(path)) return TryLoad(path, record, false);
-    } else {
-        engine::Log::Error("Error occured when trying to load file at path: " + path.string() +
-                           Describe(failure));
+        const std::exception_ptr failure = std::current_exception();
+        if (allowRestore) {
+            engine::Log::Warning("Failed to load data file. Attempting to roll back.\n" + Describe(failure));
+            if (RestoreBackup(path, record)) return true;
+        } else {
+            engine::Log::Error("Error occured when trying to load file at path: " + path.string() +
+                               Describe(failure));
+        }
     }
     record.MakeEmpty();
     return false;

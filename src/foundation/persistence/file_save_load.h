@@ -20,6 +20,7 @@
 
 #include <concepts>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -76,20 +77,26 @@ void Save(const std::filesystem::path& path, const T& record, bool storeBackup, 
 
 /// Reads the file over `record`. False, with the record untouched, for an empty
 /// path or no file. A file that cannot be read (empty, truncated, malformed, of
-/// the wrong shape) is a failed read: with `allowRestore`, the backup is copied
-/// over it and read once, over the caller's record as it was; otherwise the
-/// failure is logged as an error. True only when a whole record was read. After a
-/// failed read the record is emptied (MakeEmptyRecord).
+/// the wrong shape) is a failed read: with `allowRestore`, the backup is read
+/// over the caller's record as it was and, only when it reads whole, copied over
+/// the file; a backup that does not read leaves both files exactly as they were.
+/// Without `allowRestore` the failure is logged as an error. True only when a
+/// whole record was read. After a failed read the record is emptied
+/// (MakeEmptyRecord).
 template <PersistentRecord T>
 bool TryLoad(const std::filesystem::path& path, T& record, bool allowRestore, const JsonSettings& settings);
 
-/// Copies the backup over the file; false (and an error logged) when there is no
-/// backup or the copy fails.
+/// Copies the backup over the file, whatever it holds; false (and an error
+/// logged) when there is no backup or the copy fails. TryLoad does not use it:
+/// it restores only a backup that reads.
 bool AttemptRollback(const std::filesystem::path& path);
 
 /// Deletes the folder that holds the file, with everything in it (the backup
-/// too): meant for a file that has a folder of its own. Warns when there is no
-/// file, and refuses a file with no folder but the file system's root.
+/// too): meant for a file that has a folder of its own, as the save has. A file
+/// that lies in the user's data folder itself (the settings), or above it, has
+/// no such folder: then only the file and its backup are deleted, so that no
+/// delete ever takes the data folder with the save in it. Warns when there is
+/// no file.
 void Delete(const std::filesystem::path& path);
 
 namespace detail {
@@ -105,8 +112,11 @@ protected:
 
 class RecordReader {
 public:
-    /// Reads the text over the record, changing it only when the whole text reads.
-    virtual bool Read(std::string_view text) = 0;
+    /// Reads the text over a copy of the record (the candidate); the record
+    /// itself is unchanged. False, or an error raised, when the text does not read whole.
+    virtual bool ReadCandidate(std::string_view text) = 0;
+    /// The candidate that last read whole becomes the record.
+    virtual void Accept() = 0;
     virtual void MakeEmpty() = 0;
 
 protected:
@@ -132,17 +142,24 @@ public:
     ReaderOf(T& record, const JsonSettings& settings)
         : _record(record)
         , _settings(settings) {}
-    bool Read(std::string_view text) override {
+    bool ReadCandidate(std::string_view text) override {
+        _candidate.reset();
         T candidate = _record;
         if (!ReadJson(text, candidate, _settings)) return false;
-        _record = std::move(candidate);
+        _candidate.emplace(std::move(candidate));
         return true;
+    }
+    void Accept() override {
+        if (!_candidate) throw engine::InvalidOperationError("No record was read to accept.");
+        _record = std::move(*_candidate);
+        _candidate.reset();
     }
     void MakeEmpty() override { _record = MakeEmptyRecord<T>(); }
 
 private:
     T& _record;
     const JsonSettings& _settings;
+    std::optional<T> _candidate;
 };
 
 /// `verification` reads into a fresh record; none means no verification and no backup.

@@ -86,14 +86,20 @@ TEST_F(DataPersistenceHandlerTest, WithoutBackupAnUnreadableFileGivesTheDefaults
     EXPECT_FALSE(fs::exists(backup));
 }
 
-TEST_F(DataPersistenceHandlerTest, DeleteRemovesTheFolderAndEmptiesTheRecord) {
+// The handler's file lies in the data folder itself: Delete removes the file
+// and its backup, never the folder with everything else in it.
+TEST_F(DataPersistenceHandlerTest, DeleteRemovesTheFileAndItsBackupAndEmptiesTheRecord) {
     PantryHandler& handler = Start();
     handler.Save();
     ASSERT_TRUE(fs::exists(backup));
+    const fs::path other = folder.Path() / "save" / "0" / "save.sav";
+    WriteText(other, "kept");
 
     handler.Delete();
 
-    EXPECT_FALSE(fs::exists(folder.Path()));
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_FALSE(fs::exists(backup));
+    EXPECT_EQ(ReadText(other), "kept");
     EXPECT_EQ(handler.data, EMPTIED);
     End(); // disabling saves, but deleted data stays deleted
     EXPECT_FALSE(fs::exists(path));

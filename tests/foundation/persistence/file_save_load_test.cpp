@@ -140,20 +140,38 @@ TEST_F(FileSaveLoadTest, UnreadableFileWithoutBackupEmptiesTheRecord) {
         log.Contains(LogLevel::Error, "Tried to roll back, but no backup file exists to roll back to."));
 }
 
-TEST_F(FileSaveLoadTest, FailsWhenTheBackupIsUnreadableToo) {
-    WriteText(path, "{");
-    WriteText(backup, "");
-    LogCapture log;
+// A backup that does not read is never put in place of the file: the file may
+// still be mended by hand, and the backup stays as it was too.
+TEST_F(FileSaveLoadTest, FailsWhenTheBackupIsUnreadableTooAndChangesNeitherFile) {
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* backup;
+        const char* reason;
+    };
+    for (const Case& c : {
+             Case{"empty backup", "{", "", "The backup file is empty."},
+             Case{"truncated backup", R"({"jars": 9, "la)", R"({"jars": 5, "la)", "not valid JSON"},
+             Case{"refused backup", "", R"({"jars": -2})", "The backup file does not hold a record"},
+         }) {
+        SCOPED_TRACE(c.name);
+        WriteText(path, c.file);
+        WriteText(backup, c.backup);
+        LogCapture log;
 
-    Pantry pantry;
-    EXPECT_FALSE(TryLoad(pantry));
+        Pantry pantry;
+        EXPECT_FALSE(TryLoad(pantry));
 
-    EXPECT_EQ(pantry, EMPTIED);
-    EXPECT_EQ(log.Count(LogLevel::Warning, "Had to roll back to backup file at: "), 1u);
-    // The retry's own failure, with no separator between the path and the error.
-    EXPECT_EQ(log.Count(LogLevel::Error, "Error occured when trying to load file at path: " + path.string() +
-                                             "foundation::PersistenceError: The file is empty."),
-              1u);
+        EXPECT_EQ(pantry, EMPTIED);
+        EXPECT_EQ(ReadText(path), c.file);
+        EXPECT_EQ(ReadText(backup), c.backup);
+        EXPECT_EQ(log.Count(LogLevel::Warning, "Had to roll back"), 0u) << "nothing was rolled back";
+        ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+        EXPECT_TRUE(log.Contains(
+            LogLevel::Error,
+            "Error occured when trying to roll back to backup file at: " + backup.string() + "\n"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.reason));
+    }
 }
 
 TEST_F(FileSaveLoadTest, WithoutBackupNothingIsVerifiedBackedUpOrRestored) {
@@ -247,6 +265,30 @@ TEST_F(FileSaveLoadTest, DeleteRemovesTheFoldersContents) {
     EXPECT_TRUE(log.Records().empty());
     EXPECT_FALSE(fs::exists(path.parent_path()));
     EXPECT_TRUE(fs::exists(path.parent_path().parent_path()));
+}
+
+// A file in the data folder itself (the settings) has no folder of its own:
+// deleting it must not take the data folder, and the save in it, along.
+TEST_F(FileSaveLoadTest, DeleteNeverRemovesTheDataFolderOrAnythingAboveIt) {
+    Save(Pantry{7, "herbs", {}});
+    const fs::path settings = folder.Path() / "settings.json";
+    WriteText(settings, "{}");
+    WriteText(folder.Path() / "settings.bak", "{}");
+    LogCapture log;
+
+    FileSaveLoad::Delete(settings);
+
+    EXPECT_TRUE(log.Records().empty());
+    EXPECT_FALSE(fs::exists(settings));
+    EXPECT_FALSE(fs::exists(folder.Path() / "settings.bak"));
+    EXPECT_EQ(OnDisk(path), (Pantry{7, "herbs", {}})) << "the save beside it stays";
+    EXPECT_TRUE(fs::exists(backup));
+
+    // Named by a path that only looks deeper, it is the same file.
+    WriteText(settings, "{}");
+    FileSaveLoad::Delete(folder.Path() / "save" / ".." / "settings.json");
+    EXPECT_FALSE(fs::exists(settings));
+    EXPECT_TRUE(fs::exists(path));
 }
 
 TEST_F(FileSaveLoadTest, DeleteWithoutAFileWarnsAndKeepsTheFolder) {

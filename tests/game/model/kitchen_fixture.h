@@ -1,10 +1,11 @@
 // A running world with the model's test kitchen loaded: a few resources,
 // recipes, an enemy and a skill tree, and the registry that lists them
-// (fixtures/kitchen).
+// (fixtures/kitchen). Their icons come from the test atlases.
 #pragma once
 
 #include <string_view>
 
+#include "support/baked_art.h"
 #include <gtest/gtest.h>
 #include <support/fixtures.h>
 #include <support/world_fixture.h>
@@ -56,6 +57,7 @@ protected:
     const TestEnemy& Slime() const { return Asset<TestEnemy>("enemies/slime"); }
     const game::model::SkillTree& Skills() const { return Asset<game::model::SkillTree>("skills"); }
 
+    TestAtlases atlases;
     engine::ContentLibrary& library;
 };
 

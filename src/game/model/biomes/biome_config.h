@@ -3,6 +3,11 @@
 // the chosen biome by value when it starts.
 //
 // A biome needs at least one room: content without any is an error.
+//
+// Still to come with the types they name: the primary and secondary hazard
+// templates and their telegraph effects (the dungeon's hazards), the enemies
+// shown in the biome selection and the end boss (the enemies' data). Until
+// those exist content cannot give them, and nothing reads them.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +18,7 @@
 
 #include <engine/content/template.h>
 #include <engine/core/ref.h>
+#include <engine/render/sprite.h>
 #include <engine/scene/scene_object.h>
 #include <engine/text/localized_string.h>
 #include <game/model/biomes/level_config.h>
@@ -46,6 +52,8 @@ public:
     engine::TemplateRef<engine::SceneObject> dungeonTemplate;
     /// The biome's display name.
     engine::LocalizedString name;
+    /// The picture shown in the biome selection.
+    engine::Sprite selectionPreviewImage;
     /// The boss's health, overriding its enemy data's.
     float endBossHealth = 0.f;
     /// Seconds of hunger timer lost per second of run time (1: real speed).

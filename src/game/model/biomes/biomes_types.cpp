@@ -1,6 +1,7 @@
 // The authored form of biomes and rooms, and the checks content must pass.
 #include <engine/content/content_registry.h>
 #include <engine/core/errors.h>
+#include <engine/render/field_kind_sprite.h>
 #include <game/model/biomes/biomes_collection.h>
 #include <game/model/biomes/biomes_types.h>
 #include <game/model/checked_record_kind.h>
@@ -27,6 +28,7 @@ void BiomeConfig::Describe(engine::Schema<BiomeConfig>& schema) {
     schema.Field("spiceDrop", &BiomeConfig::spiceDrop);
     schema.Field("dungeonTemplate", &BiomeConfig::dungeonTemplate);
     schema.Field("name", &BiomeConfig::name);
+    schema.Field("selectionPreviewImage", &BiomeConfig::selectionPreviewImage);
     schema.Field("endBossHealth", &BiomeConfig::endBossHealth);
     schema.Field("hungerDrainMultiplier", &BiomeConfig::hungerDrainMultiplier);
     schema.Field("turnOffTheLights", &BiomeConfig::turnOffTheLights);

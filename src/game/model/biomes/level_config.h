@@ -1,4 +1,9 @@
 // LevelConfig: one room of a biome, as authored. Read-only while the game runs.
+//
+// Its enemies (spawn entries of enemy data, health and weight) and its hazard
+// patterns (the first for the biome's primary hazard, the second for the
+// secondary) come with the enemies' and the hazards' types, which do not exist
+// yet; until then content cannot give them.
 #pragma once
 
 #include <cstdint>

@@ -5,13 +5,15 @@
 // the order they were appended, none with count 0. Stacks read from a save are
 // taken as stored and may break that until they are written through Set.
 //
-// Copies: an inventory is copied by value (`Clone`, which is also what the copy
-// constructor does): a new list of the same stacks and no listeners, so nothing
-// done to the copy reaches the original. `Share` is the other copy, a second
-// inventory over the same list (with no listeners of its own); use it only to
-// hand the very same stacks to code that writes them. Listeners register on
-// the inventory that owns them, by reference; assigning over an inventory
-// replaces its stacks and drops its listeners.
+// Copies are two named operations, and an inventory has no implicit copy, so
+// that code never gets one where it meant the other (the pot's planning must
+// not drain the real bank, nor a view write into a copy of it). `Clone` gives a
+// new list of the same stacks and no listeners: nothing done to it reaches the
+// original. `Share` gives a second inventory over the same list (with no
+// listeners of its own); use it only to hand the very same stacks to code that
+// writes them. Listeners register on the inventory that owns them, by
+// reference; moving an inventory over another replaces its stacks and drops its
+// listeners.
 //
 // An inventory may have no list (WithoutList, or once moved from): its reads
 // are empty and a write raises InvalidOperationError.
@@ -138,16 +140,9 @@ public:
     /// An inventory without a list, as an emptied record holds.
     static Inventory WithoutList() { return Inventory(NoList{}); }
 
-    Inventory(const Inventory& other)
-        : _list(other.CopyOfList()) {}
-    /// Takes a copy of the other's stacks; this inventory's listeners are dropped.
-    Inventory& operator=(const Inventory& other) {
-        if (this != &other) {
-            _list = other.CopyOfList();
-            _changed.Clear();
-        }
-        return *this;
-    }
+    /// No implicit copies: Clone or Share says which copy is meant.
+    Inventory(const Inventory&) = delete;
+    Inventory& operator=(const Inventory&) = delete;
     /// A new inventory with the other's list and listeners; the other is left without a list.
     Inventory(Inventory&& other) noexcept
         : _list(std::move(other._list))
@@ -164,7 +159,11 @@ public:
     ~Inventory() = default;
 
     /// A new list holding a copy of these stacks in order, and no listeners.
-    Inventory Clone() const { return Inventory(*this); }
+    Inventory Clone() const {
+        Inventory clone = WithoutList();
+        clone._list = CopyOfList();
+        return clone;
+    }
     /// Another inventory over this very list (writes through either reach both), with no listeners.
     Inventory Share() const {
         Inventory shared = WithoutList();
@@ -198,11 +197,14 @@ public:
     /// Writes the item's count: in place when it has a stack, removing the stack
     /// for 0 (later stacks move up), appending one otherwise. Raises
     /// InventoryChanged, also when the count is unchanged; only a 0 written for an
-    /// absent item changes nothing and raises nothing.
+    /// absent item changes nothing and raises nothing. `item` may be a stack's own
+    /// item (`Stacks()[0].obj`): the event gets a copy taken before any change.
     void Set(const T& item, std::uint64_t count) {
         std::vector<Stack>& stacks = List().stacks;
         auto found =
             std::find_if(stacks.begin(), stacks.end(), [&](const Stack& s) { return s.obj == item; });
+        if (found == stacks.end() && count == 0) return;
+        const T changed = item;
         if (found != stacks.end()) {
             if (count != 0) {
                 found->stacks = count;
@@ -211,11 +213,10 @@ public:
                 ++_list->shape;
             }
         } else {
-            if (count == 0) return;
-            stacks.emplace_back(item, count);
+            stacks.emplace_back(changed, count);
             ++_list->shape;
         }
-        _changed.Raise(item, count);
+        _changed.Raise(changed, count);
     }
 
     /// Removes every stack and raises nothing: listeners refresh by other means.

@@ -108,13 +108,15 @@ bool TryAdd(Inventory<T>& inventory, const StackedObject<T>& stack) {
 template <class T>
 bool TryTake(Inventory<T>& inventory, const std::type_identity_t<T>& item, std::uint64_t count,
              StackedObject<T>& taken) {
-    const std::uint64_t held = inventory[item];
+    // `item` may be a stack's own item, which the take can remove.
+    T wanted = item;
+    const std::uint64_t held = inventory[wanted];
     if (held < count) {
-        taken = StackedObject<T>(item, 0);
+        taken = StackedObject<T>(std::move(wanted), 0);
         return false;
     }
-    inventory.Set(item, held - count);
-    taken = StackedObject<T>(item, count);
+    inventory.Set(wanted, held - count);
+    taken = StackedObject<T>(std::move(wanted), count);
     return true;
 }
 

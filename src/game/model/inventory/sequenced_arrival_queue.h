@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include <engine/core/numeric.h>
@@ -24,10 +25,17 @@ namespace game::model {
 
 template <class T>
 class SequencedArrivalQueue {
+    /// Only the queue makes reservations: the key is its own.
+    class Key {
+        Key() = default;
+        friend class SequencedArrivalQueue;
+    };
+
 public:
     class Reservation {
     public:
-        explicit Reservation(T item)
+        /// For the queue's Reserve only (nothing else can make the key).
+        Reservation(Key, T item)
             : _item(std::move(item)) {}
         const T& Item() const noexcept { return _item; }
         bool Arrived() const noexcept { return _arrived; }
@@ -49,29 +57,31 @@ public:
 
     /// A reservation for the item at the tail.
     Handle Reserve(T item) {
-        Handle reservation = std::make_shared<Reservation>(std::move(item));
+        Handle reservation = std::make_shared<Reservation>(Key{}, std::move(item));
         _pending.push_back(reservation);
         return reservation;
     }
 
     /// Marks the reservation arrived and commits what is due. A missing or
     /// cancelled reservation is ignored; one already committed only flushes again.
+    /// An empty commit (an empty std::function, a null function pointer) commits
+    /// nothing, as Arrive without one does.
     template <class Commit>
     void Arrive(const Handle& reservation, Commit&& commit) {
         if (!reservation || reservation->_canceled) return;
         reservation->_arrived = true;
-        Flush(commit);
+        FlushWith(commit);
     }
     void Arrive(const Handle& reservation) { Arrive(reservation, NoCommit{}); }
 
     /// Marks the reservation cancelled (its item is never committed, even when it
     /// had arrived and was waiting) and commits what is due. A missing or already
-    /// cancelled reservation is ignored.
+    /// cancelled reservation is ignored. An empty commit commits nothing.
     template <class Commit>
     void Cancel(const Handle& reservation, Commit&& commit) {
         if (!reservation || reservation->_canceled) return;
         reservation->_canceled = true;
-        Flush(commit);
+        FlushWith(commit);
     }
     void Cancel(const Handle& reservation) { Cancel(reservation, NoCommit{}); }
 
@@ -79,6 +89,23 @@ private:
     struct NoCommit {
         void operator()(const T&) const noexcept {}
     };
+
+    template <class Commit>
+    void FlushWith(Commit& commit) {
+        NoCommit none;
+        if constexpr (std::is_null_pointer_v<std::remove_cvref_t<Commit>>) {
+            Flush(none);
+        } else if constexpr (std::is_constructible_v<bool, Commit&>) {
+            // A callable that can be empty: std::function, a function pointer.
+            if (static_cast<bool>(commit)) {
+                Flush(commit);
+            } else {
+                Flush(none);
+            }
+        } else {
+            Flush(commit);
+        }
+    }
 
     template <class Commit>
     void Flush(Commit& commit) {

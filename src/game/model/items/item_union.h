@@ -58,6 +58,10 @@ public:
     Dish AsDish() const noexcept {
         return IsDish() ? Dish(static_cast<const Recipe*>(Definition()), _tier) : Dish();
     }
+    /// The held definition's icon. Raises engine::NullReferenceError for the
+    /// empty item, which has none.
+    const engine::Sprite& Icon() const;
+
     /// The tier byte as held (meaningful for dishes only).
     std::uint8_t Tier() const noexcept { return _tier; }
 

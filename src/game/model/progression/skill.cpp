@@ -1,3 +1,4 @@
+#include <engine/render/field_kind_sprite.h>
 #include <game/model/progression/skill.h>
 #include <game/model/stats/stat_content.h>
 
@@ -6,6 +7,7 @@ namespace game::model {
 void Skill::Describe(engine::Schema<Skill>& schema) {
     schema.Field("name", &Skill::name);
     schema.Field("description", &Skill::description);
+    schema.Field("icon", &Skill::icon);
     schema.Field("costPerLevel", &Skill::costPerLevel);
     schema.Field("stat", &Skill::stat);
     schema.Field("hideStatValueComparisonInTooltip", &Skill::hideStatValueComparisonInTooltip);

@@ -6,6 +6,7 @@
 //   value:
 //     name: Skills/Timer.Name
 //     description: Skills/Timer.Description
+//     icon: icons/timer
 //     costPerLevel: [{ obj: resources/gold, stacks: 10 }, { obj: resources/gold, stacks: 25 }]
 //     stat: { statType: { _fieldName: level.levelTimer }, statInt: 5 }
 //     bigSkill: true
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include <engine/core/math_types.h>
+#include <engine/render/sprite.h>
 #include <engine/text/localized_string.h>
 #include <game/model/items/item_types.h>
 #include <game/model/progression/tree.h>
@@ -35,6 +37,8 @@ struct Skill {
     /// The tooltip's title and text.
     engine::LocalizedString name;
     engine::LocalizedString description;
+    /// The node's picture.
+    engine::Sprite icon;
     /// Entry i is paid to go from level i to level i + 1.
     std::vector<ResourceStack> costPerLevel;
     /// The stat each level changes, and by how much.

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,8 +71,9 @@ public:
     }
     /// Makes `value` this node's parent; any negative index makes it a root. Raises
     /// engine::ArgumentError when `value` is this node's index ("Node cannot be
-    /// parent of self.", whatever the trees) or of another tree, and
-    /// engine::IndexOutOfRangeError when this handle's index is outside its tree.
+    /// parent of self.", whatever the trees), of another tree, or above
+    /// Tree::MAX_INDEX, and engine::IndexOutOfRangeError when this handle's index
+    /// is outside its tree.
     /// Nothing happens when this handle's tree is gone. Cycles are not detected.
     void SetParent(const NodeHandle& value) const {
         if (value.index == index) {
@@ -79,6 +81,9 @@ public:
         }
         if (tree.TryGet() != value.tree.TryGet()) {
             throw engine::ArgumentError("Cannot set parent from a different tree. (Parameter 'value')");
+        }
+        if (value.index > Tree<T>::MAX_INDEX) {
+            throw engine::ArgumentOutOfRangeError("No node can have this index. (Parameter 'value')");
         }
         Tree<T>* owner = tree.TryGet();
         if (!owner) return;
@@ -108,13 +113,21 @@ public:
 template <class T>
 class Tree : public engine::DataAsset {
 public:
+    /// The most nodes a tree holds, so that every index and count is an int32.
+    static constexpr std::int32_t MAX_COUNT = std::numeric_limits<std::int32_t>::max();
+    /// The highest index a node can have. A parent index above it could name no
+    /// node ever, so it is refused (in content too), and a parent link past the
+    /// end that an insertion would move above it becomes -1.
+    static constexpr std::int32_t MAX_INDEX = MAX_COUNT - 1;
+
     struct NodeInternal {
         T value{};
+        /// -1 for a root, at most MAX_INDEX; an index past the end reads as a root.
         std::int32_t parentIndex = -1;
 
         static void Describe(engine::Schema<NodeInternal>& schema) {
             schema.Field("value", &NodeInternal::value);
-            schema.Field("parentIndex", &NodeInternal::parentIndex).AtLeast(-1);
+            schema.Field("parentIndex", &NodeInternal::parentIndex).AtLeast(-1).AtMost(MAX_INDEX);
         }
     };
 
@@ -158,21 +171,28 @@ public:
     Iterator begin() const noexcept { return Iterator(this, 0); }
     std::default_sentinel_t end() const noexcept { return {}; }
 
-    /// Appends a node under `parent` (a parent index of -1 appends a root) in the
-    /// parent handle's tree; the new node's index is the old Count(). Raises
-    /// engine::ArgumentError "No tree." when that tree is gone.
+    /// Appends a node under `parent` (a negative parent index appends a root) in
+    /// the parent handle's tree; the new node's index is the old Count(). Raises
+    /// engine::ArgumentError "No tree." when that tree is gone, and
+    /// engine::ArgumentOutOfRangeError for a parent index above MAX_INDEX or a
+    /// tree that holds MAX_COUNT nodes.
     static void Add(const NodeHandle<T>& parent, T value) {
         Tree* owner = parent.tree.TryGet();
         if (!owner) throw engine::ArgumentError("No tree. (Parameter 'parent')");
+        if (parent.index > MAX_INDEX || owner->Count() == MAX_COUNT) {
+            throw engine::ArgumentOutOfRangeError("No node can have this index. (Parameter 'parent')");
+        }
         owner->Resize(owner->Count(), 1);
-        owner->_nodes.back() = NodeInternal{std::move(value), parent.index};
+        owner->_nodes.back() = NodeInternal{std::move(value), parent.index < 0 ? -1 : parent.index};
     }
     /// Inserts `count` blank nodes (a default value, parent index 0) before
     /// `index`; parent indexes at or after it move with their nodes. Raises
     /// engine::ArgumentOutOfRangeError, changing nothing, unless 0 <= index <=
-    /// Count() and count >= 0.
+    /// Count(), count >= 0 and the tree stays within MAX_COUNT nodes.
     void Insert(std::int32_t index, std::int32_t count) {
-        if (index < 0 || index > Count() || count < 0) throw engine::ArgumentOutOfRangeError();
+        if (index < 0 || index > Count() || count < 0 || count > MAX_COUNT - Count()) {
+            throw engine::ArgumentOutOfRangeError();
+        }
         Resize(index, count);
     }
     /// Removes `count` nodes from `index`; the children of removed nodes become
@@ -209,7 +229,9 @@ private:
             _nodes.insert(at, static_cast<std::size_t>(count), NodeInternal{T{}, 0});
             if (appending) return;
             for (NodeInternal& node : _nodes) {
-                if (node.parentIndex >= index) node.parentIndex += count;
+                if (node.parentIndex < index) continue;
+                const std::int64_t moved = std::int64_t{node.parentIndex} + count;
+                node.parentIndex = moved <= MAX_INDEX ? static_cast<std::int32_t>(moved) : -1;
             }
         } else {
             const std::int32_t removed = -count;

@@ -18,6 +18,15 @@
 namespace game::model {
 
 struct SaveData {
+    SaveData() = default;
+    /// A copy of a save is a copy of everything in it: its bank is a clone (its
+    /// own stacks, no listeners), never a second view of the original's.
+    SaveData(const SaveData& other);
+    SaveData& operator=(const SaveData& other);
+    SaveData(SaveData&&) noexcept = default;
+    SaveData& operator=(SaveData&&) noexcept = default;
+    ~SaveData() = default;
+
     /// The bought level of each skill, by the skill's node index in the skill tree.
     std::vector<std::uint8_t> skillLevels;
     /// The resource bank.
@@ -49,9 +58,11 @@ SaveData EmptyRecord(std::type_identity<SaveData>);
 /// The file's text: the ten keys in order, indented, identifiers as bare tokens.
 std::string WriteJson(const SaveData& save, const foundation::JsonSettings& format);
 /// Reads a file's text over the record. Identifiers may be bare or quoted; the
-/// bank's former key `items` is read too; `skillLevels` and `seenTutorials` may
-/// be null (none). Raises foundation::JsonError for a text that is not such a
-/// record, leaving the record to the caller (FileSaveLoad reads into a copy).
+/// bank's former key `items` is read too; `skillLevels`, `resources`,
+/// `gameplayStatistics` and `seenTutorials` given as null count as left out. A
+/// play time that is not finite reads as 0, with a warning. Raises
+/// foundation::JsonError for a text that is not such a record, leaving the
+/// record to the caller (FileSaveLoad reads into a copy).
 bool ReadJson(std::string_view text, SaveData& save, const foundation::JsonSettings& format);
 
 } // namespace game::model

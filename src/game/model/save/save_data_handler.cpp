@@ -25,6 +25,12 @@ bool IsFile(const fs::path& path) {
     return !path.empty() && fs::is_regular_file(path, error);
 }
 
+/// One folder's own name: not empty, not "." or "..", without separators.
+bool IsFolderName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of("/\\") == std::string_view::npos;
+}
+
 double Now() {
     return engine::Time::RealTimeAsDouble();
 }
@@ -96,6 +102,13 @@ bool SaveDataHandler::TryMigrateFromDefaultProfile() {
     const fs::path source = GetFullPath(DEFAULT_PROFILE);
     const fs::path target = FullPath();
     if (!IsFile(source) || source == target) return false;
+    // The target folder is emptied first: it must be a profile's own folder, never
+    // the saves' folder or the data folder above it.
+    if (!IsFolderName(profile)) {
+        engine::Log::Error("The save's profile '" + profile +
+                           "' is not a folder name; nothing was migrated.");
+        return false;
+    }
     const fs::path sourceFolder = source.parent_path();
     const fs::path targetFolder = target.parent_path();
     try {

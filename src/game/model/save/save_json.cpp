@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include <engine/core/log.h>
 #include <game/model/content/content_id_json.h>
 #include <game/model/inventory/inventory_json.h>
 #include <game/model/items/item_json.h>
@@ -7,19 +10,34 @@
 namespace game::model {
 namespace {
 
-/// Reads a list that the file may give as null for none.
+/// Reads a member unless the file leaves it out or gives it as null: either way
+/// the record keeps what it had (a fresh record's default, which the load's
+/// repair completes).
 template <class T>
-void ReadList(foundation::JsonView root, std::string_view key, std::vector<T>& out) {
+void ReadUnlessNull(foundation::JsonView root, std::string_view key, T& out) {
     const std::optional<foundation::JsonView> member = root.Find(key);
-    if (!member) return;
-    if (member->IsNull()) {
-        out.clear();
-        return;
-    }
+    if (!member || member->IsNull()) return;
     root.Read(key, out);
 }
 
 } // namespace
+
+SaveData::SaveData(const SaveData& other)
+    : skillLevels(other.skillLevels)
+    , resources(other.resources.HasList() ? other.resources.Clone() : ResourceBank::WithoutList())
+    , biomesCompleted(other.biomesCompleted)
+    , amountOfAttempts(other.amountOfAttempts)
+    , latestUnlockedRecipeIndex(other.latestUnlockedRecipeIndex)
+    , totalPlayTime(other.totalPlayTime)
+    , gameplayStatistics(other.gameplayStatistics)
+    , currentTaskIndex(other.currentTaskIndex)
+    , currentTaskBaseline(other.currentTaskBaseline)
+    , seenTutorials(other.seenTutorials) {}
+
+SaveData& SaveData::operator=(const SaveData& other) {
+    if (this != &other) *this = SaveData(other);
+    return *this;
+}
 
 SaveData EmptyRecord(std::type_identity<SaveData>) {
     SaveData emptied;
@@ -47,16 +65,21 @@ std::string WriteJson(const SaveData& save, const foundation::JsonSettings& form
 bool ReadJson(std::string_view text, SaveData& save, const foundation::JsonSettings&) {
     const foundation::JsonValue parsed = ContentIdJson::Parse(text);
     const foundation::JsonView root = parsed.View();
-    ReadList(root, "skillLevels", save.skillLevels);
-    root.Read("resources", save.resources);
+    ReadUnlessNull(root, "skillLevels", save.skillLevels);
+    ReadUnlessNull(root, "resources", save.resources);
     root.Read("biomesCompleted", save.biomesCompleted);
     root.Read("amountOfAttempts", save.amountOfAttempts);
     root.Read("latestUnlockedRecipeIndex", save.latestUnlockedRecipeIndex);
     root.Read("totalPlayTime", save.totalPlayTime);
-    root.Read("gameplayStatistics", save.gameplayStatistics);
+    ReadUnlessNull(root, "gameplayStatistics", save.gameplayStatistics);
     root.Read("currentTaskIndex", save.currentTaskIndex);
     root.Read("currentTaskBaseline", save.currentTaskBaseline);
-    ReadList(root, "seenTutorials", save.seenTutorials);
+    ReadUnlessNull(root, "seenTutorials", save.seenTutorials);
+    if (!std::isfinite(save.totalPlayTime)) {
+        // It would stay so forever: every later second added to it is lost.
+        engine::Log::Warning("The save's play time is not a number of seconds; it counts again from 0.");
+        save.totalPlayTime = 0.f;
+    }
     return true;
 }
 

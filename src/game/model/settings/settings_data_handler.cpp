@@ -80,6 +80,7 @@ void SettingsDataHandler::Load() {
 }
 
 void SettingsDataHandler::Save() {
+    if (IsDeleted()) return; // deleted settings stay deleted until the next Load or Init
     const std::filesystem::path path = FullPath();
     if (path.empty()) return; // no data folder is known
     try {

@@ -39,7 +39,8 @@ public:
     /// The file read over new settings with the defaults; the defaults when
     /// there is no file or it cannot be read whole (with a warning).
     void Load() override;
-    /// Writes the settings over the file, creating its folder; a failure is logged.
+    /// Writes the settings over the file, creating its folder; a failure is
+    /// logged. Nothing after Delete, until the next Load or Init.
     void Save() override;
 
 protected:

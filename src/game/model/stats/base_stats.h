@@ -1,5 +1,8 @@
 // BaseStats: the authored base values of the stat record, which the stat
 // manager copies before it adds skills and run buffs.
+//
+// The run buff definitions (the base-damage reward's buff) join it with the run
+// buffs' type; until then content cannot give them.
 #pragma once
 
 #include <engine/scene/data_asset.h>

@@ -73,7 +73,9 @@ inline constexpr float MINIMUM_SEASONING_TIME = 0.05f;
 
 /// A recipe's seasoning time divided by the effective seasoning rate multiplier,
 /// in seconds, and at least MINIMUM_SEASONING_TIME, which is also what a
-/// multiplier that is not above 0 gives.
+/// multiplier that is not above 0 gives. The caller passes the effective
+/// cooking group (the stat manager's): the model holds no stat manager, so it
+/// cannot fetch the effective stats itself.
 float GetEffectiveSeasoningTime(float seasoningTime, const Cooking& effective);
 /// The same for the recipe's seasoning time.
 float GetEffectiveSeasoningTime(const Recipe& recipe, const Cooking& effective);

@@ -1,3 +1,4 @@
+#include "../support/baked_art.h"
 #include <gtest/gtest.h>
 #include <support/fixtures.h>
 #include <support/log_capture.h>
@@ -5,6 +6,7 @@
 
 #include <engine/content/content_library.h>
 #include <engine/core/errors.h>
+#include <engine/render/sprite_atlas.h>
 #include <game/model/biomes/biomes_collection.h>
 #include <game/model/model_types.h>
 
@@ -23,6 +25,7 @@ protected:
     const BiomesCollection& Biomes() const { return *library->FindAsset<BiomesCollection>("biomes"); }
 
     testing_support::LogCapture log;
+    model_test::TestAtlases atlases;
     engine::ContentLibrary* library = nullptr;
 };
 
@@ -39,6 +42,8 @@ TEST_F(BiomesContent, BiomesAndTheirRoomsInOrder) {
     EXPECT_EQ(sewers.dungeonTemplate.TryGet(), library->FindTemplate("dungeons/sewers"));
     EXPECT_EQ(sewers.name.Table(), "Biomes");
     EXPECT_EQ(sewers.name.Entry(), "Sewers.Name");
+    EXPECT_EQ(sewers.selectionPreviewImage, engine::SpriteAtlases::Find("props/red_block"));
+    EXPECT_FALSE(biomes[1].selectionPreviewImage) << "none authored";
     EXPECT_EQ(sewers.endBossHealth, 500.f);
     EXPECT_EQ(sewers.hungerDrainMultiplier, 1.5f);
     EXPECT_FALSE(sewers.turnOffTheLights);

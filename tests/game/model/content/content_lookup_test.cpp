@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <support/log_capture.h>
 
+#include <game/model/items/item_union.h>
+
 namespace {
 
 using game::model::ContentDefinition;
@@ -68,6 +70,7 @@ TEST_F(TwinsTest, SharedAndZeroIdentifiersAreLoggedAndLeftOutOfTheRegistry) {
     EXPECT_EQ(resolved, &goo); // the first one listed
     EXPECT_FALSE(ContentLookup::TryResolve(ContentId(), resolved));
     EXPECT_TRUE(goo.Equals(twin)); // the same content by identifier, two objects all the same
+    EXPECT_NE(game::model::ItemUnion(goo), game::model::ItemUnion(twin)) << "items compare objects";
     EXPECT_EQ(ContentLookup::Instance()->Count(), 1u);
 }
 

@@ -1,4 +1,5 @@
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -105,9 +106,8 @@ TEST_F(InventoryTest, ACloneIsIndependentWhileAShareWritesTheSameStacks) {
 
     // Planning on a copy must not drain the bank, nor tell the bank's listeners.
     Inventory<std::string> plan = bank.Clone();
-    Inventory<std::string> copied = bank; // a copy is a clone too
     EXPECT_TRUE(InventoryManagement::TryRemove(plan, 0, 4));
-    copied.Set("gold", 1);
+    plan.Set("gold", 1);
     EXPECT_EQ(bank["goo"], 4u);
     EXPECT_EQ(bank.Count(), 1);
     EXPECT_TRUE(changes.empty());
@@ -120,11 +120,39 @@ TEST_F(InventoryTest, ACloneIsIndependentWhileAShareWritesTheSameStacks) {
     EXPECT_EQ(shared["goo"], 2u);
     EXPECT_EQ(changes, (std::vector<Change>{{"goo", 2}}));
 
-    // Assigning a copy over an inventory replaces its stacks and drops its listeners.
-    bank = plan;
+    // Moving a clone over an inventory replaces its stacks and drops its listeners.
+    bank = plan.Clone();
     bank.Set("salt", 1);
     EXPECT_EQ(changes.size(), 1u);
     EXPECT_EQ(shared["goo"], 2u);
+}
+
+// Which copy is meant is always said: an implicit copy of the bank would be a
+// clone that the caller takes for the bank.
+static_assert(!std::is_copy_constructible_v<Inventory<std::string>>);
+static_assert(!std::is_copy_assignable_v<Inventory<std::string>>);
+static_assert(std::is_nothrow_move_constructible_v<Inventory<std::string>>);
+
+// Writing through a stack's own item: the stack is gone before the event is
+// raised, and with it the item (names longer than a short string's buffer, so
+// that reading a freed one is caught).
+TEST_F(InventoryTest, WritesNamingAStacksOwnItemReportThatItem) {
+    const std::string goo = "goo from the deepest sewer of all";
+    const std::string gold = "gold from the hoard of the last boss";
+    Inventory<std::string> inventory;
+    inventory.Set(goo, 1);
+    inventory.Set(gold, 2);
+    Listen(inventory, changes);
+
+    inventory.Set(inventory.Stacks()[0].obj, 0); // its place then holds the gold
+    EXPECT_EQ(changes, (std::vector<Change>{{goo, 0}}));
+
+    Stack taken;
+    EXPECT_TRUE(
+        InventoryManagement::TryTake(inventory, inventory.Stacks()[0].obj, 2, taken)); // the last stack
+    EXPECT_EQ(taken, Stack(gold, 2));
+    EXPECT_EQ(changes.back(), Change(gold, 0));
+    EXPECT_TRUE(inventory.Empty());
 }
 
 TEST_F(InventoryTest, EnumerationFailsOnceAStackIsAddedOrRemoved) {

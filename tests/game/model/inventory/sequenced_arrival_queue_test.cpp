@@ -1,4 +1,6 @@
+#include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -38,6 +40,20 @@ TEST_F(SequencedArrivalQueueTest, ItemsAreCommittedInReservationOrderOnceEarlier
     Cancel(b);
     Arrive(nullptr);
     EXPECT_EQ(committed.size(), 2u);
+}
+
+// Only the queue makes reservations.
+static_assert(!std::is_constructible_v<Queue::Reservation, std::string>);
+
+TEST_F(SequencedArrivalQueueTest, AnEmptyCommitCommitsNothingAndRaisesNothing) {
+    const auto a = queue.Reserve("A");
+    const auto b = queue.Reserve("B");
+    queue.Arrive(a, std::function<void(const std::string&)>());
+    EXPECT_EQ(queue.PendingCount(), 1);
+    void (*none)(const std::string&) = nullptr;
+    queue.Arrive(b, none);
+    EXPECT_EQ(queue.PendingCount(), 0);
+    EXPECT_TRUE(committed.empty());
 }
 
 TEST_F(SequencedArrivalQueueTest, ACancelledReservationIsDroppedAndNeverCommitted) {

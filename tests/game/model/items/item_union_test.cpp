@@ -1,6 +1,7 @@
 #include "../kitchen_fixture.h"
 #include <gtest/gtest.h>
 
+#include <engine/render/sprite_atlas.h>
 #include <game/model/items/item_union.h>
 
 namespace {
@@ -40,6 +41,13 @@ TEST_F(ItemUnionTest, ItemsCompareByDefinitionObjectAndDishesByTierToo) {
     EXPECT_EQ(seasonedStew.ToString(), "recipes/stew - Tier 1");
     EXPECT_EQ(goo.ToString(), "resources/goo");
     EXPECT_EQ(ItemUnion().ToString(), "");
+}
+
+TEST_F(ItemUnionTest, AnItemShowsItsDefinitionsIcon) {
+    EXPECT_EQ(Goo().Icon(), engine::SpriteAtlases::Find("props/red_block"));
+    EXPECT_EQ(ItemUnion(Goo()).Icon(), Goo().Icon());
+    EXPECT_FALSE(ItemUnion(Dish(&Stew(), 1)).Icon()) << "the stew has none";
+    EXPECT_THROW(ItemUnion().Icon(), engine::NullReferenceError);
 }
 
 } // namespace

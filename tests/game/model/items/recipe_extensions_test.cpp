@@ -31,6 +31,13 @@ TEST_F(RecipeExtensionsTest, AnIngredientInSeveralEntriesIsOneRequirementOfTheir
     EXPECT_TRUE(RecipeExtensions::HasEnoughOfIngredientForRecipe(stew, Gold(), pot.Stacks(), needed));
     EXPECT_EQ(needed, 0u);
 
+    // Each entry alone would pass (2 and 3 of 4 goo): the goo is tested once, against 5.
+    Inventory<ItemUnion> fourGoo;
+    fourGoo.Assign({{Goo(), 4}, {Bone(), 1}});
+    EXPECT_FALSE(RecipeExtensions::CanMakeRecipe(stew, fourGoo.Stacks()));
+    EXPECT_FALSE(RecipeExtensions::HasEnoughOfIngredientForRecipe(stew, Goo(), fourGoo.Stacks(), needed));
+    EXPECT_EQ(needed, 5u);
+
     // Removal takes each requirement from the first stack of it: 5 goo is not in one stack.
     EXPECT_FALSE(RecipeExtensions::TryRemoveRecipeIngredientsFromInventory(stew, pot));
     EXPECT_EQ(pot[Goo()], 3u);

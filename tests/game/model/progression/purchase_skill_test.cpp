@@ -4,6 +4,7 @@
 #include "../support/data_folder.h"
 #include <gtest/gtest.h>
 
+#include <engine/render/sprite_atlas.h>
 #include <game/model/inventory/player_inventory.h>
 #include <game/model/progression/purchase_skill.h>
 #include <game/model/save/save_data_handler.h>
@@ -47,6 +48,9 @@ TEST_F(PurchaseSkillTest, TheAuthoredTreeReadsItsSkills) {
     EXPECT_EQ(Skills()[3].Parent(), Skills()[1]);
     EXPECT_EQ(Skills()[2].Value()->Levels(), 0u);
     EXPECT_EQ(Skills()[0].Value()->description, engine::LocalizedString("Skills", "Timer.Description"));
+    EXPECT_EQ(Skills()[0].Value()->icon, engine::SpriteAtlases::Find("props/blue_block"));
+    EXPECT_EQ(Skills()[0].Value()->stat.statInt, 5);
+    EXPECT_EQ(Skills()[3].Value()->stat.statInt, -2);
 }
 
 TEST_F(PurchaseSkillTest, BuyingALevelChargesTheBankRaisesTheLevelAndTellsTheListeners) {
@@ -130,14 +134,24 @@ TEST_F(PurchaseSkillTest, TheGameBuysOnTheSaveAndAsksForASaveLater) {
     EXPECT_EQ(events.size(), 1u);
     EXPECT_TRUE(handler.HasPendingSave());
 
-    handler.FlushPendingSave();
-    EXPECT_TRUE(model_test::fs::exists(folder.Path() / "save" / "0" / "save.sav"));
+    // Due 1.5 s of real time after the purchase, and not a frame before.
+    const model_test::fs::path file = folder.Path() / "save" / "0" / "save.sav";
+    Frame(1.5 - 1.0 / 1024);
+    handler.SavePendingIfDue();
+    EXPECT_FALSE(model_test::fs::exists(file));
+    Frame(1.0 / 1024);
+    handler.SavePendingIfDue();
+    EXPECT_TRUE(model_test::fs::exists(file));
+    EXPECT_FALSE(handler.HasPendingSave());
+
     EXPECT_FALSE(PurchaseSkill::TryPurchaseSkill(Skills()[0], save.skillLevels)); // 20 gold now
     EXPECT_FALSE(handler.HasPendingSave());
 }
 
 TEST_F(PurchaseSkillTest, TheTreesEffectsAddEachSkillsChangeTimesItsLevelOnce) {
-    const Stats base;
+    Stats base;
+    // On a base of 1, 0.1 x 3 added once differs from 0.1 added three times.
+    base.cooking.potCookingRateMultiplier = 1.f;
     Stats stats = base;
     ApplyTreeEffects::ApplyEffectAll(stats, Skills(), levels);
     EXPECT_EQ(stats, base);
@@ -145,7 +159,8 @@ TEST_F(PurchaseSkillTest, TheTreesEffectsAddEachSkillsChangeTimesItsLevelOnce) {
     const std::vector<std::uint8_t> bought{2, 3, 0, 4};
     ApplyTreeEffects::ApplyEffectAll(stats, Skills(), bought);
     EXPECT_EQ(stats.level.levelTimer, base.level.levelTimer + 10);
-    EXPECT_EQ(stats.cooking.potCookingRateMultiplier, base.cooking.potCookingRateMultiplier + 0.1f * 3.f);
+    EXPECT_EQ(stats.cooking.potCookingRateMultiplier, 1.f + 0.1f * 3.f);
+    EXPECT_NE(stats.cooking.potCookingRateMultiplier, 1.f + 0.1f + 0.1f + 0.1f);
     EXPECT_EQ(stats.weapon.baseDamage, base.weapon.baseDamage - 8);
 
     Stats untouched = base;

@@ -1,8 +1,14 @@
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <support/fixtures.h>
+#include <support/log_capture.h>
 #include <support/world_fixture.h>
 
+#include <engine/content/content_library.h>
+#include <game/model/model_types.h>
+#include <game/model/progression/skill.h>
 #include <game/model/progression/tree_extensions.h>
 
 namespace {
@@ -113,6 +119,15 @@ TEST_F(TreeTest, BadEditsRaiseBeforeAnythingChanges) {
     EXPECT_THROW(tree.Remove(1, 2), engine::ArgumentOutOfRangeError);
     EXPECT_THROW(tree.Remove(-1, 1), engine::ArgumentOutOfRangeError);
     EXPECT_THROW(Tree<int>::Add(Node(), 5), engine::ArgumentError);
+    std::optional<NumberTree> gone(std::in_place);
+    const Node intoGone(&*gone, -1);
+    gone.reset();
+    try {
+        Tree<int>::Add(intoGone, 5);
+        ADD_FAILURE();
+    } catch (const engine::ArgumentError& error) {
+        EXPECT_STREQ(error.what(), "No tree. (Parameter 'parent')");
+    }
     EXPECT_EQ(Parents(), (std::vector<std::int32_t>{-1, 0}));
 
     NumberTree& other = world.AddDataAsset<NumberTree>();
@@ -136,6 +151,44 @@ TEST_F(TreeTest, BadEditsRaiseBeforeAnythingChanges) {
     tree[0].SetParent(Node(&tree, -7)); // any negative index is no parent
     TreeExtensions::SetOrphan(tree[1]);
     EXPECT_EQ(Parents(), (std::vector<std::int32_t>{-1, -1}));
+}
+
+// No node can have an index above MAX_INDEX: such a parent is refused, and a
+// link past the end is never moved beyond it (which would overflow).
+TEST_F(TreeTest, ParentIndexesStayWithinWhatANodeCanHave) {
+    constexpr std::int32_t MAX_INDEX = Tree<int>::MAX_INDEX;
+    Add(0, -1);
+    Add(1, MAX_INDEX); // past the end: a root until such a node exists
+    Add(2, -5);        // any negative index is no parent
+    EXPECT_THROW(Add(3, MAX_INDEX + 1), engine::ArgumentOutOfRangeError);
+    EXPECT_THROW(tree[0].SetParent(Node(&tree, MAX_INDEX + 1)), engine::ArgumentOutOfRangeError);
+    EXPECT_EQ(Parents(), (std::vector<std::int32_t>{-1, MAX_INDEX, -1}));
+
+    tree.Insert(0, 2);
+    EXPECT_EQ(Parents(), (std::vector<std::int32_t>{2, 2, -1, -1, -1}));
+    EXPECT_THROW(tree.Insert(0, Tree<int>::MAX_COUNT - 4), engine::ArgumentOutOfRangeError);
+}
+
+TEST_F(TreeTest, AuthoredParentIndexesThatNoNodeCanHaveAreContentErrors) {
+    testing_support::LogCapture log;
+    engine::ContentRegistry registry;
+    game::model::RegisterModelTypes(registry);
+    engine::ContentLibrary& library = engine::ContentLibrary::Install(world, std::move(registry));
+    const engine::ContentErrors errors =
+        library.Load(testing_support::SourceFolder("tests/game/model/progression/fixtures/broken"));
+    log.Clear();
+    ASSERT_EQ(errors.Count(), 2u) << errors.Text();
+    EXPECT_NE(
+        errors.Text().find("skills.yaml:6: SkillTree.nodes[2].parentIndex: expected at most 2147483646"),
+        std::string::npos)
+        << errors.Text();
+    EXPECT_NE(errors.Text().find("skills.yaml:7: SkillTree.nodes[3].parentIndex: expected at least -1"),
+              std::string::npos);
+
+    const game::model::SkillTree& skills = *library.FindAsset<game::model::SkillTree>("skills");
+    ASSERT_EQ(skills.Count(), 4);
+    EXPECT_EQ(skills[1].Internal()->parentIndex, Tree<int>::MAX_INDEX);
+    EXPECT_EQ(skills[2].Internal()->parentIndex, -1) << "what is wrong keeps its default";
 }
 
 } // namespace

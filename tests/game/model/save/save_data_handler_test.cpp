@@ -49,6 +49,28 @@ TEST_F(SaveTest, QuotedIdentifiersAndTheFormerBankKeyAreReadToo) {
     EXPECT_TRUE(handler.data.seenTutorials.empty());
 }
 
+// Null collections are left out, so the repair gives an empty bank and
+// statistics; a play time that is no number would never grow again.
+TEST_F(SaveTest, NullCollectionsAreLeftOutAndAPlayTimeThatIsNoNumberCountsFromZero) {
+    for (const char* playTime : {R"("NaN")", R"("Infinity")", R"("-Infinity")"}) {
+        SCOPED_TRACE(playTime);
+        WriteText(path, std::string(R"({"resources": null, "gameplayStatistics": null, "skillLevels": null,
+                                        "seenTutorials": null, "totalPlayTime": )") +
+                            playTime + "}");
+        LogCapture log;
+        ASSERT_TRUE(handler.TryLoad());
+        EXPECT_TRUE(handler.data.Valid());
+        EXPECT_TRUE(handler.data.resources.Empty());
+        EXPECT_TRUE(handler.data.gameplayStatistics.Valid());
+        EXPECT_EQ(handler.data.totalPlayTime, 0.f);
+        EXPECT_EQ(log.Count(LogLevel::Warning, "play time is not a number"), 1u);
+        EXPECT_EQ(log.Records().size(), 1u) << "the file itself was read";
+        Frames(60);
+        handler.Save();
+        EXPECT_NEAR(handler.data.totalPlayTime, 1.f, 1e-3);
+    }
+}
+
 TEST_F(SaveTest, MissingKeysKeepTheirDefaultsAndTheLoadRepairsTheRecord) {
     WriteText(path, R"({"biomesCompleted": 7, "amountOfAttempts": 2})");
     ASSERT_TRUE(handler.TryLoad());
@@ -64,16 +86,15 @@ TEST_F(SaveTest, MissingKeysKeepTheirDefaultsAndTheLoadRepairsTheRecord) {
     EXPECT_EQ(handler.data.biomesCompleted, 0) << "the first biome stays open";
 }
 
-// Every damaged save ends with the backup's content or a clean failure, and a
-// good file is never overwritten.
-TEST_F(SaveTest, DamagedSavesEndWithTheBackupOrACleanFailure) {
-    const std::string good = R"({"amountOfAttempts": 5, "skillLevels": [2]})";
+struct DamagedSave {
+    const char* name;
+    std::string file;
+};
+
+/// Saves that cannot be read, each in its own way.
+std::vector<DamagedSave> DamagedSaves() {
     const std::string nested = "{\"seenTutorials\": " + std::string(1000, '[') + std::string(1000, ']') + "}";
-    struct Case {
-        const char* name;
-        std::string file;
-    };
-    const Case damaged[] = {
+    return {
         {"empty", ""},
         {"truncated", R"({"amountOfAttempts": 9, "skillLe)"},
         {"wrongly typed", R"({"amountOfAttempts": "nine"})"},
@@ -87,7 +108,13 @@ TEST_F(SaveTest, DamagedSavesEndWithTheBackupOrACleanFailure) {
         {"deep nesting", nested},
         {"not an object", "[]"},
     };
-    for (const Case& c : damaged) {
+}
+
+// Every damaged save ends with the backup's content or a clean failure, and a
+// good file is never overwritten.
+TEST_F(SaveTest, DamagedSavesEndWithTheBackupOrACleanFailure) {
+    const std::string good = R"({"amountOfAttempts": 5, "skillLevels": [2]})";
+    for (const DamagedSave& c : DamagedSaves()) {
         SCOPED_TRACE(c.name);
         {
             SCOPED_TRACE("with a good backup");
@@ -130,16 +157,30 @@ TEST_F(SaveTest, DamagedSavesEndWithTheBackupOrACleanFailure) {
     }
 }
 
+// A damaged save may still be mended by hand: when its backup does not read
+// either, neither file is touched, by the load or by a save after it.
 TEST_F(SaveTest, WhenNeitherTheFileNorItsBackupReadsNothingIsWritten) {
-    WriteText(path, "{");
-    WriteText(backup, R"({"amountOfAttempts": "x"})");
-    LogCapture log;
-    EXPECT_FALSE(handler.TryLoad());
-    EXPECT_FALSE(handler.data.Valid());
-    handler.Save();
-    EXPECT_EQ(ReadText(backup), R"({"amountOfAttempts": "x"})");
-    EXPECT_EQ(log.Count(LogLevel::Error, "Error occured when trying to load file at path: " + path.string()),
-              1u);
+    const std::vector<DamagedSave> damaged = DamagedSaves();
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        const DamagedSave& file = damaged[i];
+        const DamagedSave& other = damaged[(i + 1) % damaged.size()];
+        SCOPED_TRACE(std::string(file.name) + ", its backup " + other.name);
+        WriteText(path, file.file);
+        WriteText(backup, other.file);
+        handler.data = foundation::MakeEmptyRecord<SaveData>();
+        LogCapture log;
+
+        EXPECT_FALSE(handler.TryLoad());
+        EXPECT_FALSE(handler.data.Valid());
+        handler.Save();
+
+        EXPECT_EQ(ReadText(path), file.file);
+        EXPECT_EQ(ReadText(backup), other.file);
+        EXPECT_EQ(log.Count(LogLevel::Warning, "Had to roll back"), 0u) << "nothing was rolled back";
+        EXPECT_EQ(log.Count(LogLevel::Error,
+                            "Error occured when trying to roll back to backup file at: " + backup.string()),
+                  1u);
+    }
 }
 
 TEST_F(SaveTest, AMissingSaveIsNotRestoredFromItsBackup) {
@@ -255,6 +296,20 @@ TEST_F(SaveTest, AnotherProfileTakesOverTheDefaultProfilesSave) {
     EXPECT_EQ(log.Count(LogLevel::Info, "Migrated save file from " + path.parent_path().string() + " to " +
                                             moved.string() + "."),
               1u);
+}
+
+// A migration empties the target folder first: a profile that names no folder
+// of its own must never empty the saves or the data folder.
+TEST_F(SaveTest, AProfileThatIsNoFolderNameTakesNothingOver) {
+    WriteText(path, R"({"amountOfAttempts": 3})");
+    for (const char* profile : {"..", ".", "", "1/.."}) {
+        SCOPED_TRACE(profile);
+        handler.profile = profile;
+        LogCapture log;
+        EXPECT_FALSE(handler.TryLoad());
+        EXPECT_EQ(ReadText(path), R"({"amountOfAttempts": 3})");
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "is not a folder name"));
+    }
 }
 
 TEST(SaveDataHandlerLifetime, EnablingLoadsNothingAndDisablingWritesNothing) {

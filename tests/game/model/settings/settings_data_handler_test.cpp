@@ -5,8 +5,11 @@
 #include <support/fixtures.h>
 #include <support/log_capture.h>
 
+#include <engine/content/content_registry.h>
 #include <engine/scene/world.h>
+#include <game/model/model_types.h>
 #include <game/model/settings/locale_selector.h>
+#include <game/model/settings/save_settings_on_disable.h>
 #include <game/model/settings/settings_data_handler.h>
 
 namespace model_test {
@@ -120,6 +123,39 @@ TEST_F(SettingsDataHandlerTest, AFailedWriteIsLogged) {
     handler.data = nullptr;
     handler.Save();
     EXPECT_EQ(log.Count(LogLevel::Error, "Failed to save settings to '"), 2u);
+    End();
+}
+
+TEST_F(SettingsDataHandlerTest, ASaveSettingsOnDisableComponentWritesTheFileWhenItIsDisabled) {
+    engine::ContentRegistry registry;
+    game::model::RegisterModelTypes(registry);
+    EXPECT_NE(registry.FindComponent("SaveSettingsOnDisable"), nullptr);
+
+    SettingsDataHandler& handler = Start();
+    engine::SceneObject& menu = engine::SceneObject::Create("Settings Menu");
+    auto& saver = menu.AddComponent<game::model::SaveSettingsOnDisable>();
+    EXPECT_FALSE(fs::exists(path)) << "enabling writes nothing";
+    handler.data->Set(SettingFloat::MasterVolume, 0.75f);
+    menu.SetActive(false);
+    EXPECT_TRUE(ReadText(path).find("\"masterVolume\":0.75") != std::string::npos) << ReadText(path);
+
+    handler.data->Set(SettingFloat::MasterVolume, 0.25f);
+    menu.SetActive(true);
+    saver.SetEnabled(false);
+    EXPECT_TRUE(ReadText(path).find("\"masterVolume\":0.25") != std::string::npos);
+}
+
+TEST_F(SettingsDataHandlerTest, DeletingTheSettingsLeavesTheSaveBesideThem) {
+    const fs::path save = folder.Path() / "save" / "0" / "save.sav";
+    WriteText(save, R"({"amountOfAttempts": 3})");
+    SettingsDataHandler& handler = Start();
+    handler.Save();
+    ASSERT_TRUE(fs::exists(path));
+
+    handler.Delete();
+
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(ReadText(save), R"({"amountOfAttempts": 3})");
     End();
 }
 

@@ -132,6 +132,13 @@ TEST_F(GameplayStatisticsTest, AnEmptiedRecordIsNotValidAndReadsNothing) {
     EXPECT_EQ(counted.GetDishCooks(BiomeId::Biome2), 1u);
 }
 
+TEST_F(GameplayStatisticsTest, KeysOfTwoEnemiesDiffer) {
+    const model_test::TestEnemy& bat = world.AddDataAsset<model_test::TestEnemy>();
+    EXPECT_NE(StatKey(StatKind::EnemyKilledById, &Slime()), StatKey(StatKind::EnemyKilledById, &bat));
+    EXPECT_NE(StatKey(StatKind::EnemyKilledById, &Slime()), StatKey(StatKind::EnemyKilledById));
+    EXPECT_EQ(StatKey(StatKind::EnemyKilledById, &Slime()), StatKey(StatKind::EnemyKilledById, &Slime()));
+}
+
 TEST(StatKey, KeysCompareByKindAndThenWhatTheKindCarries) {
     EXPECT_EQ(StatKey(StatKind::TotalEnemiesKilled), StatKey(StatKind::TotalEnemiesKilled, BiomeId::Biome3));
     EXPECT_NE(StatKey(StatKind::DishesCookedInBiome, BiomeId::Biome1),

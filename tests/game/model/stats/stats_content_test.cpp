@@ -60,12 +60,18 @@ TEST_F(StatsContent, StatChangesNameTheirFieldByPathOrStoredPosition) {
     EXPECT_EQ(stats.level.levelTimer, 15);
     EXPECT_EQ(stats.weapon.rollingPinUnlocked, 1) << "a stale path falls back to its stored position";
     EXPECT_EQ(stats.chests.guaranteedExtraRoom2, 2);
+    // An amount is stored by its stat's kind.
+    EXPECT_EQ(stats.level.timerOnRoomCleared, 0.1f);
+    EXPECT_EQ(stats.weapon.baseDamage, -3);
+    EXPECT_EQ(stats.resourceBags.bagsPerWave, 2u);
+    EXPECT_EQ(stats.level.levelScoreProgressMultiplier, 2.f);
+    EXPECT_EQ(library->FindAsset<StatProbe>("skill_change")->changes[3].statInt, 1036831949) << "0.1's bits";
 }
 
 TEST_F(StatsContent, StatsThatNameNoFieldAreContentErrors) {
     const engine::ContentErrors errors = Load("broken");
     log.Clear();
-    EXPECT_EQ(errors.Count(), 6u) << errors.Text();
+    EXPECT_EQ(errors.Count(), 12u) << errors.Text();
     EXPECT_TRUE(errors.Text().find("'level.hungerTimer' names no stat, and its position -1 is no stat's") !=
                 std::string::npos)
         << errors.Text();
@@ -73,13 +79,26 @@ TEST_F(StatsContent, StatsThatNameNoFieldAreContentErrors) {
                 std::string::npos);
     EXPECT_TRUE(errors.Text().find("the stat has no path") != std::string::npos);
     EXPECT_TRUE(errors.Text().find("hearts") != std::string::npos) << "an unknown field is named";
+    for (const char* amount : {
+             ":9: StatProbe.changes[4].amount: expected a whole number from -2147483648 to 2147483647 for "
+             "the integer stat 'weapon.baseDamage', got \"1.5\"",
+             ":10: StatProbe.changes[5].amount: expected a whole number",
+             ":11: StatProbe.changes[6].amount: \"1e40\" is out of range",
+             ":12: StatProbe.changes[7].amount: expected a finite change of the float stat",
+             ":13: StatProbe.changes[8].amount: give the change as amount or as statInt, not both",
+             ":14: StatProbe.changes[9].amount: an amount takes its kind from statType",
+         })
+        EXPECT_TRUE(errors.Text().find(amount) != std::string::npos) << amount << "\n" << errors.Text();
 
-    // What is wrong keeps its default: a stat that names nothing, and the bad numbers.
+    // What is wrong keeps its default: a stat that names nothing, the bad numbers, an amount that does not
+    // fit.
     const auto& changes = library->FindAsset<StatProbe>("skill_change")->changes;
-    ASSERT_EQ(changes.size(), 4u);
+    ASSERT_EQ(changes.size(), 10u);
     EXPECT_TRUE(changes[0].statType.IsValid());
-    for (std::size_t i = 1; i < changes.size(); ++i)
+    for (std::size_t i = 1; i < 4; ++i)
         EXPECT_FALSE(changes[i].statType.IsValid()) << i;
+    for (std::size_t i = 4; i < changes.size(); ++i)
+        EXPECT_EQ(changes[i].statInt, 0) << i;
     const game::model::Stats& stats = library->FindAsset<game::model::BaseStats>("base_stats")->Stats();
     EXPECT_EQ(stats.player.health, 0);
     EXPECT_EQ(stats.weapon.rollingPinBounces, 0u);
