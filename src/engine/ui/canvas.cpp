@@ -5,6 +5,7 @@
 #include <engine/render/render_system.h>
 #include <engine/scene/scene_object.h>
 #include <engine/ui/canvas.h>
+#include <engine/ui/canvas_drawable.h>
 #include <engine/ui/canvas_walk.h>
 #include <engine/ui/event_data.h>
 #include <engine/ui/graphic.h>
@@ -119,38 +120,53 @@ void Canvas::UpdateCanvas(Vector2Int screenSize) {
 
 void Canvas::Draw(DrawList& list, const SortKey& key) const {
     detail::WalkCanvas(*this, [&](SceneObject& object, const detail::CanvasNode& node) {
-        const Graphic* graphic = object.GetComponent<Graphic>();
-        if (!graphic || !graphic->IsActiveAndEnabled() || graphic->IsCulled()) return;
         if (node.clipped && (node.pixelClip.width <= 0 || node.pixelClip.height <= 0)) return;
-        const MeshBuilder& mesh = graphic->Mesh();
-        if (mesh.IndexCount() == 0) return;
-        const engine::Transform& transform = object.Transform();
-        Color tint = graphic->Tint();
-        tint.r = std::clamp(tint.r, 0.f, 1.f);
-        tint.g = std::clamp(tint.g, 0.f, 1.f);
-        tint.b = std::clamp(tint.b, 0.f, 1.f);
-        tint.a = std::clamp(tint.a * node.alpha, 0.f, 1.f);
-        const bool tinted = tint != Color::White();
-        if (tint.a <= 0.f) return;
-        _scratch.clear();
-        for (const Vertex& vertex : mesh.Vertices()) {
-            Vertex placed = vertex;
-            const Vector3 world = transform.TransformPoint({vertex.position.x, vertex.position.y, 0.f});
-            placed.position = {world.x, world.y};
-            if (tinted) {
-                placed.color.r = static_cast<std::uint8_t>(std::lround(vertex.color.r * tint.r));
-                placed.color.g = static_cast<std::uint8_t>(std::lround(vertex.color.g * tint.g));
-                placed.color.b = static_cast<std::uint8_t>(std::lround(vertex.color.b * tint.b));
-                placed.color.a = static_cast<std::uint8_t>(std::lround(vertex.color.a * tint.a));
-            }
-            _scratch.push_back(placed);
+        if (const Graphic* graphic = object.GetComponent<Graphic>(); graphic && graphic->IsActiveAndEnabled())
+            DrawGraphic(list, key, *graphic, node);
+        for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+            const Component& component = object.ComponentAt(i);
+            const auto* drawable = dynamic_cast<const ICanvasDrawable*>(&component);
+            if (!drawable || !component.IsActiveAndEnabled()) continue;
+            CanvasDrawContext context;
+            context.key = key;
+            context.alpha = node.alpha;
+            if (node.clipped) context.clip = node.pixelClip;
+            drawable->DrawInCanvas(list, context);
         }
-        DrawState state;
-        state.material = graphic->DrawMaterial();
-        state.texture = graphic->MainTexture();
-        if (node.clipped) state.clip = node.pixelClip;
-        list.AddMesh(key, state, _scratch, mesh.Indices());
     });
+}
+
+void Canvas::DrawGraphic(DrawList& list, const SortKey& key, const Graphic& graphic,
+                         const detail::CanvasNode& node) const {
+    if (graphic.IsCulled()) return;
+    const MeshBuilder& mesh = graphic.Mesh();
+    if (mesh.IndexCount() == 0) return;
+    const engine::Transform& transform = graphic.Transform();
+    Color tint = graphic.Tint();
+    tint.r = std::clamp(tint.r, 0.f, 1.f);
+    tint.g = std::clamp(tint.g, 0.f, 1.f);
+    tint.b = std::clamp(tint.b, 0.f, 1.f);
+    tint.a = std::clamp(tint.a * node.alpha, 0.f, 1.f);
+    const bool tinted = tint != Color::White();
+    if (tint.a <= 0.f) return;
+    _scratch.clear();
+    for (const Vertex& vertex : mesh.Vertices()) {
+        Vertex placed = vertex;
+        const Vector3 world = transform.TransformPoint({vertex.position.x, vertex.position.y, 0.f});
+        placed.position = {world.x, world.y};
+        if (tinted) {
+            placed.color.r = static_cast<std::uint8_t>(std::lround(vertex.color.r * tint.r));
+            placed.color.g = static_cast<std::uint8_t>(std::lround(vertex.color.g * tint.g));
+            placed.color.b = static_cast<std::uint8_t>(std::lround(vertex.color.b * tint.b));
+            placed.color.a = static_cast<std::uint8_t>(std::lround(vertex.color.a * tint.a));
+        }
+        _scratch.push_back(placed);
+    }
+    DrawState state;
+    state.material = graphic.DrawMaterial();
+    state.texture = graphic.MainTexture();
+    if (node.clipped) state.clip = node.pixelClip;
+    list.AddMesh(key, state, _scratch, mesh.Indices());
 }
 
 void Canvas::DrawOverlay(DrawList& list, Vector2Int) {

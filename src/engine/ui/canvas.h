@@ -17,7 +17,9 @@
 // keeps its proportions, matching the width (matchWidthOrHeight 0), the height
 // (1) or between, on a logarithmic scale.
 //
-// A canvas under another canvas is part of it. Layout and meshes are brought
+// Components beside the graphics that implement ICanvasDrawable (particles,
+// canvas_drawable.h) draw at their object's place in that order. A canvas
+// under another canvas is part of it. Layout and meshes are brought
 // up to date once a frame before drawing, and before input is handled.
 //
 //   components:
@@ -37,6 +39,9 @@ namespace engine {
 class Graphic;
 class SceneObject;
 struct RaycastResult;
+namespace detail {
+struct CanvasNode;
+}
 
 enum class CanvasRenderMode : std::uint8_t { ScreenSpaceOverlay, WorldSpace };
 enum class CanvasScaleMode : std::uint8_t { ConstantPixelSize, ScaleWithScreenSize };
@@ -88,6 +93,8 @@ private:
     void Register(bool on);
     void Fit(Vector2Int screenSize);
     void Draw(DrawList& list, const SortKey& key) const;
+    void DrawGraphic(DrawList& list, const SortKey& key, const Graphic& graphic,
+                     const detail::CanvasNode& node) const;
 
     CanvasRenderMode _renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     CanvasScaleMode _scaleMode = CanvasScaleMode::ConstantPixelSize;

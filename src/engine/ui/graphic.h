@@ -1,7 +1,7 @@
-// Graphic: the base of everything an interface draws (images, texts, custom
-// meshes, and later particles). It sits on an object with a RectTransform
-// inside a canvas; the canvas draws its graphics in hierarchy order, parents
-// before children and siblings in order, so later ones cover earlier ones.
+// Graphic: the base of what an interface draws as a mesh (images, texts,
+// custom meshes; particle systems draw through UiParticles instead). It sits on an object with a
+// RectTransform inside a canvas; the canvas draws its graphics in hierarchy order, parents before children
+// and siblings in order, so later ones cover earlier ones.
 //
 // Its mesh is built in its own space (origin at the pivot, canvas units) only
 // when something changed: a setter, SetVerticesDirty, a new size or pivot,

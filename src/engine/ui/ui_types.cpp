@@ -16,6 +16,7 @@
 #include <engine/ui/toggle.h>
 #include <engine/ui/toggle_group.h>
 #include <engine/ui/ui_input_module.h>
+#include <engine/ui/ui_particles.h>
 #include <engine/ui/ui_types.h>
 
 namespace engine {
@@ -108,6 +109,7 @@ void RegisterUiTypes(ContentRegistry& registry) {
     registry.AddComponent<Dropdown>("Dropdown");
     registry.AddComponent<ScrollRect>("ScrollRect");
     registry.AddComponent<EventTrigger>("EventTrigger");
+    registry.AddComponent<UiParticles>("UiParticles");
     registry.AddComponent<TouchJoystick>("TouchJoystick");
     registry.AddComponent<RepositionableTouchJoystick>("RepositionableTouchJoystick");
 }

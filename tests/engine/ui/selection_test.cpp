@@ -140,6 +140,25 @@ TEST_F(SelectionTest, Submit_ClicksTheSelectedButtonWithoutAPointer) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(SelectionTest, Selectable_TintsItsGraphicByState) {
+    auto& a = AddButton({0, 0, 40, 40}, "A");
+    engine::ColorBlock colors;
+    colors.highlightedColor = {1.f, 1.f, 0.f, 1.f};
+    colors.pressedColor = {1.f, 0.f, 0.f, 1.f};
+    colors.disabledColor = {0.5f, 0.5f, 0.5f, 0.5f};
+    colors.fadeDuration = 0.f;
+    a.SetColors(colors);
+    const auto tint = [&] { return a.TargetGraphic()->Tint(); };
+    Mouse({10, 10}, false);
+    EXPECT_EQ(tint(), colors.highlightedColor);
+    Mouse({10, 10}, true);
+    EXPECT_EQ(tint(), colors.pressedColor);
+    a.SetInteractable(false);
+    EXPECT_EQ(tint(), colors.disabledColor);
+    // The graphic's own colour is kept: the tint multiplies it when drawn.
+    EXPECT_EQ(a.TargetGraphic()->GetColor(), engine::Color::White());
+}
+
 TEST_F(SelectionTest, Selection_SelectingInsideASelectHandlerIsRefused) {
     auto& a = AddButton({0, 0, 40, 40}, "A");
     auto& b = AddButton({80, 0, 40, 40}, "B");
