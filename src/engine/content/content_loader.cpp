@@ -23,10 +23,20 @@ std::vector<SourceFile> ReadFolder(const fs::path& folder, const char* kind, Con
     const fs::path directory = folder / kind;
     std::error_code error;
     if (!fs::is_directory(directory, error)) return files;
-    for (fs::recursive_directory_iterator it(directory, error), end; !error && it != end;
-         it.increment(error)) {
+    // Linked folders are followed (a test's content links the game's own folders); the depth
+    // limit ends a link that points back up the tree.
+    constexpr int MAXIMUM_DEPTH = 16;
+    for (fs::recursive_directory_iterator
+             it(directory, fs::directory_options::follow_directory_symlink, error),
+         end;
+         !error && it != end; it.increment(error)) {
+        if (it.depth() > MAXIMUM_DEPTH) {
+            errors.Add(it->path().generic_string(), 0, "",
+                       "lies too deep below its folder (a link that loops?)");
+            break;
+        }
         if (!it->is_regular_file(error) || it->path().extension() != ".yaml") continue;
-        std::string name = fs::relative(it->path(), directory, error).replace_extension().generic_string();
+        std::string name = it->path().lexically_relative(directory).replace_extension().generic_string();
         files.push_back(
             {std::move(name), std::make_shared<const std::string>(it->path().generic_string()), {}});
     }
