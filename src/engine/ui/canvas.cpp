@@ -7,8 +7,8 @@
 #include <engine/ui/canvas.h>
 #include <engine/ui/canvas_drawable.h>
 #include <engine/ui/canvas_walk.h>
-#include <engine/ui/event_data.h>
-#include <engine/ui/graphic.h>
+#include <engine/ui/events/event_data.h>
+#include <engine/ui/graphics/graphic.h>
 #include <engine/ui/rect_transform.h>
 #include <engine/ui/ui_system.h>
 

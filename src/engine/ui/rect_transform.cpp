@@ -1,5 +1,5 @@
 #include <engine/scene/scene_object.h>
-#include <engine/ui/layout_rebuilder.h>
+#include <engine/ui/layout/layout_rebuilder.h>
 #include <engine/ui/rect_transform.h>
 
 namespace engine {

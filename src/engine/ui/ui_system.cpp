@@ -4,11 +4,11 @@
 #include <engine/scene/scene_object.h>
 #include <engine/text/fallback_fonts.h>
 #include <engine/ui/canvas.h>
-#include <engine/ui/event_system.h>
-#include <engine/ui/layout_rebuilder.h>
+#include <engine/ui/events/event_system.h>
+#include <engine/ui/events/ui_input_module.h>
+#include <engine/ui/graphics/text.h>
+#include <engine/ui/layout/layout_rebuilder.h>
 #include <engine/ui/rect_transform.h>
-#include <engine/ui/text.h>
-#include <engine/ui/ui_input_module.h>
 #include <engine/ui/ui_system.h>
 
 namespace engine {

@@ -20,7 +20,7 @@
 #include <engine/render/texture.h>
 #include <engine/scene/world.h>
 #include <engine/text/glyph_atlas.h>
-#include <engine/ui/ui_input.h>
+#include <engine/ui/events/ui_input.h>
 
 namespace engine {
 

@@ -1,22 +1,22 @@
 #include <engine/content/content_registry.h>
-#include <engine/ui/button.h>
 #include <engine/ui/canvas.h>
 #include <engine/ui/canvas_group.h>
-#include <engine/ui/dropdown.h>
-#include <engine/ui/event_system.h>
-#include <engine/ui/event_trigger.h>
-#include <engine/ui/image.h>
-#include <engine/ui/layout_group.h>
+#include <engine/ui/controls/button.h>
+#include <engine/ui/controls/dropdown.h>
+#include <engine/ui/controls/event_trigger.h>
+#include <engine/ui/controls/repositionable_touch_joystick.h>
+#include <engine/ui/controls/scroll_rect.h>
+#include <engine/ui/controls/slider.h>
+#include <engine/ui/controls/toggle.h>
+#include <engine/ui/controls/toggle_group.h>
+#include <engine/ui/events/event_system.h>
+#include <engine/ui/events/ui_input_module.h>
+#include <engine/ui/graphics/image.h>
+#include <engine/ui/graphics/text.h>
+#include <engine/ui/graphics/ui_particles.h>
+#include <engine/ui/layout/layout_group.h>
 #include <engine/ui/rect_mask.h>
 #include <engine/ui/rect_transform.h>
-#include <engine/ui/repositionable_touch_joystick.h>
-#include <engine/ui/scroll_rect.h>
-#include <engine/ui/slider.h>
-#include <engine/ui/text.h>
-#include <engine/ui/toggle.h>
-#include <engine/ui/toggle_group.h>
-#include <engine/ui/ui_input_module.h>
-#include <engine/ui/ui_particles.h>
 #include <engine/ui/ui_types.h>
 
 namespace engine {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include <engine/core/ref.h>
-#include <engine/ui/toggle.h>
-#include <engine/ui/toggle_group.h>
+#include <engine/ui/controls/toggle.h>
+#include <engine/ui/controls/toggle_group.h>
 
 namespace foundation::CollectionExtensions {
 

@@ -2,9 +2,9 @@
 #include "ui_fixture.h"
 
 #include <engine/ui/canvas_group.h>
-#include <engine/ui/slider.h>
-#include <engine/ui/toggle.h>
-#include <engine/ui/toggle_group.h>
+#include <engine/ui/controls/slider.h>
+#include <engine/ui/controls/toggle.h>
+#include <engine/ui/controls/toggle_group.h>
 
 namespace {
 

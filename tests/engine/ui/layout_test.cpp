@@ -1,8 +1,8 @@
 // Rows, columns, grids and size fitting; layout runs only when something changed.
 #include "ui_fixture.h"
 
-#include <engine/ui/layout_group.h>
-#include <engine/ui/layout_rebuilder.h>
+#include <engine/ui/layout/layout_group.h>
+#include <engine/ui/layout/layout_rebuilder.h>
 
 namespace {
 

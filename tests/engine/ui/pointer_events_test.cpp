@@ -5,9 +5,9 @@
 
 #include <engine/core/time.h>
 #include <engine/ui/canvas_group.h>
-#include <engine/ui/event_handlers.h>
+#include <engine/ui/controls/scroll_rect.h>
+#include <engine/ui/events/event_handlers.h>
 #include <engine/ui/rect_mask.h>
-#include <engine/ui/scroll_rect.h>
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "ui_fixture.h"
 
 #include <engine/core/time.h>
-#include <engine/ui/button.h>
-#include <engine/ui/scroll_rect.h>
+#include <engine/ui/controls/button.h>
+#include <engine/ui/controls/scroll_rect.h>
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <support/log_capture.h>
 
 #include <engine/core/time.h>
-#include <engine/ui/button.h>
+#include <engine/ui/controls/button.h>
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <engine/text/fallback_fonts.h>
 #include <engine/text/font_files.h>
 #include <engine/text/localization.h>
-#include <engine/ui/text.h>
+#include <engine/ui/graphics/text.h>
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The fixed and the repositionable touch stick.
 #include "ui_fixture.h"
 
-#include <engine/ui/repositionable_touch_joystick.h>
-#include <engine/ui/touch_joystick.h>
+#include <engine/ui/controls/repositionable_touch_joystick.h>
+#include <engine/ui/controls/touch_joystick.h>
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <engine/content/content_library.h>
 #include <engine/content/instantiate.h>
 #include <engine/engine_types.h>
-#include <engine/ui/button.h>
-#include <engine/ui/dropdown.h>
-#include <engine/ui/layout_group.h>
-#include <engine/ui/repositionable_touch_joystick.h>
-#include <engine/ui/scroll_rect.h>
-#include <engine/ui/slider.h>
-#include <engine/ui/text.h>
-#include <engine/ui/toggle.h>
+#include <engine/ui/controls/button.h>
+#include <engine/ui/controls/dropdown.h>
+#include <engine/ui/controls/repositionable_touch_joystick.h>
+#include <engine/ui/controls/scroll_rect.h>
+#include <engine/ui/controls/slider.h>
+#include <engine/ui/controls/toggle.h>
+#include <engine/ui/graphics/text.h>
+#include <engine/ui/layout/layout_group.h>
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <engine/render/sprite.h>
 #include <engine/render/texture.h>
 #include <engine/ui/canvas.h>
-#include <engine/ui/event_system.h>
-#include <engine/ui/image.h>
+#include <engine/ui/events/event_system.h>
+#include <engine/ui/graphics/image.h>
 #include <engine/ui/rect_transform.h>
 #include <engine/ui/ui_system.h>
 

@@ -4,8 +4,8 @@
 #include <engine/input/input_action_asset.h>
 #include <engine/input/input_composite.h>
 #include <engine/input/input_system.h>
-#include <engine/ui/button.h>
-#include <engine/ui/ui_input_module.h>
+#include <engine/ui/controls/button.h>
+#include <engine/ui/events/ui_input_module.h>
 
 namespace {
 

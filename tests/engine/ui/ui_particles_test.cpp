@@ -3,8 +3,8 @@
 #include "ui_fixture.h"
 
 #include <engine/render/particles/particle_system.h>
+#include <engine/ui/graphics/ui_particles.h>
 #include <engine/ui/rect_mask.h>
-#include <engine/ui/ui_particles.h>
 
 namespace {
 
