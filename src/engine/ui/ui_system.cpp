@@ -1,8 +1,10 @@
 #include <algorithm>
 
+#include <engine/content/content_library.h>
 #include <engine/render/render_system.h>
 #include <engine/scene/scene_object.h>
 #include <engine/text/fallback_fonts.h>
+#include <engine/text/font_asset.h>
 #include <engine/ui/canvas.h>
 #include <engine/ui/events/event_system.h>
 #include <engine/ui/events/ui_input_module.h>
@@ -44,6 +46,7 @@ void UiSystem::OnWorldEnding() {
     _layoutQueue.clear();
     _atlasTexture.reset();
     _textMaterial.reset();
+    _defaultFont.reset();
 }
 
 void UiSystem::UpdateCanvases() {
@@ -147,6 +150,17 @@ void UiSystem::RebuildAllTexts() {
 const std::shared_ptr<Material>& UiSystem::TextMaterial() {
     if (!_textMaterial) _textMaterial = Material::Create(Shader::Find("ui_text"));
     return _textMaterial;
+}
+
+std::shared_ptr<const Font> UiSystem::DefaultFont() {
+    if (_defaultFont || _defaultFontLooked) return _defaultFont;
+    World* world = World::TryCurrent();
+    const ContentLibrary* library = world ? world->FindSystem<ContentLibrary>() : nullptr;
+    if (!library) return nullptr;
+    // Looked up once: a missing or unreadable font is not looked for every frame.
+    _defaultFontLooked = true;
+    if (auto* asset = library->FindAsset<FontAsset>(Text::DEFAULT_FONT)) _defaultFont = asset->Get();
+    return _defaultFont;
 }
 
 void UiSystem::CheckFallbackFonts() {

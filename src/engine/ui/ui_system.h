@@ -59,6 +59,10 @@ public:
     const Texture* AtlasTexture();
     /// The material of texts without an outline (content/shaders/ui_text.glsl).
     const std::shared_ptr<Material>& TextMaterial();
+    /// The font of texts that name none: the one set, else the content's Text::DEFAULT_FONT asset
+    /// (when the content library has it); none without either.
+    std::shared_ptr<const Font> DefaultFont();
+    void SetDefaultFont(std::shared_ptr<const Font> font) { _defaultFont = std::move(font); }
     void AddText(Text& text);
     void RemoveText(Text& text);
     /// Lays out every text again (fonts or strings changed under them).
@@ -82,6 +86,8 @@ private:
     std::vector<std::uint8_t> _atlasRgba;
     std::vector<std::uint32_t> _fallbackIds;
     std::shared_ptr<Material> _textMaterial;
+    std::shared_ptr<const Font> _defaultFont;
+    bool _defaultFontLooked = false;
     Vector2Int _atlasSizeSeen{0};
 };
 

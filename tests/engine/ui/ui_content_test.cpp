@@ -85,6 +85,11 @@ TEST_F(UiContentTest, Dropdown_OpensAListOfItsOptionsAndChoosesOne) {
     engine::SceneObject* list = dropdown.List();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->Parent(), menu);
+    // It hangs below the dropdown, as wide as it.
+    const auto below = list->GetComponent<engine::RectTransform>()->WorldCorners();
+    const auto control = dropdown.GetComponent<engine::RectTransform>()->WorldCorners();
+    EXPECT_NEAR(below[1].y, control[0].y, 1e-3f);
+    EXPECT_NEAR(below[2].x - below[1].x, control[2].x - control[1].x, 1e-3f);
     std::vector<engine::Toggle*> items;
     list->GetComponentsInChildren(items);
     ASSERT_EQ(items.size(), 3u);

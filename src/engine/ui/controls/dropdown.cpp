@@ -109,12 +109,24 @@ void Dropdown::Show() {
     });
     _blocker = blocker;
 
-    // The list: a copy of the template, moved to the top of the canvas where it stands.
+    // The list: a copy of the template, laid out where the template stands, then moved to the top
+    // of the canvas at that place and size.
     SceneObject& list = Clone(listTemplate->Object(), Placement::Under(Object().Transform()));
     list.SetName("List");
-    list.SetParent(&root->Object(), true);
     list.SetActive(true);
     _list = list;
+    if (auto* listRect = list.GetComponent<RectTransform>()) {
+        listRect->Apply();
+        const Vector2 size = listRect->Size();
+        const Vector3 at = list.Transform().Position();
+        list.SetParent(&root->Object(), true);
+        listRect->SetAnchorMin({0.5f, 0.5f});
+        listRect->SetAnchorMax({0.5f, 0.5f});
+        listRect->SetSizeDelta(size);
+        list.Transform().SetPosition(at);
+    } else {
+        list.SetParent(&root->Object(), true);
+    }
 
     Toggle* item = list.GetComponentInChildren<Toggle>(Include::Inactive);
     if (!item) return;

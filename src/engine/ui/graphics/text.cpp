@@ -46,7 +46,8 @@ void Text::SetFont(std::shared_ptr<const Font> font) {
 std::shared_ptr<const Font> Text::GetFont() const {
     if (_font) return _font;
     if (FontAsset* asset = _fontAsset.TryGet()) return asset->Get();
-    return nullptr;
+    UiSystem* ui = UiSystem::TryCurrent();
+    return ui ? ui->DefaultFont() : nullptr;
 }
 
 void Text::Refresh() {

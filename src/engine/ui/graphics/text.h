@@ -34,6 +34,9 @@ struct Locale;
 
 class Text final : public Graphic, public ILayoutElement {
 public:
+    /// The font asset a text without a font of its own uses: the game's font (content/data/Fonts).
+    static constexpr const char* DEFAULT_FONT = "Fonts/QuicksandBold";
+
     static void Describe(Schema<Text>& schema);
 
     /// The string as shown: the localized one when set, else the one set; colour tags included.
@@ -48,6 +51,7 @@ public:
     void SetStyle(const TextStyle& style);
     /// Sets the font by code; it replaces the authored font asset's.
     void SetFont(std::shared_ptr<const Font> font);
+    /// The font set by code, else the authored asset's, else the default font (UiSystem::DefaultFont).
     std::shared_ptr<const Font> GetFont() const;
 
     /// Resolves the string again and lays the text out before the next picture.
