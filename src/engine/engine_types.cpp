@@ -9,6 +9,7 @@
 #include <engine/render/render_types.h>
 #include <engine/text/text_types.h>
 #include <engine/tween/tween_content.h>
+#include <engine/ui/ui_types.h>
 
 namespace engine {
 
@@ -23,6 +24,7 @@ void RegisterEngineTypes(ContentRegistry& registry) {
     RegisterParticleTypes(registry);
     RegisterTextTypes(registry);
     RegisterTweenTypes(registry);
+    RegisterUiTypes(registry);
 }
 
 } // namespace engine
