@@ -77,6 +77,11 @@ engine::TweenHandle BindToAlpha(const engine::TweenBuilder<float>& tween,
         target, [](engine::SpriteRenderer& renderer, const float& value) { SetAlpha(value, renderer); });
 }
 
+engine::TweenHandle BindToAlpha(const engine::TweenBuilder<float>& tween,
+                                const engine::Ref<engine::Graphic>& target) {
+    return tween.Bind(target, [](engine::Graphic& graphic, const float& value) { SetAlpha(value, graphic); });
+}
+
 engine::TweenHandle BindToSortingLayer(const engine::TweenBuilder<std::int32_t>& tween,
                                        const engine::Ref<engine::SpriteRenderer>& target) {
     return tween.Bind(target, [](engine::SpriteRenderer& renderer, const std::int32_t& value) {
@@ -94,6 +99,12 @@ engine::TweenHandle BindToFoV(const engine::TweenBuilder<float>& tween,
                               const engine::Ref<engine::Camera>& target) {
     Error::IsNull(target);
     return tween.Bind(target, &engine::Camera::SetOrthographicSize);
+}
+
+engine::TweenHandle BindToValue(const engine::TweenBuilder<float>& tween,
+                                const engine::Ref<engine::Slider>& target) {
+    Error::IsNull(target);
+    return tween.Bind(target, &engine::Slider::SetValue);
 }
 
 engine::TweenHandle BindToPositionRelative(const engine::TweenBuilder<engine::Vector2>& tween,
@@ -130,6 +141,12 @@ void SetAlpha(float alpha, engine::SpriteRenderer& renderer) {
     engine::Color color = renderer.GetColor();
     color.a = alpha;
     renderer.SetColor(color);
+}
+
+void SetAlpha(float alpha, engine::Graphic& graphic) {
+    engine::Color color = graphic.GetColor();
+    color.a = alpha;
+    graphic.SetColor(color);
 }
 
 void SetRenderLayer(std::int32_t layer, engine::SpriteRenderer& renderer) {

@@ -8,7 +8,8 @@
 //
 // A tween whose target is gone ends (the tweening facility's rule); the
 // relative-position binding also ends once the object it follows is gone, and
-// the field-of-view binding checks its target first (NullReferenceError). The
+// the field-of-view and slider bindings check their target first
+// (NullReferenceError). The
 // setters are plain functions: binding allocates nothing but the flipbook's
 // copy of its sprites.
 #pragma once
@@ -25,6 +26,8 @@
 #include <engine/render/sprite_renderer.h>
 #include <engine/scene/scene_object.h>
 #include <engine/tween/tween_builder.h>
+#include <engine/ui/controls/slider.h>
+#include <engine/ui/graphics/graphic.h>
 #include <foundation/math/closed_range.h>
 
 namespace foundation::TweenExtensions {
@@ -35,6 +38,9 @@ engine::TweenHandle BindToLocalScale(const engine::TweenBuilder<float>& tween,
 /// Colour := (r, g, b, v), the renderer's red, green and blue read back and kept.
 engine::TweenHandle BindToAlpha(const engine::TweenBuilder<float>& tween,
                                 const engine::Ref<engine::SpriteRenderer>& target);
+/// The same for an interface graphic.
+engine::TweenHandle BindToAlpha(const engine::TweenBuilder<float>& tween,
+                                const engine::Ref<engine::Graphic>& target);
 /// Sorting layer := the layer at index v (SetRenderLayer); an index past the layers raises, which
 /// ends the tween with a logged error.
 engine::TweenHandle BindToSortingLayer(const engine::TweenBuilder<std::int32_t>& tween,
@@ -48,6 +54,10 @@ engine::TweenHandle BindToMaterialVector(const engine::TweenBuilder<engine::Vect
 /// NullReferenceError when there is no camera.
 engine::TweenHandle BindToFoV(const engine::TweenBuilder<float>& tween,
                               const engine::Ref<engine::Camera>& target);
+/// The slider's value := v, through SetValue, which notifies when the value changes. Raises
+/// NullReferenceError when there is no slider.
+engine::TweenHandle BindToValue(const engine::TweenBuilder<float>& tween,
+                                const engine::Ref<engine::Slider>& target);
 /// World position := (v.x + p.x, v.y + p.y, 0), p the world position of `relativeTo` at each
 /// value, so the target follows a moving reference and always sits at z 0.
 engine::TweenHandle BindToPositionRelative(const engine::TweenBuilder<engine::Vector2>& tween,
@@ -66,6 +76,7 @@ engine::TweenHandle BindFlipbook(const engine::TweenBuilder<std::int32_t>& tween
 
 /// Sets the colour's alpha, keeping red, green and blue.
 void SetAlpha(float alpha, engine::SpriteRenderer& renderer);
+void SetAlpha(float alpha, engine::Graphic& graphic);
 /// Sets the sorting layer by its index; raises ArgumentOutOfRangeError past the layers.
 void SetRenderLayer(std::int32_t layer, engine::SpriteRenderer& renderer);
 

@@ -10,6 +10,9 @@
 #include <engine/render/sorting_layer.h>
 #include <engine/render/sprite_renderer.h>
 #include <engine/render/texture.h>
+#include <engine/ui/controls/slider.h>
+#include <engine/ui/graphics/image.h>
+#include <engine/ui/rect_transform.h>
 #include <foundation/tween/tween_extensions.h>
 
 namespace {
@@ -121,6 +124,30 @@ TEST_F(TweenExtensions, AlphaKeepsTheTint) {
     TE::BindToAlpha(engine::Tween(1.f, 0.f, 1.f), renderer);
     Frames(2, 0.25);
     EXPECT_EQ(renderer.GetColor(), (engine::Color{0.2f, 0.4f, 0.6f, 0.5f}));
+}
+
+TEST_F(TweenExtensions, AlphaOfAnInterfaceGraphicKeepsItsTintToo) {
+    engine::SceneObject& panel = Object("Panel");
+    panel.AddComponent<engine::RectTransform>();
+    auto& image = panel.AddComponent<engine::Image>();
+    image.SetColor({0.2f, 0.4f, 0.6f, 1.f});
+    TE::BindToAlpha(engine::Tween(1.f, 0.f, 1.f), engine::Ref<engine::Graphic>(image));
+    Frames(2, 0.25);
+    EXPECT_EQ(image.GetColor(), (engine::Color{0.2f, 0.4f, 0.6f, 0.5f}));
+}
+
+TEST_F(TweenExtensions, SliderValueChecksItsSliderAndNotifies) {
+    EXPECT_THROW(TE::BindToValue(engine::Tween(0.f, 1.f, 1.f), engine::Ref<engine::Slider>()),
+                 engine::NullReferenceError);
+    engine::SceneObject& track = Object("Track");
+    track.AddComponent<engine::RectTransform>();
+    auto& slider = track.AddComponent<engine::Slider>();
+    int changes = 0;
+    slider.OnValueChanged.Add(slider, [&changes](float) { ++changes; });
+    TE::BindToValue(engine::Tween(0.f, 1.f, 1.f), slider);
+    Frames(2, 0.25);
+    EXPECT_EQ(slider.Value(), 0.5f);
+    EXPECT_EQ(changes, 2); // the start value is the slider's own, so only the moves notify
 }
 
 TEST_F(TweenExtensions, ScaleSortingLayerAndMaterialVectorBindings) {
