@@ -2,6 +2,7 @@
 #include <engine/audio/audio_types.h>
 #include <engine/content/content_registry.h>
 #include <engine/engine_types.h>
+#include <engine/feedback/feedback_types.h>
 #include <engine/input/input_types.h>
 #include <engine/physics/physics_content.h>
 #include <engine/render/particles/particle_types.h>
@@ -16,6 +17,7 @@ void RegisterEngineTypes(ContentRegistry& registry) {
     // One line a module, in the order of the folders.
     RegisterAnimationTypes(registry);
     RegisterAudioTypes(registry);
+    RegisterFeedbackTypes(registry);
     RegisterInputTypes(registry);
     RegisterPhysicsTypes(registry);
     RegisterRenderTypes(registry);
