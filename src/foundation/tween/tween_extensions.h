@@ -9,9 +9,8 @@
 // A tween whose target is gone ends (the tweening facility's rule); the
 // relative-position binding also ends once the object it follows is gone, and
 // the field-of-view and slider bindings check their target first
-// (NullReferenceError). The
-// setters are plain functions: binding allocates nothing but the flipbook's
-// copy of its sprites.
+// (NullReferenceError). The setters are plain functions: binding allocates
+// nothing but the flipbook's copy of its sprites.
 #pragma once
 
 #include <cstdint>
