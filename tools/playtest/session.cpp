@@ -12,6 +12,8 @@
 #include <engine/render/render_system.h>
 #include <engine/scene/scene_object.h>
 #include <engine/scene/transform.h>
+#include <engine/ui/graphics/text.h>
+#include <engine/ui/rect_utility.h>
 #include <game/flow/game_boot.h>
 #include <tools/playtest/session.h>
 
@@ -109,12 +111,15 @@ engine::SceneObject* Session::Find(std::string_view nameOrPath) const {
     return nullptr;
 }
 
-std::optional<std::string> Session::TextOf(const engine::SceneObject& /*object*/) const {
-    // The interface's text component shows text; until the game has one, nothing does.
-    return std::nullopt;
+std::optional<std::string> Session::TextOf(const engine::SceneObject& object) const {
+    const engine::Text* text = object.GetComponentInChildren<engine::Text>(engine::Include::Inactive);
+    if (!text) return std::nullopt;
+    return text->ShownText();
 }
 
 std::optional<engine::Vector2> Session::ScreenPointOf(const engine::SceneObject& object) const {
+    // An interface object is where its canvas puts it; anything else is where the camera sees it.
+    if (std::optional<engine::Rect> rect = engine::RectUtility::ScreenRectOf(object)) return rect->Center();
     const engine::Camera* camera = engine::Camera::Main();
     if (!camera) return std::nullopt;
     const engine::Vector3 position = object.Transform().Position();

@@ -48,6 +48,10 @@ const ContentType* ContentRegistry::FindDataAsset(std::string_view name) const {
     return FindNamed(name, ContentType::Category::DataAsset);
 }
 
+const ContentType* ContentRegistry::FindRecord(std::string_view name) const {
+    return FindNamed(name, ContentType::Category::Record);
+}
+
 const ContentType* ContentRegistry::FindType(std::type_index type) const {
     const auto found = _byType.find(type);
     return found != _byType.end() ? found->second : nullptr;

@@ -73,6 +73,8 @@ public:
 
     const ContentType* FindComponent(std::string_view name) const;
     const ContentType* FindDataAsset(std::string_view name) const;
+    /// A plain record type by its registered name, for fields that hold records of several types.
+    const ContentType* FindRecord(std::string_view name) const;
     /// Any registered type but enums, by its C++ type.
     const ContentType* FindType(std::type_index type) const;
     const EnumType* FindEnum(std::type_index type) const;

@@ -8,6 +8,7 @@
 #include <engine/tasks/task_scheduler.h>
 #include <engine/text/localization.h>
 #include <engine/tween/tween_runner.h>
+#include <engine/ui/ui_system.h>
 
 namespace engine::detail {
 
@@ -27,6 +28,9 @@ void InstallCoreSystems(World& world) {
     world.AddSystem<ParticleSimulation>();
     // The string tables take no part in the frame.
     world.AddSystem<Localization>();
+    // The interface lays out and handles input before the update callbacks, and builds its
+    // meshes after late update, ready for drawing.
+    world.AddSystem<UiSystem>();
     // Sound runs at the end of the frame, after everything that starts or changes it.
     world.AddSystem<AudioSystem>();
     // Draws in the render phase; without a display it keeps its lists and draws nothing.

@@ -6,10 +6,13 @@
 // other small trivially copyable value takes the caller's.
 //
 // A setter is what a tween calls with every new value on its target: a member
-// function, a field, or a small callable `setter(target, value)`.
+// function, a field, or a small callable `setter(target, value)`. A setter that
+// also reads another object may return TweenWrite: TargetGone ends the tween as
+// though its own target were gone, without a write.
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <type_traits>
 
@@ -21,6 +24,9 @@ namespace engine {
 
 template <class T>
 using TweenAdapter = T (*)(const T& from, const T& to, float progress);
+
+/// What a setter may return: TargetGone when something it needs besides its target has died.
+enum class TweenWrite : std::uint8_t { Written, TargetGone };
 
 /// Values that fit a tween's record.
 template <class T>
@@ -55,6 +61,8 @@ bool WriteValue(const TweenRecord& record, float easedProgress) {
     const Setter& setter = record.setter.As<Setter>();
     if constexpr (std::is_member_object_pointer_v<Setter>) {
         target->*setter = value;
+    } else if constexpr (std::is_same_v<std::invoke_result_t<const Setter&, Target&, const T&>, TweenWrite>) {
+        return std::invoke(setter, *target, value) == TweenWrite::Written;
     } else {
         std::invoke(setter, *target, value);
     }

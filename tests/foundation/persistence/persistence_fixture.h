@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <stdlib.h>
+#include <support/data_folder.h>
 
 #include <engine/core/paths.h>
 #include <foundation/persistence/json_value.h>
@@ -22,38 +23,9 @@ namespace persistence_test {
 
 namespace fs = std::filesystem;
 
-/// A fresh folder that is the user's data folder while it lives.
-class TemporaryDataFolder {
-public:
-    TemporaryDataFolder() {
-        std::string pattern = (fs::temp_directory_path() / "simmerdeep-test-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("Could not make a temporary folder");
-        _path = pattern;
-        engine::Paths::SetPersistentDataFolder(_path);
-    }
-    ~TemporaryDataFolder() {
-        engine::Paths::SetPersistentDataFolder({});
-        std::error_code ignored;
-        fs::remove_all(_path, ignored);
-    }
-    TemporaryDataFolder(const TemporaryDataFolder&) = delete;
-    TemporaryDataFolder& operator=(const TemporaryDataFolder&) = delete;
-
-    const fs::path& Path() const noexcept { return _path; }
-
-private:
-    fs::path _path;
-};
-
-inline std::string ReadText(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteText(const fs::path& path, std::string_view text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
+using testing_support::ReadText;
+using testing_support::TemporaryDataFolder;
+using testing_support::WriteText;
 
 /// The record of the tests. Its defaults differ from its emptied state.
 struct Pantry {

@@ -124,7 +124,7 @@ TEST_F(HideCursorTest, DisabledItStillFollowsWatchedDevicesButNotNewOnes) {
     EXPECT_TRUE(Visible());
 }
 
-TEST_F(HideCursorTest, ItsWatchesGoWithIt) {
+TEST_F(HideCursorTest, ADestroyedComponentNoLongerChangesTheCursor) {
     Add(MOUSE, engine::DeviceClass::Mouse);
     Add(PAD, engine::DeviceClass::Gamepad);
     HideCursorOnControllerInput& hider = Start();

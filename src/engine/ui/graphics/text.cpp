@@ -1,0 +1,173 @@
+#include <limits>
+
+#include <engine/text/localization.h>
+#include <engine/ui/graphics/text.h>
+#include <engine/ui/rect_transform.h>
+#include <engine/ui/ui_system.h>
+
+namespace engine {
+namespace {
+/// A box no text fills, for measuring.
+constexpr float UNBOUNDED = 1.0e6f;
+} // namespace
+
+void Text::Describe(Schema<Text>& schema) {
+    DescribeGraphic(schema);
+    schema.Field("text", &Text::_text);
+    schema.Field("localized", &Text::_localized);
+    schema.Field("font", &Text::_fontAsset);
+    schema.Field("style", &Text::_style);
+}
+
+void Text::SetText(std::string text) {
+    _localized = LocalizedString();
+    if (text == _text && _shown == _text) return;
+    _text = std::move(text);
+    Resolve();
+}
+
+void Text::SetLocalized(LocalizedString string) {
+    _localized = std::move(string);
+    Resolve();
+}
+
+void Text::SetStyle(const TextStyle& style) {
+    if (style == _style) return;
+    _style = style;
+    Changed();
+}
+
+void Text::SetFont(std::shared_ptr<const Font> font) {
+    if (font == _font) return;
+    _font = std::move(font);
+    Changed();
+}
+
+std::shared_ptr<const Font> Text::GetFont() const {
+    if (_font) return _font;
+    if (FontAsset* asset = _fontAsset.TryGet()) return asset->Get();
+    UiSystem* ui = UiSystem::TryCurrent();
+    return ui ? ui->DefaultFont() : nullptr;
+}
+
+void Text::Refresh() {
+    _shown.clear();
+    Resolve();
+    Changed();
+}
+
+void Text::Resolve() {
+    std::string shown = _localized.IsEmpty() ? _text : _localized.Resolve();
+    if (shown == _shown && !_layoutDirty) return;
+    _shown = std::move(shown);
+    Changed();
+}
+
+void Text::Changed() {
+    _layoutDirty = true;
+    _preferredWidth = _preferredHeight = _preferredHeightForWidth = -1.f;
+    SetVerticesDirty();
+    SetLayoutDirty();
+}
+
+void Text::OnEnable() {
+    Graphic::OnEnable();
+    if (UiSystem* ui = UiSystem::TryCurrent()) ui->AddText(*this);
+    if (World* world = World::TryCurrent(); world && world->FindSystem<Localization>())
+        Localization::Current().OnLocaleChanged.Add(this, &Text::OnLocaleChanged);
+    Resolve();
+}
+
+void Text::OnDisable() {
+    Graphic::OnDisable();
+    if (UiSystem* ui = UiSystem::TryCurrent()) ui->RemoveText(*this);
+    if (World* world = World::TryCurrent(); world && world->FindSystem<Localization>())
+        Localization::Current().OnLocaleChanged.Remove(this, &Text::OnLocaleChanged);
+}
+
+void Text::OnLocaleChanged(const Locale&) {
+    // The string may change, and shaping and line breaks follow the language either way.
+    Refresh();
+}
+
+TextLayout Text::LayOut(Vector2 box, bool wrap) const {
+    UiSystem* ui = UiSystem::TryCurrent();
+    const std::shared_ptr<const Font> font = GetFont();
+    if (!ui || !font) return {};
+    TextStyle style = _style;
+    style.wrap = style.wrap && wrap;
+    const std::shared_ptr<const Font> fonts[] = {font};
+    std::string_view language;
+    if (World* world = World::TryCurrent(); world && world->FindSystem<Localization>())
+        language = Localization::Current().SelectedLocale().code;
+    return LayOutText({.text = _shown, .fonts = fonts, .style = style, .box = box, .language = language},
+                      ui->Atlas());
+}
+
+const TextLayout& Text::Layout() {
+    const auto* rect = GetComponent<RectTransform>();
+    const Vector2 box = rect ? rect->Size() : Vector2{0.f};
+    if (_layoutDirty || box != _laidOutBox) {
+        _layout = LayOut(box, true);
+        _laidOutBox = box;
+        _layoutDirty = false;
+        if (_style.outlineWidth > 0.f) {
+            if (!_outlineMaterial) _outlineMaterial = UiSystem::Current().TextMaterial()->Clone();
+            _outlineMaterial->SetColor("_OutlineColor", _style.outlineColor);
+            const float edge = _layout.quads.empty() ? SDF_EDGE : _layout.quads.front().outlineEdge;
+            _outlineMaterial->SetFloat("_OutlineEdge", edge);
+        } else {
+            _outlineMaterial.reset();
+        }
+    }
+    return _layout;
+}
+
+void Text::OnPopulateMesh(MeshBuilder& mesh) {
+    mesh.Clear();
+    const TextLayout& layout = Layout();
+    UiSystem* ui = UiSystem::TryCurrent();
+    if (!ui || layout.quads.empty()) return;
+    // The atlas may have grown since the layout: its glyphs keep their pixels.
+    const Vector2 atlasNow{ui->Atlas().Size()};
+    const Vector2 uvScale = Vector2{layout.atlasSize} / atlasNow;
+    const engine::Rect r = GetRectTransform().GetRect();
+    const Vector2 origin{r.x, r.y};
+    const Color tint = GetColor();
+    for (const GlyphQuad& quad : layout.quads) {
+        const Color32 c = Color32::From(quad.color * tint);
+        const Vector2 lo = origin + quad.min, hi = origin + quad.max;
+        const Vector2 uvLo = quad.uvMin * uvScale, uvHi = quad.uvMax * uvScale;
+        mesh.AddQuad({lo, uvLo, c}, {{lo.x, hi.y}, {uvLo.x, uvHi.y}, c}, {hi, uvHi, c},
+                     {{hi.x, lo.y}, {uvHi.x, uvLo.y}, c});
+    }
+}
+
+const Texture* Text::MainTexture() const {
+    UiSystem* ui = UiSystem::TryCurrent();
+    return ui ? ui->AtlasTexture() : nullptr;
+}
+
+const Material* Text::DrawMaterial() const {
+    if (const Material* own = Graphic::DrawMaterial()) return own;
+    if (_outlineMaterial) return _outlineMaterial.get();
+    UiSystem* ui = UiSystem::TryCurrent();
+    return ui ? ui->TextMaterial().get() : nullptr;
+}
+
+float Text::PreferredWidth() const {
+    if (_preferredWidth < 0.f) _preferredWidth = LayOut({UNBOUNDED, UNBOUNDED}, false).bounds.width;
+    return _preferredWidth;
+}
+
+float Text::PreferredHeight() const {
+    const auto* rect = GetComponent<RectTransform>();
+    const float width = rect ? rect->Size().x : UNBOUNDED;
+    if (_preferredHeight < 0.f || width != _preferredHeightForWidth) {
+        _preferredHeight = LayOut({width, UNBOUNDED}, true).bounds.height;
+        _preferredHeightForWidth = width;
+    }
+    return _preferredHeight;
+}
+
+} // namespace engine

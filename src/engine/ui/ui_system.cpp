@@ -1,0 +1,194 @@
+#include <algorithm>
+
+#include <engine/content/content_library.h>
+#include <engine/render/render_system.h>
+#include <engine/scene/scene_object.h>
+#include <engine/text/fallback_fonts.h>
+#include <engine/text/font_asset.h>
+#include <engine/ui/canvas.h>
+#include <engine/ui/events/event_system.h>
+#include <engine/ui/events/ui_input_module.h>
+#include <engine/ui/graphics/text.h>
+#include <engine/ui/layout/layout_rebuilder.h>
+#include <engine/ui/rect_transform.h>
+#include <engine/ui/ui_system.h>
+
+namespace engine {
+
+UiSystem& UiSystem::Current() {
+    return World::Current().System<UiSystem>();
+}
+
+UiSystem* UiSystem::TryCurrent() noexcept {
+    World* world = World::TryCurrent();
+    return world ? world->FindSystem<UiSystem>() : nullptr;
+}
+
+UiSystem::UiSystem() = default;
+UiSystem::~UiSystem() = default;
+
+void UiSystem::RunPhase(FramePhase phase) {
+    if (phase == FramePhase::Update) {
+        UpdateCanvases();
+        if (UiInputModule* module = UiInputModule::Current(); module && module->IsActiveAndEnabled())
+            module->Feed(_input);
+        if (EventSystem* events = EventSystem::Current(); events && events->IsActiveAndEnabled())
+            events->Process(_input);
+        _input.EndFrame();
+    } else if (phase == FramePhase::AfterLateUpdate) {
+        UpdateCanvases();
+    }
+}
+
+void UiSystem::OnWorldEnding() {
+    _canvases.clear();
+    _texts.clear();
+    _layoutQueue.clear();
+    _atlasTexture.reset();
+    _textMaterial.reset();
+    _defaultFont.reset();
+}
+
+void UiSystem::UpdateCanvases() {
+    CheckFallbackFonts();
+    const RenderSystem* render = RenderSystem::TryCurrent();
+    const Vector2Int screen = render ? render->ScreenSize() : Vector2Int{1280, 720};
+    std::erase_if(_canvases, [](const Ref<Canvas>& ref) { return !ref.IsAlive(); });
+    // Fit first, so that layout sees the screen's size; then lay out; then build meshes.
+    for (const Ref<Canvas>& ref : _canvases) {
+        Canvas& canvas = ref.Get();
+        if (canvas.IsRootCanvas()) canvas.UpdateCanvas(screen);
+    }
+    if (RunLayouts()) {
+        for (const Ref<Canvas>& ref : _canvases) {
+            Canvas& canvas = ref.Get();
+            if (canvas.IsRootCanvas()) canvas.UpdateCanvas(screen);
+        }
+    }
+}
+
+std::span<const Canvas* const> UiSystem::CanvasesFrontToBack() {
+    _ordered.clear();
+    for (const Ref<Canvas>& ref : _canvases) {
+        const Canvas* canvas = ref.TryGet();
+        if (canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) _ordered.push_back(canvas);
+    }
+    // Later canvases of equal order draw on top, so they come first here (few canvases: insertion).
+    std::reverse(_ordered.begin(), _ordered.end());
+    const auto inFront = [](const Canvas* a, const Canvas* b) {
+        const bool overlayA = a->RenderMode() == CanvasRenderMode::ScreenSpaceOverlay;
+        const bool overlayB = b->RenderMode() == CanvasRenderMode::ScreenSpaceOverlay;
+        if (overlayA != overlayB) return overlayA;
+        if (!overlayA && a->GetSortingLayer().Index() != b->GetSortingLayer().Index())
+            return a->GetSortingLayer().Index() > b->GetSortingLayer().Index();
+        if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() > b->SortingOrder();
+        if (!overlayA) return a->Transform().Position().y < b->Transform().Position().y;
+        return false;
+    };
+    for (std::size_t i = 1; i < _ordered.size(); ++i) {
+        for (std::size_t j = i; j > 0 && inFront(_ordered[j], _ordered[j - 1]); --j)
+            std::swap(_ordered[j], _ordered[j - 1]);
+    }
+    return _ordered;
+}
+
+void UiSystem::QueueLayout(RectTransform& root) {
+    const Ref<RectTransform> ref(root);
+    if (std::find(_layoutQueue.begin(), _layoutQueue.end(), ref) == _layoutQueue.end())
+        _layoutQueue.push_back(ref);
+}
+
+bool UiSystem::RunLayouts() {
+    if (_layoutQueue.empty()) return false;
+    std::swap(_layoutRunning, _layoutQueue);
+    _layoutQueue.clear();
+    for (const Ref<RectTransform>& ref : _layoutRunning) {
+        if (RectTransform* rect = ref.TryGet(); rect && rect->Object().ActiveInHierarchy())
+            LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    }
+    _layoutRunning.clear();
+    return true;
+}
+
+const Texture* UiSystem::AtlasTexture() {
+    const AtlasChanges changes = _atlas.TakeChanges();
+    const Vector2Int size = _atlas.Size();
+    if (!_atlasTexture || changes.Any() || _atlasTexture->Size() != size) {
+        const std::span<const std::uint8_t> field = _atlas.Pixels();
+        _atlasRgba.resize(field.size() * 4);
+        for (std::size_t i = 0; i < field.size(); ++i) {
+            const std::uint8_t d = field[i];
+            _atlasRgba[i * 4 + 0] = d;
+            _atlasRgba[i * 4 + 1] = d;
+            _atlasRgba[i * 4 + 2] = d;
+            _atlasRgba[i * 4 + 3] = d;
+        }
+        if (!_atlasTexture || _atlasTexture->Size() != size) {
+            _atlasTexture = Texture::FromPixels(size, _atlasRgba, FilterMode::Bilinear);
+        } else {
+            _atlasTexture->SetPixels(_atlasRgba);
+        }
+    }
+    return _atlasTexture.get();
+}
+
+void UiSystem::AddText(Text& text) {
+    const Ref<Text> ref(text);
+    if (std::find(_texts.begin(), _texts.end(), ref) == _texts.end()) _texts.push_back(ref);
+}
+
+void UiSystem::RemoveText(Text& text) {
+    std::erase(_texts, Ref<Text>(text));
+}
+
+void UiSystem::RebuildAllTexts() {
+    std::erase_if(_texts, [](const Ref<Text>& ref) { return !ref.IsAlive(); });
+    for (const Ref<Text>& ref : _texts)
+        ref.Get().Refresh();
+}
+
+const std::shared_ptr<Material>& UiSystem::TextMaterial() {
+    if (!_textMaterial) _textMaterial = Material::Create(Shader::Find("ui_text"));
+    return _textMaterial;
+}
+
+std::shared_ptr<const Font> UiSystem::DefaultFont() {
+    if (_defaultFont || _defaultFontLooked) return _defaultFont;
+    World* world = World::TryCurrent();
+    const ContentLibrary* library = world ? world->FindSystem<ContentLibrary>() : nullptr;
+    if (!library) return nullptr;
+    // Looked up once: a missing or unreadable font is not looked for every frame.
+    _defaultFontLooked = true;
+    if (auto* asset = library->FindAsset<FontAsset>(Text::DEFAULT_FONT)) _defaultFont = asset->Get();
+    return _defaultFont;
+}
+
+void UiSystem::CheckFallbackFonts() {
+    if (_atlas.Size() != _atlasSizeSeen) {
+        // Glyphs keep their pixels when the atlas grows, but their uv change: rebuild the meshes.
+        _atlasSizeSeen = _atlas.Size();
+        for (const Ref<Text>& ref : _texts) {
+            if (Text* text = ref.TryGet()) text->SetVerticesDirty();
+        }
+    }
+    const auto fonts = FallbackFonts::All();
+    bool same = fonts.size() == _fallbackIds.size();
+    for (std::size_t i = 0; same && i < fonts.size(); ++i)
+        same = fonts[i]->Id() == _fallbackIds[i];
+    if (same) return;
+    _fallbackIds.clear();
+    for (const auto& font : fonts)
+        _fallbackIds.push_back(font->Id());
+    RebuildAllTexts();
+}
+
+void UiSystem::AddCanvas(Canvas& canvas) {
+    const Ref<Canvas> ref(canvas);
+    if (std::find(_canvases.begin(), _canvases.end(), ref) == _canvases.end()) _canvases.push_back(ref);
+}
+
+void UiSystem::RemoveCanvas(Canvas& canvas) {
+    std::erase(_canvases, Ref<Canvas>(canvas));
+}
+
+} // namespace engine

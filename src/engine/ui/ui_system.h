@@ -1,0 +1,94 @@
+// UiSystem: the interface's part of the frame, a system of every world.
+//   Update (before the update callbacks): canvases are fitted to the screen
+//       and laid out, then the current event system handles this frame's
+//       input (ui_input.h), so handlers see up-to-date rectangles;
+//   after late update: canvases are laid out again and meshes rebuilt where
+//       something changed, ready for the render phase.
+// Both run on real time, at any time scale.
+//
+// It also keeps what all texts share: the glyph atlas and its texture (the
+// atlas's changes are uploaded before drawing), and the list of texts, which
+// are all laid out again when the fallback fonts change or on request.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include <engine/core/ref.h>
+#include <engine/render/material.h>
+#include <engine/render/texture.h>
+#include <engine/scene/world.h>
+#include <engine/text/glyph_atlas.h>
+#include <engine/ui/events/ui_input.h>
+
+namespace engine {
+
+class Canvas;
+class RectTransform;
+class Text;
+
+class UiSystem final : public WorldSystem {
+public:
+    /// The current world's; raises InvalidOperationError without a world.
+    static UiSystem& Current();
+    static UiSystem* TryCurrent() noexcept;
+
+    UiSystem();
+    ~UiSystem() override;
+
+    void RunPhase(FramePhase phase) override;
+    void OnWorldEnding() override;
+
+    /// Where pointers, navigation, submit and cancel come in.
+    UiInput& Input() noexcept { return _input; }
+
+    /// Fits, lays out and rebuilds every canvas now.
+    void UpdateCanvases();
+    /// Root canvases, topmost first (the order of hits).
+    std::span<const Canvas* const> CanvasesFrontToBack();
+
+    // Layout (layout_rebuilder.h).
+    void QueueLayout(RectTransform& root);
+    /// Runs the queued layouts; returns whether there were any.
+    bool RunLayouts();
+
+    // Texts (text.h).
+    GlyphAtlas& Atlas() noexcept { return _atlas; }
+    /// The atlas as a texture, with its latest glyphs uploaded.
+    const Texture* AtlasTexture();
+    /// The material of texts without an outline (content/shaders/ui_text.glsl).
+    const std::shared_ptr<Material>& TextMaterial();
+    /// The font of texts that name none: the one set, else the content's Text::DEFAULT_FONT asset
+    /// (when the content library has it); none without either.
+    std::shared_ptr<const Font> DefaultFont();
+    void SetDefaultFont(std::shared_ptr<const Font> font) { _defaultFont = std::move(font); }
+    void AddText(Text& text);
+    void RemoveText(Text& text);
+    /// Lays out every text again (fonts or strings changed under them).
+    void RebuildAllTexts();
+
+    // Canvases register themselves while enabled.
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(Canvas& canvas);
+
+private:
+    void CheckFallbackFonts();
+
+    UiInput _input;
+    std::vector<Ref<Canvas>> _canvases;
+    std::vector<const Canvas*> _ordered; ///< Refilled by each CanvasesFrontToBack call, for its caller only.
+    std::vector<Ref<RectTransform>> _layoutQueue;
+    std::vector<Ref<RectTransform>> _layoutRunning;
+    std::vector<Ref<Text>> _texts;
+    GlyphAtlas _atlas;
+    std::shared_ptr<Texture> _atlasTexture;
+    std::vector<std::uint8_t> _atlasRgba;
+    std::vector<std::uint32_t> _fallbackIds;
+    std::shared_ptr<Material> _textMaterial;
+    std::shared_ptr<const Font> _defaultFont;
+    bool _defaultFontLooked = false;
+    Vector2Int _atlasSizeSeen{0};
+};
+
+} // namespace engine

@@ -1,0 +1,118 @@
+// Texts: drawn from the glyph atlas with their colour and outline, and laid
+// out again when the locale or the fallback fonts change.
+#include "ui_fixture.h"
+#include <support/fixtures.h>
+
+#include <engine/text/fallback_fonts.h>
+#include <engine/text/font_files.h>
+#include <engine/text/localization.h>
+#include <engine/ui/graphics/text.h>
+
+namespace {
+
+using namespace ui_testing;
+
+std::shared_ptr<const engine::Font> LoadFont(const char* file) {
+    return engine::Font::Load(engine::FontFiles::Find(file));
+}
+const std::shared_ptr<const engine::Font>& Quicksand() {
+    static const auto font = LoadFont("truetype/quicksand/Quicksand-Bold.ttf");
+    return font;
+}
+const std::shared_ptr<const engine::Font>& MicroHei() {
+    static const auto font = LoadFont("truetype/wqy/wqy-microhei.ttc");
+    return font;
+}
+
+engine::Text& AddText(engine::SceneObject& parent, engine::Rect at, std::string text, float size) {
+    engine::RectTransform& rect = AddRect(parent, at, "Text");
+    auto& label = rect.Object().AddComponent<engine::Text>();
+    label.SetFont(Quicksand());
+    engine::TextStyle style;
+    style.size = size;
+    style.horizontal = engine::HorizontalAlignment::Center;
+    style.vertical = engine::VerticalAlignment::Middle;
+    label.SetStyle(style);
+    label.SetText(std::move(text));
+    return label;
+}
+
+class TextDrawTest : public UiPixelTest {
+protected:
+    /// Counts the pixels of a frame that match a test.
+    template <class F>
+    int Count(F&& test) {
+        Frame();
+        int count = 0;
+        for (int y = 0; y < 128; ++y) {
+            for (int x = 0; x < 128; ++x)
+                count += test(ReadPixel(x, y)) ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+TEST_F(TextDrawTest, Text_DrawsItsGlyphsInItsColour) {
+    auto& text = AddText(*canvasObject, {0, 0, 128, 128}, "IIII", 64.f);
+    text.SetColor(ColorOf(GREEN));
+    const int green = Count([](Pixel p) { return p.g > 200 && p.r < 60; });
+    EXPECT_GT(green, 300);
+    EXPECT_EQ(Count([](Pixel p) { return p.r > 100; }), 0);
+    text.SetText("");
+    EXPECT_EQ(Count([](Pixel p) { return p.g > 100; }), 0);
+}
+
+TEST_F(TextDrawTest, Text_OutlineSurroundsTheGlyphs) {
+    auto& text = AddText(*canvasObject, {0, 0, 128, 128}, "I", 80.f);
+    engine::TextStyle style = text.Style();
+    style.color = engine::Color::White();
+    const int white = Count([](Pixel p) { return p.r > 200 && p.b > 200; });
+    style.outlineWidth = 0.1f;
+    style.outlineColor = ColorOf(RED);
+    text.SetStyle(style);
+    const int red = Count([](Pixel p) { return p.r > 200 && p.g < 60 && p.b < 60; });
+    const int whiteWithOutline = Count([](Pixel p) { return p.r > 200 && p.b > 200; });
+    EXPECT_GT(red, 100);
+    EXPECT_NEAR(whiteWithOutline, white, white / 5);
+}
+
+class TextBehaviourTest : public UiTest {};
+
+TEST_F(TextBehaviourTest, Text_ShowsTheLocalizedStringAndFollowsTheLocale) {
+    engine::Localization::Current().Load(testing_support::SourceFolder("tests/fixtures/text/strings"));
+    auto& text = AddText(*canvasObject, {0, 0, 128, 128}, "", 20.f);
+    const auto locales = engine::Localization::Current().Locales();
+    ASSERT_GE(locales.size(), 2u);
+    engine::LocalizedString string("Greetings", "Hello");
+    string.Set("name", std::string("cook"));
+    text.SetLocalized(string);
+    Frame();
+    const std::string first = text.ShownText();
+    EXPECT_FALSE(first.empty());
+    engine::Localization::Current().SelectLocale(locales[1].code);
+    Frame();
+    EXPECT_NE(text.ShownText(), first);
+    EXPECT_EQ(text.ShownText(), engine::Localization::Current().Resolve(string));
+}
+
+TEST_F(TextBehaviourTest, Text_IsLaidOutAgainWhenTheFallbackFontsChange) {
+    auto& text = AddText(*canvasObject, {0, 0, 128, 128}, "\xe6\x97\xa5", 20.f); // a CJK character
+    Frame();
+    const engine::Vector2 without = text.Layout().quads.at(0).uvMin;
+    engine::FallbackFonts::Add(MicroHei());
+    Frame();
+    // The character now comes from the fallback font: another glyph in the atlas.
+    EXPECT_NE(text.Layout().quads.at(0).uvMin, without);
+    EXPECT_GT(text.Mesh().VertexCount(), 0u);
+}
+
+TEST_F(TextBehaviourTest, Text_PreferredSizeFollowsTheString) {
+    auto& text = AddText(*canvasObject, {0, 0, 200, 50}, "Soup", 20.f);
+    const float width = text.PreferredWidth();
+    EXPECT_GT(width, 20.f);
+    text.SetText("Soup and stew");
+    EXPECT_GT(text.PreferredWidth(), width);
+    EXPECT_GT(text.PreferredHeight(), 10.f);
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+// Particle systems drawn inside a canvas, in its order and under its masks.
+#include "../render/particles/particle_fixture.h"
+#include "ui_fixture.h"
+
+#include <engine/render/particles/particle_system.h>
+#include <engine/ui/graphics/ui_particles.h>
+#include <engine/ui/rect_mask.h>
+
+namespace {
+
+using namespace ui_testing;
+
+class UiParticlesTest : public UiPixelTest {
+protected:
+    /// A still square particle 40 pixels wide of one colour at a point of the canvas.
+    engine::ParticleSystem& Square(engine::SceneObject& parent, engine::Vector2 at, const char* color) {
+        engine::RectTransform& rect = AddRect(parent, {at.x, at.y, 1, 1}, "Particles");
+        rect.Object().SetActive(false);
+        auto& system = rect.Object().AddComponent<engine::ParticleSystem>();
+        author.Into(system,
+                    std::string("{ looping: false, rateOverTime: 0, bursts: [{ count: 1 }], startSpeed: 0, "
+                                "startSize: 40, startLifetime: 10, startColor: '") +
+                        color + "' }");
+        rect.Object().SetActive(true);
+        return system;
+    }
+    particle_test::Author author;
+};
+
+TEST_F(UiParticlesTest, UiParticles_DrawInHierarchyOrderAndUnderMasks) {
+    engine::RectTransform& mask = AddRect(*canvasObject, {0, 0, 64, 128}, "Mask");
+    mask.Object().AddComponent<engine::RectMask>();
+    auto& group = Square(mask.Object(), {60, 64}, "#00ff00");
+    group.Object().AddComponent<engine::UiParticles>();
+    // A red child system joins the group and draws after it; the image after them covers both.
+    // Green from x 40 to 80 (cut at 64 by the mask), red from 10 to 50, both from y 44 to 84.
+    Square(group.Object(), {-30, 0}, "#ff0000");
+    AddImage(*canvasObject, {0, 80, 128, 48}, BLUE);
+    Frame();
+    Frame();
+    EXPECT_EQ(ReadPixel(55, 60), GREEN);
+    EXPECT_EQ(ReadPixel(45, 60), RED);   // the child's square overlaps the parent's
+    EXPECT_EQ(ReadPixel(70, 60), BLACK); // clipped by the mask
+    EXPECT_EQ(ReadPixel(55, 82), BLUE);  // the image after them covers them
+    group.Object().GetComponent<engine::UiParticles>()->SetIncludeChildren(false);
+    Frame();
+    EXPECT_EQ(ReadPixel(45, 60), GREEN);
+    EXPECT_EQ(ReadPixel(20, 60), BLACK);
+}
+
+} // namespace
