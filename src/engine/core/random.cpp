@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <engine/core/random.h>
+#include <engine/core/random_stream.h>
 #include <engine/core/static_state.h>
 
 namespace engine::Random {
@@ -11,46 +12,18 @@ namespace {
 
 constexpr std::uint64_t DEFAULT_SEED = 0x5157'4D45'5244'4545ull;
 
-std::uint64_t SplitMix(std::uint64_t& state) {
-    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
-std::uint32_t Rotl(std::uint32_t x, int k) {
-    return (x << k) | (x >> (32 - k));
-}
-
-/// xoshiro128**: small, fast and of good quality.
+/// The game's one generator, and the values a test has scripted for it.
 struct Generator {
-    std::array<std::uint32_t, 4> s{};
+    RandomStream stream;
     std::vector<float> script;
     std::size_t scriptNext = 0;
     std::uint64_t draws = 0;
 
-    explicit Generator(std::uint64_t seed = DEFAULT_SEED) { Reseed(seed); }
+    explicit Generator(std::uint64_t seed = DEFAULT_SEED)
+        : stream(seed) {}
 
-    void Reseed(std::uint64_t seed) {
-        std::uint64_t state = seed;
-        for (std::size_t i = 0; i < 4; i += 2) {
-            const std::uint64_t v = SplitMix(state);
-            s[i] = static_cast<std::uint32_t>(v);
-            s[i + 1] = static_cast<std::uint32_t>(v >> 32);
-        }
-    }
-
-    std::uint32_t Next() {
-        const std::uint32_t result = Rotl(s[1] * 5, 7) * 9;
-        const std::uint32_t t = s[1] << 9;
-        s[2] ^= s[0];
-        s[3] ^= s[1];
-        s[1] ^= s[2];
-        s[0] ^= s[3];
-        s[2] ^= t;
-        s[3] = Rotl(s[3], 11);
-        return result;
-    }
+    void Reseed(std::uint64_t seed) { stream.Seed(seed); }
+    std::uint32_t Next() { return stream.Next(); }
 
     bool NextScripted(float& value) {
         if (scriptNext >= script.size()) return false;
@@ -72,11 +45,6 @@ Generator& G() {
     return State().Get();
 }
 
-/// 24 random bits spread over 0 to 1 so that both ends are reachable.
-float UnitFromBits(std::uint32_t bits) {
-    return static_cast<float>(bits >> 8) * (1.f / 16777215.f);
-}
-
 } // namespace
 
 void Seed(std::uint64_t seed) {
@@ -88,7 +56,7 @@ float Value() {
     ++g.draws;
     float value;
     if (g.NextScripted(value)) return value;
-    return UnitFromBits(g.Next());
+    return g.stream.Value();
 }
 
 float Range(float first, float second) {

@@ -187,3 +187,28 @@ TEST_F(PointerEventsTest, Pointer_ScrollGoesToTheNearestScrollHandler) {
 }
 
 } // namespace
+
+namespace {
+
+/// Switches the interface's event system off from inside its own click.
+class SwitchOffOnClick final : public engine::Component, public engine::IPointerClickHandler {
+public:
+    void OnPointerClick(engine::PointerEventData& /*data*/) override { events->Object().SetActive(false); }
+    engine::EventSystem* events = nullptr;
+};
+
+TEST_F(PointerEventsTest, Pointer_AHandlerMaySwitchTheEventSystemOffMidPass) {
+    auto& image = AddImage(*canvasObject, {10, 10, 40, 40}, WHITE);
+    image.Object().AddComponent<SwitchOffOnClick>().events = events;
+    image.Object().AddComponent<Recorder>(&log, "after");
+    Mouse({20, 20}, false);
+    Click({20, 20});
+    EXPECT_FALSE(events->IsActiveAndEnabled());
+    // The rest of the click still reaches the object; the pass ends without touching freed data.
+    EXPECT_NE(std::find(log.begin(), log.end(), "after:click:-1"), log.end());
+    events->Object().SetActive(true);
+    Click({20, 20});
+    EXPECT_FALSE(events->IsActiveAndEnabled());
+}
+
+} // namespace

@@ -53,11 +53,11 @@
 #include <engine/content/schema.h>
 #include <engine/core/event.h>
 #include <engine/core/math_types.h>
+#include <engine/core/random_stream.h>
 #include <engine/render/draw_list.h>
 #include <engine/render/drawn_offset.h>
 #include <engine/render/particles/field_kind_gradient.h>
 #include <engine/render/particles/particle_draw_settings.h>
-#include <engine/render/particles/random_stream.h>
 #include <engine/render/particles/value_ranges.h>
 #include <engine/scene/component.h>
 #include <engine/tween/curve.h>

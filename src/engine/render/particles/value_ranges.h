@@ -11,7 +11,7 @@
 
 #include <engine/content/field_kind.h>
 #include <engine/core/math_types.h>
-#include <engine/render/particles/random_stream.h>
+#include <engine/core/random_stream.h>
 
 namespace engine {
 

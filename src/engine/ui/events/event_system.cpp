@@ -50,9 +50,17 @@ void EventSystem::OnEnable() {
 
 void EventSystem::OnDisable() {
     std::erase(s_systems.Get(), Ref<EventSystem>(this));
-    for (const auto& pointer : _pointers)
-        ReleasePointer(*pointer);
+    // Released from a moved-out list: their handlers may switch the system on again.
+    std::vector<std::unique_ptr<PointerEventData>> pointers = std::move(_pointers);
     _pointers.clear();
+    for (const auto& pointer : pointers)
+        ReleasePointer(*pointer);
+    // A handler of the pass that is delivering events switched the system off: the pass still
+    // holds its pointer's data.
+    if (_processing) {
+        for (auto& pointer : pointers)
+            _retired.push_back(std::move(pointer));
+    }
 }
 
 void EventSystem::SetSelectedObject(SceneObject* selected, BaseEventData* data) {
@@ -101,8 +109,16 @@ PointerEventData& EventSystem::DataFor(std::int32_t id) {
 }
 
 void EventSystem::Process(UiInput& input) {
+    _processing = true;
+    ProcessPointers(input);
+    _processing = false;
+    _retired.clear();
+}
+
+void EventSystem::ProcessPointers(UiInput& input) {
     ProcessNavigation(input);
     for (const PointerInput& pointer : input.Pointers()) {
+        if (!IsActiveAndEnabled()) return;
         const bool fresh = PointerData(pointer.id) == nullptr;
         PointerEventData& data = DataFor(pointer.id);
         data.pointerType = pointer.type;
@@ -111,6 +127,8 @@ void EventSystem::Process(UiInput& input) {
         data.position = pointer.position;
         data.scrollDelta = pointer.scroll;
         ProcessPointer(data, pointer.pressedThisFrame, pointer.releasedThisFrame);
+        // A handler may have switched the system off, which released every pointer.
+        if (!IsActiveAndEnabled()) return;
         if (pointer.ended) ReleasePointer(data);
     }
     // Pointers that the input no longer has (ended ones among them) are forgotten.

@@ -72,6 +72,7 @@ private:
     void OnDisable() override;
 
     PointerEventData& DataFor(std::int32_t id);
+    void ProcessPointers(UiInput& input);
     void ProcessPointer(PointerEventData& data, bool pressed, bool released);
     void ProcessPress(PointerEventData& data, SceneObject* over);
     void ProcessRelease(PointerEventData& data, SceneObject* over);
@@ -89,6 +90,9 @@ private:
     float _moveRepeatRate = 0.1f;
 
     std::vector<std::unique_ptr<PointerEventData>> _pointers;
+    /// Pointers released while a pass was delivering their events: kept until the pass ends.
+    std::vector<std::unique_ptr<PointerEventData>> _retired;
+    bool _processing = false;
     std::vector<RaycastResult> _hits;
     MoveDirection _heldMove = MoveDirection::None;
     double _nextMoveTime = 0.0;

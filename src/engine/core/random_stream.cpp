@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include <engine/render/particles/random_stream.h>
+#include <engine/core/random_stream.h>
 
 namespace engine {
 namespace {

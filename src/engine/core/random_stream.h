@@ -1,7 +1,7 @@
-// RandomStream: a small seeded generator that one particle system draws all its
-// randomness from, so that a system replays the same picture for the same seed
-// whatever else the game draws meanwhile. Float picks include both ends, as the
-// game's generator does (engine/core/random.h).
+// RandomStream: a small seeded generator (xoshiro128**, seeded through
+// SplitMix64). The game's generator (engine/core/random.h) draws from one; a
+// particle system keeps its own, so that it replays the same picture for the
+// same seed whatever else the game draws meanwhile. Float picks include both ends.
 #pragma once
 
 #include <array>
@@ -20,9 +20,10 @@ public:
     /// A float between the two ends, both included (either order).
     float Range(float first, float second) noexcept;
 
-private:
+    /// The next 32 random bits.
     std::uint32_t Next() noexcept;
 
+private:
     std::array<std::uint32_t, 4> _state{};
 };
 
