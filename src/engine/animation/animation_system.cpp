@@ -3,6 +3,7 @@
 #include <engine/animation/animation_system.h>
 #include <engine/animation/animator.h>
 #include <engine/animation/clip_player.h>
+#include <engine/core/log.h>
 #include <engine/core/time.h>
 
 namespace engine {
@@ -39,7 +40,14 @@ void AnimationSystem::Advance(std::vector<Ref<T>>& members, bool& holes, float s
     // By index and up to the count at the start: what is enabled meanwhile first moves next frame.
     const std::size_t count = members.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (T* member = members[i].TryGet()) member->Update(seconds);
+        T* member = members[i].TryGet();
+        if (!member) continue;
+        // One that fails leaves the others to play on, as every callback does.
+        try {
+            member->Update(seconds);
+        } catch (...) {
+            Log::Exception(std::current_exception(), member);
+        }
     }
 }
 

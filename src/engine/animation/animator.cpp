@@ -80,23 +80,24 @@ std::optional<std::size_t> Animator::Parameter(std::int32_t id, std::string_view
     const AnimatorController* controller = _controller.TryGet();
     const auto index = controller ? controller->FindParameter(id) : std::nullopt;
     if (!index) {
-        Warn(id, name, std::string("Cannot ") + verb + " a parameter that the controller does not have");
+        Warn(id, name, verb, "a parameter that the controller does not have");
         return std::nullopt;
     }
     if (controller->Parameters()[*index].type != type) {
-        Warn(id, controller->Parameters()[*index].name,
-             std::string("Cannot ") + verb + " a parameter of another kind this way");
+        Warn(id, controller->Parameters()[*index].name, verb, "a parameter of another kind this way");
         return std::nullopt;
     }
     if (_values.size() != controller->Parameters().size()) return std::nullopt; // not enabled yet
     return index;
 }
 
-void Animator::Warn(std::int32_t id, std::string_view name, std::string_view what) const {
+void Animator::Warn(std::int32_t id, std::string_view name, std::string_view verb,
+                    std::string_view what) const {
+    // Checked before any text is built: a warned parameter may be set every frame.
     if (std::find(_warned.begin(), _warned.end(), id) != _warned.end()) return;
     _warned.push_back(id);
     const std::string which = name.empty() ? "id " + std::to_string(id) : "\"" + std::string(name) + "\"";
-    Log::Warning(std::string(what) + ": " + which, *this);
+    Log::Warning("Cannot " + std::string(verb) + " " + std::string(what) + ": " + which, *this);
 }
 
 void Animator::SetFloat(std::int32_t id, float value, std::string_view name) {
@@ -173,12 +174,12 @@ float Animator::StateSpeed() const {
 
 void Animator::Play(std::int32_t stateId, float normalizedTime, std::string_view name) {
     if (!Ready()) {
-        Warn(stateId, name, "Cannot play a state without a controller");
+        Warn(stateId, name, "play", "a state without a controller");
         return;
     }
     const auto state = _controller->FindState(stateId);
     if (!state) {
-        Warn(stateId, name, "Cannot play a state that the controller does not have");
+        Warn(stateId, name, "play", "a state that the controller does not have");
         return;
     }
     Enter(*state, std::isfinite(normalizedTime) ? std::max(normalizedTime, 0.f) : 0.f, true);

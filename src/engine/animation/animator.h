@@ -102,7 +102,8 @@ private:
     /// The parameter's index, or nothing after a warning; `name` (when known) names it in the warning.
     std::optional<std::size_t> Parameter(std::int32_t id, std::string_view name, AnimatorParameterType type,
                                          const char* verb) const;
-    void Warn(std::int32_t id, std::string_view name, std::string_view what) const;
+    /// Warns "Cannot <verb> <what>: <name or id>", once for each id.
+    void Warn(std::int32_t id, std::string_view name, std::string_view verb, std::string_view what) const;
     bool Holds(const Transition& transition) const;
     /// The transition to take now, or nullptr.
     const Transition* DueNow() const;

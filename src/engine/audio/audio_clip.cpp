@@ -1,3 +1,5 @@
+#include <string>
+
 #include <engine/audio/audio_clip.h>
 #include <engine/audio/ogg_decoder.h>
 
@@ -6,6 +8,9 @@ namespace {
 
 // Process-wide, never reset: a serial is an identity and must not repeat across worlds.
 std::uint64_t s_nextSerial = 1;
+
+/// The longest clip believed: twelve hours at 48 kHz.
+constexpr std::int64_t MAX_FRAMES = std::int64_t{12} * 3600 * 48000;
 
 const std::string EMPTY_NAME;
 const std::filesystem::path EMPTY_PATH;
@@ -27,6 +32,10 @@ AudioClip AudioClip::Load(const std::filesystem::path& file, Loading loading, st
     data.sampleRate = decoder.SampleRate();
     data.channels = decoder.Channels();
     data.frames = decoder.Frames();
+    // A damaged header may claim any length; beyond this the sum of samples would not even count.
+    if (data.frames < 0 || data.frames > MAX_FRAMES)
+        throw AudioClipError(file.generic_string() + ": the header claims an impossible length of " +
+                             std::to_string(data.frames) + " frames");
     data.streamed = loading == Loading::Streamed;
     if (!data.streamed) {
         data.samples.resize(static_cast<std::size_t>(data.frames * data.channels));

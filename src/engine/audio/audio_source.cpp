@@ -137,7 +137,10 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::OnDisable() {
-    Stop();
+    // A disabled source gives its OpenAL source back: those are few, and many may wait disabled.
+    AudioSystem* audio = AudioSystem::TryCurrent();
+    if (audio && audio->_voices) audio->_voices->RemoveSourceVoice(_voice);
+    _voice = {};
 }
 
 } // namespace engine

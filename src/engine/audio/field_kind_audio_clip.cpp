@@ -53,6 +53,10 @@ std::optional<Value> FieldKind<AudioClip>::Read(const ContentNode& node, ReadCon
     } catch (const AudioClipError& failure) {
         context.Error(node, failure.what());
         return std::nullopt;
+    } catch (const std::exception& failure) {
+        // Whatever else reading it raises (out of memory for a huge one) is this file's fault too.
+        context.Error(node, "cannot read the sound file " + file.generic_string() + ": " + failure.what());
+        return std::nullopt;
     }
 }
 

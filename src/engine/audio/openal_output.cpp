@@ -1,12 +1,39 @@
+#include <cstdlib>
+
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <engine/audio/openal_output.h>
 #include <engine/core/errors.h>
 #include <engine/platform/display.h>
 
 namespace engine::detail {
+namespace {
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Before the first call into OpenAL of any kind: the sound libraries' own logging goes quiet, so that a
+/// missing device is the engine's one warning: OpenAL Soft reads its level when first used (a level the user
+/// set stays), and ALSA, where present, takes a handler that drops its messages.
+void QuietSoundLibraries() {
+    static const bool quiet = [] {
+        ::setenv("ALSOFT_LOGLEVEL", "0", 0);
+        // Held open for the process: the handler lives in the library's state, which OpenAL Soft's
+        // own opening of it later shares.
+        if (void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY)) {
+            using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+            using SetHandler = int (*)(Handler);
+            if (void* set = ::dlsym(alsa, "snd_lib_error_set_handler"))
+                reinterpret_cast<SetHandler>(set)(&IgnoreAlsaError);
+        }
+        return true;
+    }();
+    (void)quiet;
+}
+
+} // namespace
 
 struct OpenAlOutput::Native {
     ALCdevice* device = nullptr;
@@ -25,6 +52,7 @@ struct OpenAlOutput::Native {
 namespace {
 
 std::unique_ptr<OpenAlOutput::Native> OpenLoopbackNative(int sampleRate) {
+    QuietSoundLibraries();
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
         throw PlatformError("The sound library is not OpenAL Soft: it has no loopback device.");
     }
@@ -69,6 +97,7 @@ OpenAlOutput::~OpenAlOutput() = default;
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenDevice(const std::string& name) {
     constexpr int SILENT_RATE = 48000;
+    QuietSoundLibraries();
     auto native = std::make_unique<Native>();
     native->device = alcOpenDevice(name.empty() ? nullptr : name.c_str());
     if (native->device) {

@@ -51,14 +51,21 @@ void InputAction::ReadCurrentState(std::span<const InputDevice> devices) {
 }
 
 void InputAction::OnDeviceRemoved(DeviceId device) {
+    // All of the device's sources let go together, then the action settles once: one at a time,
+    // a source still held would briefly drive it.
+    std::ptrdiff_t released = -1;
     for (std::size_t i = 0; i < _sources.size(); ++i) {
         Source& source = _sources[i];
         if (source.device != device || (source.magnitude == 0.f && source.value == Vector2(0.f))) continue;
         source.value = Vector2(0.f);
         source.magnitude = 0.f;
         source.changedAt = ++_changes;
+        if (released < 0 || static_cast<std::ptrdiff_t>(i) == _driving)
+            released = static_cast<std::ptrdiff_t>(i);
+    }
+    if (released >= 0) {
         const std::uint64_t resets = _resets;
-        Update(i);
+        Update(static_cast<std::size_t>(released));
         if (resets != _resets) return; // a listener disabled the map: nothing is left to release
     }
     const bool driving = _driving >= 0;

@@ -115,13 +115,18 @@ std::int32_t PhysicsWorld::Cast(const QueryShape& shape, Vector2 direction, floa
     if (shape.IsFinite()) {
         const float reach = std::isfinite(distance) ? distance : state.Reach(shape);
         state.candidates.clear();
-        const bool ray = shape.Corners().size() == 1 && shape.Radius() == 0.f && reach > 0.f;
+        const bool point = shape.Corners().size() == 1 && shape.Radius() == 0.f;
+        const Vector2 start = point ? shape.Corners()[0] : Vector2{0.f};
+        const Vector2 end = start + unit * reach;
+        // A reach too short to leave the start point is no ray: the swept box below is the point.
+        const Vector2 along = end - start;
+        const bool ray = point && reach > 0.f && along.x * along.x + along.y * along.y > 0.f;
         for (const b2DynamicTree* tree : {&state.solidTree, &state.triggerTree}) {
             if (tree == &state.triggerTree && !filter.useTriggers) continue;
             if (ray) {
                 b2RayCastInput input;
-                input.p1 = ToB2(shape.Corners()[0]);
-                input.p2 = ToB2(shape.Corners()[0] + unit * reach);
+                input.p1 = ToB2(start);
+                input.p2 = ToB2(end);
                 input.maxFraction = 1.f;
                 CollectRay collect{tree, &state.candidates};
                 tree->RayCast(&collect, input);

@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <engine/core/errors.h>
+#include <engine/core/numeric.h>
 #include <engine/core/time.h>
 #include <engine/render/camera.h>
 #include <engine/render/render_system.h>
@@ -22,8 +26,9 @@ float Lattice(std::uint32_t i) noexcept {
 /// Smooth noise through the lattice values; `seed` picks an independent strand.
 float Noise(double t, std::uint32_t seed) noexcept {
     const double floor = std::floor(t);
-    const auto i = static_cast<std::uint32_t>(static_cast<std::int64_t>(floor) & 0xFFFFFFFF);
-    const auto f = static_cast<float>(t - floor);
+    // Far out (an endless frequency), the lattice saturates and the noise holds still.
+    const auto i = static_cast<std::uint32_t>(SaturatingCast<std::int64_t>(floor) & 0xFFFFFFFF);
+    const auto f = std::isfinite(t) ? static_cast<float>(t - floor) : 0.f;
     const float s = f * f * (3.f - 2.f * f);
     const float a = Lattice(i * 2u + seed);
     const float b = Lattice((i + 1u) * 2u + seed);
@@ -33,7 +38,7 @@ float Noise(double t, std::uint32_t seed) noexcept {
 } // namespace
 
 void Camera::Describe(Schema<Camera>& schema) {
-    schema.Field("orthographicSize", &Camera::_orthographicSize).AtLeast(0.0001f);
+    schema.Field("orthographicSize", &Camera::_orthographicSize).AtLeast(MIN_ORTHOGRAPHIC_SIZE);
     schema.Field("backgroundColor", &Camera::_backgroundColor);
     schema.Field("clear", &Camera::_clear);
     schema.Field("depth", &Camera::_depth);
@@ -54,9 +59,8 @@ void Camera::OnDisable() {
 }
 
 void Camera::SetOrthographicSize(float size) {
-    if (!(size > 0.f) || !std::isfinite(size))
-        throw ArgumentOutOfRangeError("A camera's size must be positive.");
-    _orthographicSize = size;
+    if (!std::isfinite(size)) throw ArgumentOutOfRangeError("A camera's size must be a finite number.");
+    _orthographicSize = std::max(size, MIN_ORTHOGRAPHIC_SIZE);
 }
 
 Vector2Int Camera::PixelSize() const {
@@ -71,7 +75,7 @@ float Camera::Aspect() const {
 
 Matrix4 Camera::View() const {
     const Vector3 position = Transform().Position();
-    const Vector2 centre = Vector2{position.x, position.y} + ShakeOffset();
+    const Vector2 centre = Vector2{position.x, position.y} + _drawn.Of(Object()) + ShakeOffset();
     const Quaternion q = Transform().Rotation();
     // Only the turn about z: a 2D camera always looks down -z.
     const float angle = 2.f * std::atan2(q.z, q.w);
@@ -87,7 +91,7 @@ Matrix4 Camera::Projection() const {
 
 Rect Camera::WorldRect() const {
     const Vector3 position = Transform().Position();
-    const Vector2 centre = Vector2{position.x, position.y} + ShakeOffset();
+    const Vector2 centre = Vector2{position.x, position.y} + _drawn.Of(Object()) + ShakeOffset();
     const float h = _orthographicSize;
     const float w = h * Aspect();
     return {centre.x - w, centre.y - h, 2.f * w, 2.f * h};

@@ -18,6 +18,7 @@
 
 #include <engine/content/schema.h>
 #include <engine/core/math_types.h>
+#include <engine/render/drawn_offset.h>
 #include <engine/render/render_registry.h>
 #include <engine/scene/component.h>
 
@@ -32,8 +33,13 @@ public:
     /// The enabled camera drawn first, or nullptr.
     static Camera* Main();
 
+    /// The smallest size a camera takes.
+    static constexpr float MIN_ORTHOGRAPHIC_SIZE = 0.0001f;
+
     float OrthographicSize() const noexcept { return _orthographicSize; }
-    /// Half the view's height in world units; raises ArgumentOutOfRangeError unless positive.
+    /// Half the view's height in world units. A size below MIN_ORTHOGRAPHIC_SIZE (zero or less
+    /// too, as an overshooting tween may pass) is taken as that minimum; raises
+    /// ArgumentOutOfRangeError for one that is not a finite number.
     void SetOrthographicSize(float size);
     Color BackgroundColor() const noexcept { return _backgroundColor; }
     void SetBackgroundColor(Color color) noexcept { _backgroundColor = color; }
@@ -85,6 +91,7 @@ private:
     float _shakeFrequency = 20.f;
     double _shakeStart = 0.0;
     Vector2 _manualShake{0.f};
+    detail::DrawnOffset _drawn; ///< A camera carried by a body moves with its drawn pose.
     std::uint32_t _listIndex = detail::NOT_LISTED;
 };
 

@@ -26,10 +26,11 @@ const Texture* FrameRenderer::BuildLights(RenderSystem& system, const Camera& ca
     Color ambient = Color::Black();
     bool any = false;
     _scratch.Clear();
-    const Rect view = camera.WorldRect();
+    const Rect view = VisibleRect(camera);
     for (const Ref<Light>& ref : system.Lists().lights.Members()) {
         const Light* light = ref.TryGet();
         if (!light || !light->IsActiveAndEnabled() || !Sees(camera, light->Object())) continue;
+        if (!any && !Effect(_light)) return nullptr;
         any = true;
         const Color color = light->GetColor() * (light->Intensity() * LIGHT_SCALE);
         if (light->Kind() == LightKind::Global) {
@@ -37,14 +38,14 @@ const Texture* FrameRenderer::BuildLights(RenderSystem& system, const Camera& ca
             continue;
         }
         const float radius = light->Radius();
-        const Vector3 at = light->Transform().Position();
+        const Vector2 at = light->DrawnPosition();
         if (!(radius > 0.f) || at.x + radius < view.XMin() || at.x - radius > view.XMax() ||
             at.y + radius < view.YMin() || at.y - radius > view.YMax())
             continue;
         // The inner radius rides in the alpha, as a fraction of the radius.
         Color32 packed = Color32::From(color);
         packed.a = Color32::From({0.f, 0.f, 0.f, light->InnerRadius() / radius}).a;
-        std::span<Vertex> quad = _scratch.AddQuads({}, {_lightMaterial.get(), nullptr, {}, {}}, 1);
+        std::span<Vertex> quad = _scratch.AddQuads({}, {_light.material.get(), nullptr, {}, {}}, 1);
         quad[0] = {{at.x - radius, at.y - radius}, {-1.f, -1.f}, packed};
         quad[1] = {{at.x + radius, at.y - radius}, {1.f, -1.f}, packed};
         quad[2] = {{at.x + radius, at.y + radius}, {1.f, 1.f}, packed};
@@ -70,7 +71,7 @@ const Texture* FrameRenderer::BuildMasks(RenderSystem& system, const Camera& cam
         const SpriteMask* mask = ref.TryGet();
         if (mask && mask->IsActiveAndEnabled() && Sees(camera, mask->Object())) mask->Submit(_scratch);
     }
-    if (_scratch.Empty()) return nullptr;
+    if (_scratch.Empty() || !Effect(_mask)) return nullptr;
     const std::shared_ptr<Texture> coverage =
         TemporaryTarget(_outputSize, TextureFormat::R8, FilterMode::Point);
     _device.BindTarget(coverage.get());
@@ -78,7 +79,7 @@ const Texture* FrameRenderer::BuildMasks(RenderSystem& system, const Camera& cam
     _scratch.Sort();
     PassSettings settings;
     settings.viewProjection = viewProjection;
-    settings.overrideMaterial = _maskMaterial.get();
+    settings.overrideMaterial = _mask.material.get();
     _device.Draw(_scratch, settings);
     return coverage.get();
 }
@@ -89,12 +90,12 @@ void FrameRenderer::DrawBloom(const Bloom& bloom, const Texture& scene) {
     static const int TEXEL = ShaderIds::Property("_SourceTexel");
     static const int PARAMETERS = ShaderIds::Property("_BloomParameters");
     static const int TINT = ShaderIds::Property("_BloomTint");
-    const Shader& shader = *_bloomMaterial->GetShader();
+    // Present and compiled: checked when the material was made.
+    Material& material = *_bloom.material;
+    const Shader& shader = *material.GetShader();
     const int prefilter = shader.FindPass("Prefilter"), down = shader.FindPass("Downsample");
     const int up = shader.FindPass("Upsample"), composite = shader.FindPass("Composite");
-    if (prefilter < 0 || down < 0 || up < 0 || composite < 0) return;
 
-    Material& material = *_bloomMaterial;
     material.SetKeyword("HIGH_QUALITY", bloom.HighQualityFiltering());
     material.SetVector(PARAMETERS, {bloom.Threshold(), bloom.Scatter(), bloom.Intensity(), 0.f});
     material.SetColor(TINT, bloom.Tint());

@@ -6,16 +6,12 @@
 #include <engine/render/light.h>
 #include <engine/render/render_system.h>
 #include <engine/render/renderer.h>
+#include <engine/render/screen_fade.h>
 #include <engine/render/sprite_mask.h>
 #include <engine/scene/scene_object.h>
 
 namespace engine::detail {
-namespace {
 
-/// Render targets left unused this many frames are freed.
-constexpr std::uint64_t TARGET_KEEP_FRAMES = 120;
-
-/// The world rectangle a camera shows, widened to hold its view when turned.
 Rect VisibleRect(const Camera& camera) {
     const Rect rect = camera.WorldRect();
     const Quaternion q = camera.Transform().Rotation();
@@ -26,6 +22,11 @@ Rect VisibleRect(const Camera& camera) {
     const Vector2 centre = rect.Center();
     return {centre.x - halfW, centre.y - halfH, 2.f * halfW, 2.f * halfH};
 }
+
+namespace {
+
+/// Render targets left unused this many frames are freed.
+constexpr std::uint64_t TARGET_KEEP_FRAMES = 120;
 
 bool Overlaps(const Rect& rect, const Bounds& bounds) {
     const Vector3 lo = bounds.Min(), hi = bounds.Max();
@@ -39,15 +40,20 @@ bool Sees(const Camera& camera, const SceneObject& object) {
 
 } // namespace
 
-FrameRenderer::FrameRenderer() {
-    _lightMaterial = Material::Create(Shader::Find("light"), BlendMode::Additive);
-    _maskMaterial = Material::Create(Shader::Find("sprite_mask"), BlendMode::Opaque);
-    _bloomMaterial = Material::Create(Shader::Find("bloom"), BlendMode::Opaque);
-}
+FrameRenderer::FrameRenderer() = default;
 
 FrameRenderer::~FrameRenderer() = default;
 
 void FrameRenderer::DrawFrame(RenderSystem& system, Vector2Int outputSize) {
+    // The frame's lists point into the scene: they go when the frame ends, however it ends.
+    struct ForgetScene {
+        FrameRenderer& frame;
+        ~ForgetScene() {
+            frame._visible.clear();
+            frame._cameras.clear();
+            frame._overlays.clear();
+        }
+    } forget{*this};
     ++_frame;
     _outputSize = outputSize;
     _device.BeginFrame(outputSize);
@@ -78,7 +84,6 @@ void FrameRenderer::DrawFrame(RenderSystem& system, Vector2Int outputSize) {
     DrawOverlay(system);
     RunFeatures(system, FeatureSlot::AfterOverlay, nullptr);
     ReleaseTargets();
-    _visible.clear();
 }
 
 void FrameRenderer::Gather(RenderSystem& system, const Camera& camera) {
@@ -92,11 +97,29 @@ void FrameRenderer::Gather(RenderSystem& system, const Camera& camera) {
     }
 }
 
+Material* FrameRenderer::Effect(EffectMaterial& effect) {
+    if (effect.material || effect.failed) return effect.material.get();
+    try {
+        std::shared_ptr<const Shader> shader = Shader::Find(effect.shader);
+        for (const char* pass : effect.passes) {
+            if (pass && shader->FindPass(pass) < 0)
+                throw ShaderError(shader->File() + ": the pass '" + pass + "' is missing");
+        }
+        _device.Prepare(*shader, 0);
+        if (effect.variant != 0) _device.Prepare(*shader, effect.variant);
+        effect.material = Material::Create(std::move(shader), effect.blend);
+    } catch (const Error& error) {
+        effect.failed = true;
+        Log::Error(std::string("The ") + effect.shader + " effect is switched off: " + error.what());
+    }
+    return effect.material.get();
+}
+
 void FrameRenderer::DrawCamera(RenderSystem& system, const Camera& camera) {
     const Matrix4 viewProjection = camera.ViewProjection();
     Gather(system, camera);
     const Bloom* bloom = camera.Object().GetComponent<Bloom>();
-    if (bloom && !bloom->IsActive()) bloom = nullptr;
+    if (bloom && (!bloom->IsActive() || !Effect(_bloom))) bloom = nullptr;
     const Texture* light = BuildLights(system, camera, viewProjection);
     const Texture* mask = BuildMasks(system, camera, viewProjection);
 
@@ -151,20 +174,25 @@ void FrameRenderer::DrawOverlay(RenderSystem& system) {
         _scratch.Sort();
         _device.Draw(_scratch, settings);
     }
-    _overlays.clear();
 }
 
 void FrameRenderer::RunFeatures(RenderSystem& system, FeatureSlot slot, const Camera* camera) {
-    for (const auto& feature : system.Features()) {
-        if (feature->Slot() != slot || !feature->IsActive()) continue;
+    auto run = [&](RenderFeature& feature) {
+        if (feature.Slot() != slot || !feature.IsActive()) return;
         _device.BindTarget(nullptr);
         RenderContext context(*this, camera);
         try {
-            feature->Render(context);
+            feature.Render(context);
         } catch (...) {
-            Log::Exception(std::current_exception(), "render feature " + feature->Name());
+            Log::Exception(std::current_exception(), "render feature " + feature.Name());
         }
+    };
+    // The fade covers everything, whenever the other features of its slot were added.
+    RenderFeature& fade = system.Fade();
+    for (const auto& feature : system.Features()) {
+        if (feature.get() != &fade) run(*feature);
     }
+    run(fade);
     _device.BindTarget(nullptr);
 }
 

@@ -19,4 +19,9 @@ void Light::OnDisable() {
     if (RenderSystem* system = RenderSystem::TryCurrent()) system->Lists().lights.Remove(*this);
 }
 
+Vector2 Light::DrawnPosition() const {
+    const Vector3 position = Transform().Position();
+    return Vector2{position.x, position.y} + _drawn.Of(Object());
+}
+
 } // namespace engine

@@ -11,6 +11,7 @@
 
 #include <engine/content/schema.h>
 #include <engine/core/math_types.h>
+#include <engine/render/drawn_offset.h>
 #include <engine/render/render_registry.h>
 #include <engine/scene/component.h>
 
@@ -33,6 +34,9 @@ public:
     void SetRadius(float radius) noexcept { _radius = radius; }
     float InnerRadius() const noexcept { return _innerRadius; }
     void SetInnerRadius(float radius) noexcept { _innerRadius = radius; }
+    /// Where the light is drawn this frame: its position, moved with the body that carries it
+    /// (see RigidBody::DrawnPosition).
+    Vector2 DrawnPosition() const;
 
 private:
     friend class detail::RenderList<Light>;
@@ -44,6 +48,7 @@ private:
     float _intensity = 1.f;
     float _radius = 3.f;
     float _innerRadius = 0.f;
+    detail::DrawnOffset _drawn;
     std::uint32_t _listIndex = detail::NOT_LISTED;
 };
 

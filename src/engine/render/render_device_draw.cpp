@@ -2,6 +2,7 @@
 #include <GLES3/gl3.h>
 
 #include <engine/core/log.h>
+#include <engine/core/numeric.h>
 #include <engine/render/render_device.h>
 
 namespace engine::detail {
@@ -95,7 +96,7 @@ void RenderDevice::ApplyMaterial(const GpuProgram& program, const Material& mate
             break;
         case GL_INT:
         case GL_BOOL:
-            glUniform1i(uniform.location, static_cast<GLint>(v.x));
+            glUniform1i(uniform.location, SaturatingToInt(v.x));
             break;
         case GL_SAMPLER_2D:
             BindTexture(uniform.unit, property ? property->texture.get() : nullptr);
@@ -217,6 +218,12 @@ void RenderDevice::BuildBatches(const DrawList& list) {
 }
 
 void RenderDevice::Draw(const DrawList& list, const PassSettings& settings) {
+    if (settings.overrideMaterial) {
+        const int passes = static_cast<int>(settings.overrideMaterial->GetShader()->Passes().size());
+        if (settings.overridePass < 0 || settings.overridePass >= passes)
+            throw ArgumentOutOfRangeError("The override material's shader has no pass " +
+                                          std::to_string(settings.overridePass) + ".");
+    }
     if (list.Empty()) return;
     BuildBatches(list);
     const std::size_t vertexBytes = _vertices.size() * sizeof(Vertex);

@@ -1,9 +1,13 @@
+#include <filesystem>
+
 #include <engine/core/log.h>
+#include <engine/core/paths.h>
 #include <engine/platform/display.h>
 #include <engine/render/camera.h>
 #include <engine/render/frame_renderer.h>
 #include <engine/render/render_system.h>
 #include <engine/render/screen_fade.h>
+#include <engine/render/shader.h>
 
 namespace engine {
 
@@ -51,12 +55,27 @@ detail::FrameRenderer* RenderSystem::Renderer() {
         try {
             _renderer = std::make_unique<detail::FrameRenderer>();
         } catch (const Error& error) {
-            // Without its own shaders nothing can be drawn; said once.
+            // Without a device nothing can be drawn; said once.
             _rendererFailed = true;
             Log::Error(std::string("Nothing can be drawn: ") + error.what());
         }
+        if (_renderer) PrepareContentShaders(*_renderer);
     }
     return _renderer.get();
+}
+
+void RenderSystem::PrepareContentShaders(detail::FrameRenderer& renderer) {
+    // A broken shader is reported now, with its file and reason, rather than when first drawn.
+    std::error_code failure;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(Paths::ContentFolder() / "shaders", failure)) {
+        if (entry.path().extension() != ".glsl") continue;
+        try {
+            renderer.Device().Prepare(*Shader::Find(entry.path().stem().string()), 0);
+        } catch (const Error& error) {
+            Log::Error(error.what());
+        }
+    }
 }
 
 bool RenderSystem::DrawNow() {

@@ -131,6 +131,8 @@ public:
 
 private:
     detail::FrameRenderer* Renderer();
+    /// Compiles every shader of the content's shaders folder, logging each that fails.
+    static void PrepareContentShaders(detail::FrameRenderer& renderer);
 
     detail::RenderLists _lists;
     std::vector<std::unique_ptr<RenderFeature>> _features;

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 #include <engine/render/sprite_geometry.h>
 #include <engine/scene/transform.h>
 
@@ -17,7 +21,7 @@ struct Axis {
     std::size_t count = 0;
 
     void Add(float p0, float p1, float t0, float t1) {
-        if (p1 > p0) segments[count++] = {p0, p1, t0, t1};
+        if (p1 > p0 && count < std::size(segments)) segments[count++] = {p0, p1, t0, t1};
     }
 };
 
@@ -39,13 +43,19 @@ void Build(Axis& axis, SliceMode mode, float start, float length, float natural,
     axis.Add(start, start + lo, t0, innerT0);
     const float innerStart = start + lo, innerEnd = start + length - hi;
     const float step = natural - (natural > 0.f ? (tlo + thi) / std::abs(t1 - t0) * natural : 0.f);
-    const bool tile = mode == SliceMode::Tiled && step > 0.f &&
-                      (innerEnd - innerStart) / step <= static_cast<float>(MAX_TILES);
+    const float repeats = step > 0.f ? (innerEnd - innerStart) / step : 0.f;
+    const bool tile = mode == SliceMode::Tiled && repeats > 0.f && repeats <= static_cast<float>(MAX_TILES);
     if (!tile) {
         axis.Add(innerStart, innerEnd, innerT0, innerT1);
     } else {
-        for (float p = innerStart; p < innerEnd; p += step) {
-            const float end = std::min(p + step, innerEnd);
+        // Counted, not stepped: summing the step drifts and would run one tile past the bound.
+        // A remnant under a thousandth of a tile is rounding, taken up by the last tile.
+        const float whole = std::floor(repeats);
+        const auto tiles = std::clamp(static_cast<std::size_t>(whole) + (repeats - whole > 1e-3f ? 1u : 0u),
+                                      std::size_t{1}, MAX_TILES);
+        for (std::size_t i = 0; i < tiles; ++i) {
+            const float p = innerStart + static_cast<float>(i) * step;
+            const float end = i + 1 == tiles ? innerEnd : std::min(p + step, innerEnd);
             axis.Add(p, end, innerT0, innerT0 + (innerT1 - innerT0) * ((end - p) / step));
         }
     }

@@ -18,9 +18,14 @@ void SpriteMask::OnDisable() {
     if (RenderSystem* system = RenderSystem::TryCurrent()) system->Lists().masks.Remove(*this);
 }
 
+detail::Affine2 SpriteMask::DrawnPose() const {
+    detail::Affine2 pose = detail::WorldAffine(Transform(), false, false);
+    pose.origin += _drawn.Of(Object());
+    return pose;
+}
+
 Bounds SpriteMask::WorldBounds() const {
-    return detail::WorldBoundsOf(detail::WorldAffine(Transform(), false, false),
-                                 detail::LocalRect(_sprite, _sprite.Size()));
+    return detail::WorldBoundsOf(DrawnPose(), detail::LocalRect(_sprite, _sprite.Size()));
 }
 
 void SpriteMask::Submit(DrawList& list) const {
@@ -28,8 +33,7 @@ void SpriteMask::Submit(DrawList& list) const {
     std::span<Vertex> quad = list.AddQuads({}, {nullptr, _sprite.GetTexture().get(), {}, {}}, 1);
     Color32 cutoff;
     cutoff.a = Color32::From({0.f, 0.f, 0.f, _alphaCutoff}).a;
-    detail::WriteQuads(quad, _sprite, detail::SliceMode::Simple, _sprite.Size(),
-                       detail::WorldAffine(Transform(), false, false), cutoff);
+    detail::WriteQuads(quad, _sprite, detail::SliceMode::Simple, _sprite.Size(), DrawnPose(), cutoff);
 }
 
 } // namespace engine

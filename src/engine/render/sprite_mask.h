@@ -5,9 +5,11 @@
 #pragma once
 
 #include <engine/content/schema.h>
+#include <engine/render/drawn_offset.h>
 #include <engine/render/field_kind_sprite.h>
 #include <engine/render/render_registry.h>
 #include <engine/render/sprite.h>
+#include <engine/render/sprite_geometry.h>
 #include <engine/scene/component.h>
 
 namespace engine {
@@ -31,9 +33,11 @@ private:
     friend class detail::RenderList<SpriteMask>;
     void OnEnable() override;
     void OnDisable() override;
+    detail::Affine2 DrawnPose() const;
 
     Sprite _sprite;
     float _alphaCutoff = 0.5f;
+    detail::DrawnOffset _drawn;
     std::uint32_t _listIndex = detail::NOT_LISTED;
 };
 

@@ -28,14 +28,13 @@ const detail::Affine2& SpriteRenderer::Pose() const {
         _poseVersion = version;
         _poseFlips = flips;
         _poseValid = true;
-        _body = RigidBody::AnyEnabled() ? RigidBody::Of(Object()) : nullptr;
     }
     return _pose;
 }
 
 detail::Affine2 SpriteRenderer::DrawnPose() const {
     detail::Affine2 pose = Pose();
-    if (const RigidBody* body = _body.TryGet()) pose.origin += body->DrawOffset();
+    pose.origin += _drawn.Of(Object());
     return pose;
 }
 

@@ -11,6 +11,7 @@
 //                       drawMode: Sliced, size: [4, 2], flipX: true }
 #pragma once
 
+#include <engine/render/drawn_offset.h>
 #include <engine/render/field_kind_sprite.h>
 #include <engine/render/renderer.h>
 #include <engine/render/sprite_geometry.h>
@@ -63,7 +64,7 @@ private:
     mutable std::uint64_t _poseVersion = 0;
     mutable std::uint8_t _poseFlips = 0;
     mutable bool _poseValid = false;
-    mutable Ref<RigidBody> _body; ///< Looked up again whenever the transform moves.
+    detail::DrawnOffset _drawn;
 };
 
 } // namespace engine

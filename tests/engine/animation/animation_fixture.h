@@ -11,6 +11,7 @@
 #include <support/fixtures.h>
 #include <support/world_fixture.h>
 
+#include <engine/animation/animated_property.h>
 #include <engine/animation/animator.h>
 #include <engine/animation/clip_player.h>
 #include <engine/content/content_library.h>
@@ -33,7 +34,14 @@ public:
         if (auto* animator = GetComponent<engine::Animator>()) animator->Play("other");
     }
 
+    /// Keyable as "Recorder.fuse"; refuses any value past a half.
+    void SetFuse(float value) {
+        if (value > 0.5f) throw engine::ArgumentOutOfRangeError("The fuse burnt out.");
+        fuse = value;
+    }
+
     std::vector<std::string> notes;
+    float fuse = 0.f;
 };
 
 /// Points the baked folder at a fixture for as long as it lives.
@@ -63,6 +71,8 @@ protected:
         engine::ContentRegistry registry;
         engine::RegisterEngineTypes(registry);
         registry.AddComponent<Recorder>("Recorder");
+        engine::AnimatedProperties::Add<Recorder>(
+            "Recorder", "fuse", [](Recorder& recorder, float value) { recorder.SetFuse(value); });
         return registry;
     }
 

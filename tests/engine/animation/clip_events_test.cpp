@@ -62,6 +62,19 @@ TEST_F(ClipEvents, Events_ReachComponentsBelowTheObjectAndAMissingOneWarnsOnce) 
     EXPECT_EQ(Notes(customer), "c");
 }
 
+TEST_F(ClipEvents, ClipPlayer_AnErrorOfOneIsLoggedWithItsObjectAndTheOthersPlayOn) {
+    engine::SceneObject& first = Make("fuse");
+    first.SetName("First");
+    engine::SceneObject& second = Make("fuse");
+    testing_support::LogCapture log;
+    Frames(45); // three quarters of a second: both fuses pass a half
+    EXPECT_GE(log.Count(engine::LogLevel::Error, "The fuse burnt out."), 2u);
+    ASSERT_FALSE(log.Records().empty());
+    EXPECT_NE(log.Records().front().context.find("First"), std::string::npos)
+        << log.Records().front().context;
+    EXPECT_GT(second.GetComponent<animation_test::Recorder>()->fuse, 0.45f) << "the second played too";
+}
+
 TEST_F(ClipEvents, ClipPlayer_PlaysOnceToItsEndAndHoldsTheLastPose) {
     engine::SceneObject& puff = Make("puff");
     engine::ClipPlayer& player = *puff.GetComponent<engine::ClipPlayer>();

@@ -108,6 +108,21 @@ TEST_F(AudioSourceTest, TimeMovesAPlayingSourceOrSetsWhereTheNextPlayStarts) {
     EXPECT_NEAR(source.Time(), 0.f, 0.001f) << "a Play without SetTime starts at the start";
 }
 
+TEST_F(AudioSourceTest, DisabledSourcesGiveTheirVoicesBack) {
+    const engine::AudioClip clip = Level(0.5, 2.0);
+    testing_support::LogCapture log;
+    for (int i = 0; i < 300; ++i) {
+        AudioSource& waiting = Source(clip);
+        waiting.Play();
+        waiting.SetEnabled(false);
+    }
+    AudioSource& last = Source(clip);
+    last.Play();
+    EXPECT_TRUE(last.IsPlaying());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no voice left"), 0u);
+    EXPECT_NEAR(Settled(Listen(0.1)), 0.5, 1e-4);
+}
+
 TEST_F(AudioSourceTest, OnlyAnActiveEnabledSourcePlaysAndDisablingStopsIt) {
     engine::SceneObject& holder = Object("Holder");
     holder.SetActive(false);

@@ -22,7 +22,9 @@ TEST_F(NoDeviceTest, AWorldOpensNoOutputUntilSomethingPlays) {
 
 TEST_F(NoDeviceTest, WithoutADeviceOneWarningAndTheGameRunsSilent) {
     testing_support::LogCapture log;
+    ::testing::internal::CaptureStderr();
     audio.Open({engine::AudioOutput::Kind::Device, "Simmerdeep: no such device", 0});
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "the sound libraries say nothing of their own";
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "runs silent"));
     EXPECT_TRUE(audio.IsSilent());

@@ -44,6 +44,18 @@ TEST_F(InputTest, PullingOnePad_LeavesTheOtherDrivingTheAction) {
     EXPECT_EQ(recorder->Take(), (std::vector<Heard>{{"Move", Performed, {-1.f, 0.f}, OTHER_PAD}}));
 }
 
+TEST_F(InputTest, PullingAPadThatHeldTwoSources_OnlyCancels) {
+    Hear({"Steer"});
+    AddPad(PAD);
+    Stick(PAD, {0.f, 1.f});
+    Stick(PAD, {0.5f, 0.f}, false);
+    Frame();
+    recorder->Take();
+    RemovePad(PAD);
+    Frame();
+    EXPECT_EQ(recorder->Take(), (std::vector<Heard>{{"Steer", Canceled, {0.f, 0.f}, PAD}}));
+}
+
 TEST_F(InputTest, Devices_AreListedInTheOrderAddedAndTheCurrentPadIsTheOneUsedLast) {
     std::vector<engine::DeviceNotice> notices;
     struct Listener final : engine::Component {

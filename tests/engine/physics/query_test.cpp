@@ -211,6 +211,18 @@ TEST_F(Queries, CastsReportAStartInsideAtDistanceZeroThenTheRestNearestFirst) {
     EXPECT_EQ(nearest[1].collider->Object().Name(), "Near");
 }
 
+TEST_F(Queries, ACastTooShortToLeaveItsPointIsAnOverlapThere) {
+    Circle("Here", {100.f, 0.f});
+    for (const float distance : {1e-6f, 1e-9f}) {
+        const auto hits = Cast(QueryShape::Point({100.f, 0.f}), {1.f, 0.f}, distance);
+        ASSERT_EQ(hits.size(), 1u) << distance;
+        EXPECT_EQ(hits[0].distance, 0.f);
+    }
+    EXPECT_TRUE(Cast(QueryShape::Point({200.f, 0.f}), {1.f, 0.f}, 1e-6f).empty());
+    // Near the origin the step is representable but its square is not.
+    EXPECT_TRUE(Cast(QueryShape::Point({0.f, 0.f}), {1.f, 0.f}, 1e-30f).empty());
+}
+
 TEST_F(Queries, CastsFilterByTheNormalsAngle) {
     Box("Left", {-3.f, 0.f}, {1.f, 1.f});
     Box("Right", {3.f, 0.f}, {1.f, 1.f});

@@ -1,6 +1,13 @@
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
 #include "render_fixture.h"
 #include <support/log_capture.h>
 
+#include <engine/core/paths.h>
 #include <engine/render/bloom.h>
 #include <engine/render/render_context.h>
 #include <engine/render/screen_fade.h>
@@ -37,6 +44,30 @@ TEST_F(CameraAndFrameTest, Camera_ConvertsBetweenScreenAndWorldFromTheBottomLeft
     Frame();
     EXPECT_EQ(ReadPixel(80, 56), RED);
     EXPECT_EQ(ReadPixel(64, 64), BLACK);
+}
+
+TEST_F(CameraAndFrameTest, Camera_ASizeBelowTheMinimumIsTakenAsTheMinimum) {
+    constexpr float MIN = engine::Camera::MIN_ORTHOGRAPHIC_SIZE;
+    struct Case {
+        float size, taken;
+    };
+    for (const Case c : {Case{-3.f, MIN}, Case{0.f, MIN}, Case{MIN / 2.f, MIN}, Case{2.f, 2.f}}) {
+        camera->SetOrthographicSize(c.size);
+        EXPECT_EQ(camera->OrthographicSize(), c.taken) << c.size;
+    }
+    EXPECT_THROW(camera->SetOrthographicSize(std::nanf("")), engine::ArgumentOutOfRangeError);
+    EXPECT_THROW(camera->SetOrthographicSize(std::numeric_limits<float>::infinity()),
+                 engine::ArgumentOutOfRangeError);
+}
+
+TEST_F(CameraAndFrameTest, Camera_AnEndlessShakeFrequencyStaysWithinItsStrength) {
+    camera->Shake(0.5f, 1.f, std::numeric_limits<float>::infinity());
+    for (int i = 0; i < 3; ++i) {
+        Frame(0.01);
+        const Vector2 offset = camera->ShakeOffset();
+        EXPECT_TRUE(std::isfinite(offset.x) && std::isfinite(offset.y));
+        EXPECT_LE(glm::length(offset), 0.5f * std::sqrt(2.f));
+    }
 }
 
 TEST_F(CameraAndFrameTest, Camera_ShakeWandersWithinItsStrengthAndDiesOut) {
@@ -130,6 +161,38 @@ TEST_F(CameraAndFrameTest, Feature_DrawsSilhouettesOfMarkedRenderersAndObeysItsA
     EXPECT_EQ(feature.calls, 1);
 }
 
+/// Redraws every renderer with a one-pass material's pass `pass`.
+class OverrideFeature final : public engine::RenderFeature {
+public:
+    explicit OverrideFeature(int pass)
+        : RenderFeature("Override", engine::FeatureSlot::AfterPostProcess)
+        , _pass(pass) {}
+
+    void Render(engine::RenderContext& context) override {
+        engine::RendererFilter filter;
+        filter.overrideMaterial = _material.get();
+        filter.overridePass = _pass;
+        context.DrawRenderers(filter, context.CurrentCamera()->ViewProjection());
+    }
+
+private:
+    int _pass;
+    std::shared_ptr<engine::Material> _material = engine::Material::Create(engine::Shader::Find("sprite"));
+};
+
+TEST_F(CameraAndFrameTest, Feature_AnOverridePassOutsideTheShaderIsRefused) {
+    AddSprite(Solid(RED), {0.f, 0.f});
+    const int passes = static_cast<int>(engine::Shader::Find("sprite")->Passes().size());
+    for (int pass : {-1, passes, 1000}) {
+        LogCapture log;
+        auto& feature = Render().AddFeature<OverrideFeature>(pass);
+        Frame();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "has no pass " + std::to_string(pass))) << pass;
+        EXPECT_EQ(At({0.f, 0.f}), RED) << pass;
+        feature.SetActive(false);
+    }
+}
+
 TEST_F(CameraAndFrameTest, Frame_TheFadeCoversEverythingLast) {
     AddSprite(Solid(RED), {0.f, 0.f});
     Render().Fade().SetColor({0.f, 0.f, 1.f, 0.5f});
@@ -138,6 +201,39 @@ TEST_F(CameraAndFrameTest, Frame_TheFadeCoversEverythingLast) {
     EXPECT_NEAR(faded.r, 128, 2);
     EXPECT_NEAR(faded.b, 128, 2);
     Render().Fade().SetOpacity(1.f);
+    Frame();
+    EXPECT_EQ(At({0.f, 0.f}), BLUE);
+}
+
+/// Paints the whole screen green after the overlay.
+class PaintFeature final : public engine::RenderFeature {
+public:
+    PaintFeature()
+        : RenderFeature("Paint", engine::FeatureSlot::AfterOverlay) {}
+
+    void Render(engine::RenderContext& context) override { context.DrawFullScreen(*_material, 0); }
+
+private:
+    static constexpr const char* PAINT = R"(#ifdef VERTEX
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+#endif
+#ifdef FRAGMENT
+out vec4 o_color;
+void main() { o_color = vec4(0.0, 1.0, 0.0, 1.0); }
+#endif
+)";
+    std::shared_ptr<engine::Material> _material =
+        engine::Material::Create(engine::Shader::FromSource("paint", "paint.glsl", PAINT));
+};
+
+TEST_F(CameraAndFrameTest, Frame_TheFadeDrawsAfterFeaturesAddedLaterInItsSlot) {
+    Render().AddFeature<PaintFeature>();
+    Frame();
+    EXPECT_EQ(At({0.f, 0.f}), GREEN);
+    Render().Fade().SetColor({0.f, 0.f, 1.f, 1.f});
     Frame();
     EXPECT_EQ(At({0.f, 0.f}), BLUE);
 }
@@ -157,6 +253,25 @@ TEST_F(CameraAndFrameTest, Bloom_SpreadsWhatIsBrightInEitherQuality) {
     bloom.SetEnabled(false);
     Frame();
     EXPECT_EQ(At({0.8f, 0.f}), BLACK);
+}
+
+TEST_F(CameraAndFrameTest, Bloom_ABrokenShaderSwitchesOffOnlyBloomAndIsReportedAtStart) {
+    // The content's shaders, with a bloom shader that does not compile.
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "broken_bloom";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "shaders");
+    std::filesystem::copy(engine::Paths::ContentFolder() / "shaders", folder / "shaders");
+    std::ofstream(folder / "shaders" / "bloom.glsl") << "#ifdef VERTEX\nvoid main() { nonsense; }\n#endif\n";
+    ::setenv("SIMMERDEEP_CONTENT", folder.c_str(), 1);
+    LogCapture log;
+    AddSprite(Solid(RED), {0.f, 0.f});
+    camera->Object().AddComponent<engine::Bloom>();
+    Frames(2);
+    ::unsetenv("SIMMERDEEP_CONTENT");
+    EXPECT_EQ(At({0.f, 0.f}), RED);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u) << "once at start, once switching bloom off";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "bloom.glsl"), 2u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "bloom effect is switched off"));
 }
 
 } // namespace

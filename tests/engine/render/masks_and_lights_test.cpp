@@ -68,4 +68,18 @@ TEST_F(MasksAndLightsTest, Light_NoneShowsAsDrawnAGlobalOneScalesAndAPointOneFad
     EXPECT_EQ(At({0.f, 0.f}), BLACK) << "an enabled light of nothing leaves the world dark";
 }
 
+TEST_F(MasksAndLightsTest, Light_ATurnedCameraShowsALightInItsCorner) {
+    AddSprite(Solid(WHITE), {0.f, 0.f}).Transform().SetLocalScale({20.f, 20.f, 1.f});
+    // Turned an eighth, the view's corner reaches (5.6, 0): beyond the unturned view's edge at 4.
+    camera->Transform().SetRotation(glm::angleAxis(glm::radians(45.f), engine::Vector3{0.f, 0.f, 1.f}));
+    engine::SceneObject& lamp = Object("Lamp");
+    lamp.Transform().SetPosition({5.f, 0.f, 0.f});
+    auto& light = lamp.AddComponent<engine::Light>();
+    light.SetRadius(0.5f);
+    light.SetColor({1.f, 0.f, 0.f, 1.f});
+    Frame();
+    EXPECT_GT(At({5.f, 0.f}).r, 100);
+    EXPECT_EQ(At({0.f, 0.f}), BLACK);
+}
+
 } // namespace

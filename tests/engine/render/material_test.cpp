@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "render_fixture.h"
 #include <support/log_capture.h>
 
@@ -57,6 +60,35 @@ TEST_F(MaterialTest, Material_PropertiesAndKeywordsChangeWhatIsDrawn) {
     material->SetColor("_Tint", {0.f, 1.f, 0.f, 1.f});
     Frame();
     EXPECT_EQ(At({0.f, 0.f}), GREEN);
+}
+
+TEST_F(MaterialTest, Material_AnIntegerUniformSaturatesWhateverFloatItIsGiven) {
+    // Red while _Count is above zero, green otherwise.
+    constexpr const char* COUNTED = R"(uniform mat4 u_viewProjection;
+uniform int _Count;
+#ifdef VERTEX
+in vec2 a_position;
+void main() { gl_Position = u_viewProjection * vec4(a_position, 0.0, 1.0); }
+#endif
+#ifdef FRAGMENT
+out vec4 o_color;
+void main() { o_color = _Count > 0 ? vec4(1.0, 0.0, 0.0, 1.0) : vec4(0.0, 1.0, 0.0, 1.0); }
+#endif
+)";
+    auto material = Material::Create(Shader::FromSource("counted", "tests/counted.glsl", COUNTED),
+                                     engine::BlendMode::Opaque);
+    auto& sprite = AddSprite(Solid(WHITE), {0.f, 0.f});
+    sprite.SetSharedMaterial(material);
+    struct Case {
+        float value;
+        Pixel seen;
+    };
+    for (const Case c : {Case{1e20f, RED}, Case{-1e20f, GREEN}, Case{std::nanf(""), GREEN},
+                         Case{std::numeric_limits<float>::infinity(), RED}}) {
+        material->SetFloat("_Count", c.value);
+        Frame();
+        EXPECT_EQ(At({0.f, 0.f}), c.seen) << c.value;
+    }
 }
 
 TEST_F(MaterialTest, Material_SharedChangesReachEveryUserAndAnInstanceOnlyItsOwner) {

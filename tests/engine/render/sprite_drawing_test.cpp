@@ -1,5 +1,7 @@
 #include "render_fixture.h"
 
+#include <engine/render/sprite_geometry.h>
+
 namespace {
 
 using namespace testing_support;
@@ -100,6 +102,23 @@ TEST_F(SpriteDrawingTest, Sprite_TiledRepeatsItsMiddle) {
     Frame();
     EXPECT_EQ(At({-1.2f, 0.f}), BLUE);
     EXPECT_EQ(At({-0.2f, 0.f}), GREEN);
+}
+
+TEST_F(SpriteDrawingTest, Sprite_TiledCountsItsRepeatsExactlyAtTheBound) {
+    // 23 pixels with 7-pixel borders: a 9/16-unit middle, 256 times along 144 units give or take
+    // rounding, which stepping along the row used to turn into a 257th tile.
+    auto sprite = engine::Sprite::Create(SolidTexture(WHITE, {32, 32}), {0, 0, 23, 23}, {0.5f, 0.5f},
+                                         PIXELS_PER_UNIT, {7, 0, 7, 0});
+    struct Case {
+        float width;
+        std::size_t quads;
+    };
+    for (const Case c :
+         {Case{144.875015f, 258}, Case{144.875f, 258}, Case{0.875f + 9.f / 16.f * 3.f, 5}, Case{200.f, 3}}) {
+        EXPECT_EQ(engine::detail::QuadCount(sprite, engine::detail::SliceMode::Tiled, {c.width, 23.f / 16.f}),
+                  c.quads)
+            << c.width;
+    }
 }
 
 TEST_F(SpriteDrawingTest, Sprite_ADrawListBatchesOverAHundredQuadsAndRefusesBadMeshes) {

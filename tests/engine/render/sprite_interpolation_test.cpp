@@ -1,7 +1,10 @@
+#include "particles/particle_fixture.h"
 #include "render_fixture.h"
 #include <gtest/gtest.h>
 
 #include <engine/physics/rigid_body.h>
+#include <engine/render/light.h>
+#include <engine/render/sprite_mask.h>
 
 namespace {
 
@@ -24,6 +27,40 @@ TEST_F(RenderTest, SpriteRenderer_ABodyIsDrawnBetweenItsLastTwoSteps) {
     // drawn pose puts it: half a unit right of the drawn centre is the sprite's edge.
     EXPECT_EQ(At({drawnX + 0.45f, 0.f}), RED);
     EXPECT_NE(At({drawnX + 0.55f, 0.f}), RED);
+}
+
+class CarriedByABody : public particle_test::ParticleTest<RenderTest> {};
+
+TEST_F(CarriedByABody, Carried_EverythingABodyCarriesIsDrawnWhereTheBodyIs) {
+    engine::SceneObject& carrier = Object("Carrier");
+    auto& body = carrier.AddComponent<engine::RigidBody>();
+    body.SetVelocity({10.f, 0.f});
+    auto& light = Object("Light", &carrier).AddComponent<engine::Light>();
+    auto& mask = Object("Mask", &carrier).AddComponent<engine::SpriteMask>();
+    mask.SetSprite(Solid(RED));
+    auto& follower = Object("Follower", &carrier).AddComponent<engine::Camera>();
+    follower.SetEnabled(false);
+    auto& trail = Object("Trail", &carrier).AddComponent<engine::TrailRenderer>();
+    engine::ParticleSystem& sparks = MakeSystem(
+        "{ looping: false, rateOverTime: 0, bursts: [{ count: 1 }], startSpeed: 0, startLifetime: 9, "
+        "simulationSpace: Local }",
+        &carrier);
+
+    Frame(0.03); // one step and half of the next
+    ASSERT_NEAR(body.Position().x, 0.2f, 1e-4f);
+    const float drawnX = body.DrawnPosition().x;
+    ASSERT_LT(drawnX, 0.15f);
+    EXPECT_NEAR(light.DrawnPosition().x, drawnX, 1e-4f);
+    EXPECT_NEAR(mask.WorldBounds().center.x, drawnX, 1e-4f);
+    EXPECT_NEAR(follower.WorldRect().Center().x, drawnX, 1e-4f);
+    EXPECT_NEAR(trail.WorldBounds().center.x, drawnX, 1e-4f);
+    engine::DrawList list;
+    sparks.Draw(list, {});
+    ASSERT_EQ(list.Vertices().size(), 4u);
+    float centre = 0.f;
+    for (const engine::Vertex& vertex : list.Vertices())
+        centre += vertex.position.x / 4.f;
+    EXPECT_NEAR(centre, drawnX, 1e-4f);
 }
 
 } // namespace

@@ -20,8 +20,12 @@ void ParticleDrawSettings::UseSprite(const Sprite& sprite) noexcept {
 
 void ParticleSystem::Draw(DrawList& list, const ParticleDrawSettings& settings) const {
     if (_particles.empty()) return;
-    const glm::mat3 map = _space == ParticleSimulationSpace::Local ? settings.worldToList * LocalToWorld()
-                                                                   : settings.worldToList;
+    glm::mat3 map = settings.worldToList;
+    if (_space == ParticleSimulationSpace::Local) {
+        glm::mat3 toWorld = LocalToWorld();
+        toWorld[2] += Vector3(_drawn.Of(Object()), 0.f);
+        map = map * toWorld;
+    }
     std::span<Vertex> vertices = list.AddQuads(settings.key, settings.state, _particles.size());
     const Vector4 uv = settings.uv;
     Vertex* out = vertices.data();

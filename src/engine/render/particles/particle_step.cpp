@@ -2,6 +2,7 @@
 // emitting what the step's stretch of the cycle owes.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 
@@ -63,6 +64,9 @@ void ParticleSystem::Emit(float seconds) {
         pose.toWorld = LocalToWorld();
         pose.turn = Transform().Rotation();
     }
+    // However much is owed, a step makes no more attempts than the system can hold: particles
+    // that die at birth would otherwise let a huge rate run its whole count every step.
+    _spawnBudget = std::max(_maxParticles, 0);
     float stepLeft = seconds; // from the segment's start to the end of the step
     for (int cycle = 0; stepLeft > 0.f && _emitting && cycle < MAX_CYCLES_PER_STEP; ++cycle) {
         const float segment = std::min(stepLeft, _duration - _time);
@@ -84,7 +88,7 @@ void ParticleSystem::EmitOverTime(const SpawnPose& pose, float segment, float st
     if (!(_rateOverTime > 0.f)) return;
     const float owed = _rateCarry + _rateOverTime * segment;
     const std::int32_t count = SaturatingToInt(std::floor(owed + RATE_TOLERANCE));
-    for (std::int32_t j = 1; j <= count && !IsFull(); ++j) {
+    for (std::int32_t j = 1; j <= count && !IsFull() && _spawnBudget > 0; ++j) {
         // The j-th particle is due once the carry reaches j.
         const float bornAt = std::clamp((static_cast<float>(j) - _rateCarry) / _rateOverTime, 0.f, segment);
         Spawn(pose, 1, stepLeft - bornAt);
@@ -95,10 +99,25 @@ void ParticleSystem::EmitOverTime(const SpawnPose& pose, float segment, float st
 
 void ParticleSystem::EmitBursts(const SpawnPose& pose, float from, float to, float stepLeft) {
     for (const ParticleBurst& burst : _bursts) {
-        for (std::int32_t cycle = 0; cycle < burst.cycles; ++cycle) {
+        if (burst.cycles <= 0 || burst.count <= 0 || burst.time >= to) continue;
+        if (!(burst.interval > 0.f)) {
+            // Every cycle goes off at the burst's time, together.
+            const std::int64_t count = std::int64_t{burst.count} * burst.cycles;
+            if (burst.time >= from && burst.time < _duration)
+                Spawn(pose,
+                      static_cast<std::int32_t>(
+                          std::min<std::int64_t>(count, std::numeric_limits<std::int32_t>::max())),
+                      stepLeft - (burst.time - from));
+            continue;
+        }
+        // The cycles before `from` went off in earlier steps: start at the first one due (one
+        // early, for rounding; the test below drops it).
+        const float passed = std::ceil((from - burst.time) / burst.interval) - 1.f;
+        for (std::int32_t cycle = passed > 0.f ? SaturatingToInt(passed) : 0;
+             cycle < burst.cycles && _spawnBudget > 0; ++cycle) {
             const float at = burst.time + static_cast<float>(cycle) * burst.interval;
-            if (at >= to) break;
-            if (at >= from && at < _duration) Spawn(pose, burst.count, stepLeft - (at - from));
+            if (at >= to || at >= _duration) break;
+            if (at >= from) Spawn(pose, burst.count, stepLeft - (at - from));
         }
     }
 }
@@ -110,7 +129,8 @@ bool ParticleSystem::IsFull() const noexcept {
 void ParticleSystem::Spawn(const SpawnPose& pose, std::int32_t count, float age) {
     const bool world = _space == ParticleSimulationSpace::World;
     for (std::int32_t i = 0; i < count; ++i) {
-        if (IsFull()) return;
+        if (IsFull() || _spawnBudget <= 0) return;
+        --_spawnBudget;
         // Always the same draws in the same order, so that a seed gives one picture.
         Particle particle;
         particle.lifetime = _startLifetime.Pick(_random);

@@ -55,6 +55,7 @@
 #include <engine/core/math_types.h>
 #include <engine/core/random_stream.h>
 #include <engine/render/draw_list.h>
+#include <engine/render/drawn_offset.h>
 #include <engine/render/particles/field_kind_gradient.h>
 #include <engine/render/particles/particle_draw_settings.h>
 #include <engine/render/particles/value_ranges.h>
@@ -182,11 +183,13 @@ private:
     std::vector<Particle> _particles;
     RandomStream _random;
     float _time = 0.f;
-    float _rateCarry = 0.f; ///< The part of a particle that emission over time owes.
+    float _rateCarry = 0.f;        ///< The part of a particle that emission over time owes.
+    std::int32_t _spawnBudget = 0; ///< Births this step may still try.
     bool _playing = false;
     bool _emitting = false;
     bool _noticeDue = false;
     bool _listed = false;
+    detail::DrawnOffset _drawn; ///< Local-space particles are drawn with the body's drawn pose.
     Bounds _bounds;
     float _largestSize = 0.f;
 };

@@ -60,7 +60,7 @@ void TrailRenderer::Follow() {
         _first = 0;
     }
     const Vector3 position = Transform().Position();
-    const Vector2 head{position.x, position.y};
+    const Vector2 head = Vector2{position.x, position.y} + _drawn.Of(Object());
     if (_emitting && _time > 0.f &&
         (PointCount() == 0 || glm::distance(head, _points.back().position) >= _minVertexDistance)) {
         if (PointCount() >= MAX_POINTS) ++_first;
@@ -87,7 +87,7 @@ void TrailRenderer::Submit(DrawList& list) const {
     // The ribbon runs from the object (while emitting) to the oldest point.
     const std::size_t stored = PointCount();
     const Vector3 position = Transform().Position();
-    const Vector2 head{position.x, position.y};
+    const Vector2 head = Vector2{position.x, position.y} + _drawn.Of(Object());
     const bool withHead = _emitting && stored > 0 && head != _points.back().position;
     const std::size_t count = stored + (withHead ? 1 : 0);
     if (count < 2 || !(_time > 0.f)) return;

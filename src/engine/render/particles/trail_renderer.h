@@ -16,6 +16,7 @@
 
 #include <vector>
 
+#include <engine/render/drawn_offset.h>
 #include <engine/render/particles/field_kind_gradient.h>
 #include <engine/render/renderer.h>
 #include <engine/tween/curve.h>
@@ -66,6 +67,7 @@ private:
     bool _emitting = true;
     MaskInteraction _maskInteraction = MaskInteraction::None;
 
+    detail::DrawnOffset _drawn; ///< Points follow where a carrying body is drawn.
     std::vector<Point> _points; ///< Oldest first, from `_first` on.
     std::size_t _first = 0;
     Bounds _bounds;

@@ -49,6 +49,15 @@ INSTANTIATE_TEST_SUITE_P(
         RateCase{"NoMoreThanMaxParticles",
                  "{ rateOverTime: 100, startLifetime: 9, maxParticles: 25, bursts: [{ count: 20 }] }", 30,
                  1.0 / 60, 25},
+        RateCase{"EndlessCyclesAtOnceFillOnlyToTheMaximum",
+                 "{ rateOverTime: 0, startLifetime: 9, maxParticles: 50, "
+                 "bursts: [{ count: 1, cycles: 2000000000, interval: 0 }] }",
+                 30, 1.0 / 60, 50},
+        RateCase{"EndlessCyclesLongPastAreSkipped",
+                 "{ rateOverTime: 0, startLifetime: 9, duration: 1000, "
+                 "bursts: [{ count: 1, cycles: 2000000000, interval: 0.5 }] }",
+                 63, 1.0 / 60, 3}, // at 0, 0.5 and 1
+        RateCase{"StillbornAtAHugeRate", "{ rateOverTime: 1e9, startLifetime: 0 }", 30, 1.0 / 60, 0},
         RateCase{"OneCycleWithoutLooping",
                  "{ rateOverTime: 10, startLifetime: 9, looping: false, duration: 0.5 }", 120, 1.0 / 60, 5}),
     [](const auto& info) { return std::string(info.param.name); });
