@@ -36,7 +36,13 @@ Display::Display(const DisplayOptions& options)
     : _options(options)
     , _native(std::make_unique<Native>()) {
     if (currentDisplay) throw InvalidOperationError("A display is open already.");
-    if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Offscreen asks for its driver; without a Wayland server SDL would try one anyway and
+    // libwayland would print its own complaint before ours. SDL_VIDEODRIVER, when set, wins.
+    if (options.offscreen) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    } else {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? nullptr : "x11");
+    }
     // Without a display server SDL's drivers would each print their own complaint first.
     if (!options.offscreen && !HasDisplayServer())
         throw PlatformError(

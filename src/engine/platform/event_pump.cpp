@@ -15,7 +15,7 @@ constexpr Uint32 SUBSYSTEMS = SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
 struct EventPump::Native {
     detail::SdlDeviceEvents devices;
     bool gamepads = false;
-    const World* announcedTo = nullptr;
+    std::uint64_t announcedTo = 0; ///< The serial of the world the devices were announced to.
     bool paused = false;
 };
 
@@ -45,14 +45,14 @@ void EventPump::Pump() {
     World* world = World::TryCurrent();
     InputSystem* input = world ? world->FindSystem<InputSystem>() : nullptr;
     Native& native = *_native;
-    if (input && native.announcedTo != world) {
+    if (input && native.announcedTo != world->Serial()) {
         if (!Platform::IsMobile()) {
             input->Inject(DeviceAdded{KEYBOARD, DeviceClass::Keyboard, "Keyboard"});
             input->Inject(DeviceAdded{MOUSE, DeviceClass::Mouse, "Mouse"});
         }
         for (DeviceAdded& pad : native.devices.OpenPads())
             input->Inject(std::move(pad));
-        native.announcedTo = world;
+        native.announcedTo = world->Serial();
     }
     native.devices.BeginRound(_display);
     const Uint32 ourWindow =

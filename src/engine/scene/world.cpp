@@ -8,11 +8,14 @@ namespace engine {
 namespace {
 
 World* s_current = nullptr;
+// Process-wide, never reset: a serial tells worlds apart across their lifetimes.
+std::uint64_t s_worlds = 0;
 
 } // namespace
 
 World::World()
-    : _runtime(std::make_unique<detail::SceneRuntime>()) {
+    : _serial(++s_worlds)
+    , _runtime(std::make_unique<detail::SceneRuntime>()) {
     if (s_current) throw InvalidOperationError("Only one world exists at a time.");
     s_current = this;
     detail::InstallCoreSystems(*this);

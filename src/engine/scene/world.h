@@ -58,6 +58,8 @@ public:
 
     static World& Current();
     static World* TryCurrent() noexcept;
+    /// A number no other world of this process has had (a new world may reuse an old address).
+    std::uint64_t Serial() const noexcept { return _serial; }
 
     /// Runs one frame that covers this much real time.
     void Tick(double realSeconds);
@@ -121,6 +123,7 @@ private:
 
     void RunSystems(FramePhase phase);
 
+    std::uint64_t _serial;
     std::unique_ptr<detail::SceneRuntime> _runtime;
     std::vector<SystemEntry> _systems;
     std::vector<std::unique_ptr<DataAsset>> _assets;

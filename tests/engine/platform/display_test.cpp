@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <string>
+
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 #include <support/gl_fixture.h>
@@ -20,6 +23,19 @@ TEST_F(GlTest, Display_OffscreenSurfaceReadsBackWhatWasCleared) {
 
 TEST_F(GlTest, Display_ASecondDisplayIsRefused) {
     EXPECT_THROW(engine::Display(engine::DisplayOptions{.offscreen = true}), engine::InvalidOperationError);
+}
+
+TEST(Display, AWindowIsRefusedWhenOnlyAnInvisibleDriverIsThere) {
+    for (const char* driver : {"dummy", "offscreen"}) {
+        ::setenv("SDL_VIDEODRIVER", driver, 1);
+        try {
+            engine::Display display(engine::DisplayOptions{.title = "test", .visible = false});
+            ADD_FAILURE() << "a window opened on the " << driver << " driver";
+        } catch (const engine::PlatformError& error) {
+            EXPECT_NE(std::string(error.what()).find(driver), std::string::npos) << error.what();
+        }
+        ::unsetenv("SDL_VIDEODRIVER");
+    }
 }
 
 } // namespace
