@@ -1,35 +1,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include <engine/core/shake_noise.h>
 #include <engine/feedback/camera_shaker.h>
 #include <engine/scene/scene_object.h>
 #include <engine/tween/tween_builder.h>
 
 namespace engine {
-namespace {
-
-/// A value in [-1, 1] for each whole number, the same on every machine.
-float Lattice(std::uint32_t i) noexcept {
-    i ^= i >> 16;
-    i *= 0x7feb352du;
-    i ^= i >> 15;
-    i *= 0x846ca68bu;
-    i ^= i >> 16;
-    return static_cast<float>(i & 0xFFFFu) / 32767.5f - 1.f;
-}
-
-/// Smooth noise through the lattice values; `strand` picks an independent one.
-float Noise(float t, std::uint32_t strand) noexcept {
-    const float floor = std::floor(t);
-    const auto i = static_cast<std::uint32_t>(static_cast<std::int64_t>(floor) & 0xFFFFFFFF);
-    const float f = t - floor;
-    const float s = f * f * (3.f - 2.f * f);
-    const float a = Lattice(i * 2u + strand);
-    const float b = Lattice((i + 1u) * 2u + strand);
-    return a + (b - a) * s;
-}
-
-} // namespace
 
 void CameraShaker::Shake(const CameraShakeRequest& request) {
     s_requests.Raise(request);
@@ -60,9 +37,9 @@ bool CameraShaker::IsShaking() const noexcept {
 void CameraShaker::WriteShake(float progress) {
     Camera* camera = _camera.TryGet();
     if (!camera) return;
-    const float t = progress * _running.duration * _running.frequency;
+    const double t = static_cast<double>(progress * _running.duration * _running.frequency);
     const float fade = 1.f - progress;
-    camera->SetShakeOffset(Vector2{Noise(t, 0u), Noise(t, 1u)} * (_running.amplitude * fade));
+    camera->SetShakeOffset(Vector2{ShakeNoise(t, 0u), ShakeNoise(t, 1u)} * (_running.amplitude * fade));
 }
 
 void CameraShaker::OnEnable() {

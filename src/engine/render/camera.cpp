@@ -5,37 +5,13 @@
 
 #include <engine/core/errors.h>
 #include <engine/core/numeric.h>
+#include <engine/core/shake_noise.h>
 #include <engine/core/time.h>
 #include <engine/render/camera.h>
 #include <engine/render/render_system.h>
 #include <engine/scene/scene_object.h>
 
 namespace engine {
-namespace {
-
-/// A value in [-1, 1] for each whole number, the same on every machine.
-float Lattice(std::uint32_t i) noexcept {
-    i ^= i >> 16;
-    i *= 0x7feb352du;
-    i ^= i >> 15;
-    i *= 0x846ca68bu;
-    i ^= i >> 16;
-    return static_cast<float>(i & 0xFFFFu) / 32767.5f - 1.f;
-}
-
-/// Smooth noise through the lattice values; `seed` picks an independent strand.
-float Noise(double t, std::uint32_t seed) noexcept {
-    const double floor = std::floor(t);
-    // Far out (an endless frequency), the lattice saturates and the noise holds still.
-    const auto i = static_cast<std::uint32_t>(SaturatingCast<std::int64_t>(floor) & 0xFFFFFFFF);
-    const auto f = std::isfinite(t) ? static_cast<float>(t - floor) : 0.f;
-    const float s = f * f * (3.f - 2.f * f);
-    const float a = Lattice(i * 2u + seed);
-    const float b = Lattice((i + 1u) * 2u + seed);
-    return a + (b - a) * s;
-}
-
-} // namespace
 
 void Camera::Describe(Schema<Camera>& schema) {
     schema.Field("orthographicSize", &Camera::_orthographicSize).AtLeast(MIN_ORTHOGRAPHIC_SIZE);
@@ -140,7 +116,7 @@ Vector2 Camera::ShakeOffset() const {
         const float left = 1.f - static_cast<float>(elapsed / static_cast<double>(_shakeDuration));
         if (left > 0.f) {
             const double t = elapsed * static_cast<double>(_shakeFrequency);
-            offset += Vector2{Noise(t, 0u), Noise(t, 1u)} * (_shakeAmplitude * left);
+            offset += Vector2{ShakeNoise(t, 0u), ShakeNoise(t, 1u)} * (_shakeAmplitude * left);
         }
     }
     return offset;
