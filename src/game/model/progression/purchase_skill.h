@@ -14,6 +14,7 @@
 #include <engine/core/event.h>
 #include <game/model/inventory/resource_bank.h>
 #include <game/model/progression/skill.h>
+#include <game/model/statistics/gameplay_statistics.h>
 #include <game/model/stats/stats.h>
 
 namespace game::model {

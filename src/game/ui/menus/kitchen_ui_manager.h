@@ -1,0 +1,55 @@
+// KitchenUIManager: the owner of the kitchen's two full-screen panels, the
+// upgrade screen and the level-select panel. It keeps a counter of reasons for
+// which the player's game input must be off (open panels, popups, marked
+// objects) and switches the input hub from it, closes open panels with the E
+// key, resets everything on the return from the dungeon and tells the stations
+// when the upgrade screen closes.
+#pragma once
+
+#include <cstdint>
+
+#include <engine/core/event.h>
+#include <engine/core/ref.h>
+#include <engine/scene/scene_singleton.h>
+
+namespace engine {
+class RectTransform;
+template <class T>
+class Schema;
+} // namespace engine
+
+namespace game::ui {
+
+class KitchenUIManager final : public engine::SceneSingleton<KitchenUIManager> {
+public:
+    /// Seconds of scaled game time within which a second toggle of a panel is ignored.
+    static constexpr float TOGGLE_DEBOUNCE = 0.05f;
+
+    static void Describe(engine::Schema<KitchenUIManager>& schema);
+
+    /// Raised when the upgrade screen closes and when the kitchen interface is reset.
+    inline static engine::StaticEvent<> OnUpgradeScreenClosed;
+
+    bool IsUpgradeScreenActive() const;
+    bool IsLevelSelectPanelActive() const;
+
+    std::uint32_t InputDisablingCounter() const noexcept { return _inputDisablingCounter; }
+    /// Stores the count (a decrement below 0 stores 0) and enables the input hub exactly
+    /// while it is 0.
+    void SetInputDisablingCounter(std::uint32_t counter);
+
+    void ToggleUpgradesPanel();
+    void ToggleLevelSelectPanel();
+    void TryClosingUpgradePanel();
+    void TryClosingLevelSelectPanel();
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+private:
+    std::uint32_t _inputDisablingCounter = 0;
+};
+
+} // namespace game::ui

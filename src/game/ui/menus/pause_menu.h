@@ -1,0 +1,79 @@
+// PauseMenu: the game scene's one pause panel, opened and closed by the "UI"
+// map's "Pause" action and its own back button. The same press first serves as
+// a back action: while a kitchen panel, the recipe selector or a tutorial is
+// open, it closes that one instead. Opening stops the game clock (time scale 0)
+// and the outline effect; closing restores both. The first menu created wins.
+//
+// The component itself starts disabled; the panel's authored wiring enables it
+// while the panel shows, which switches the "Player" map off and raises
+// OnOpenMenu, and disables it again (OnCloseMenu).
+#pragma once
+
+#include <engine/core/event.h>
+#include <engine/core/ref.h>
+#include <engine/core/static_state.h>
+#include <engine/scene/component.h>
+#include <engine/scene/scene_object.h>
+#include <engine/tasks/cancellation.h>
+#include <engine/tasks/task.h>
+
+namespace engine {
+class Button;
+class RenderFeature;
+struct InputActionContext;
+template <class T>
+class Schema;
+} // namespace engine
+
+namespace game::flow {
+class InputListener;
+}
+
+namespace game::ui {
+
+class PauseMenu final : public engine::Component {
+public:
+    static void Describe(engine::Schema<PauseMenu>& schema);
+
+    /// The scene's menu, or nullptr.
+    static PauseMenu* Instance() noexcept { return s_instance.Get().TryGet(); }
+    /// True while the panel object's own active flag is set.
+    bool IsOpen() const noexcept { return _pauseMenu && _pauseMenu->ActiveSelf(); }
+    /// The menu exists and is open.
+    static bool IsOpenNow() noexcept {
+        const PauseMenu* menu = Instance();
+        return menu && menu->IsOpen();
+    }
+
+    /// The pause action, the back button and the pause input all come here.
+    void TogglePause();
+    void BackButtonCallback() { TogglePause(); }
+    void EndLevelButtonCallback();
+    /// Closes at most one open panel; true when it found one.
+    bool TryClosingCurrentlyActivePanel();
+
+    engine::Event<> OnOpenMenu;
+    engine::Event<> OnCloseMenu;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void OnPauseInput(const engine::InputActionContext& context);
+
+    engine::Ref<engine::SceneObject> _pauseMenu;
+    engine::Ref<engine::SceneObject> _endLevelButton;
+    engine::Ref<flow::InputListener> _input;
+
+    inline static engine::Static<engine::Ref<PauseMenu>> s_instance;
+};
+
+namespace PauseMenuExtensions {
+/// Completes at the first per-frame check at which the menu is gone or closed.
+engine::Task<> WaitUntillClose(engine::Ref<PauseMenu> menu, engine::CancellationToken token);
+} // namespace PauseMenuExtensions
+
+} // namespace game::ui
