@@ -7,6 +7,7 @@
 #include <engine/scene/world.h>
 #include <engine/text/localization.h>
 #include <game/flow/game_boot.h>
+#include <game/game_types.h>
 #include <game/model/model_types.h>
 
 namespace game::flow {
@@ -21,6 +22,7 @@ engine::ContentErrors Boot(engine::World& world) {
     engine::ContentRegistry registry;
     engine::RegisterEngineTypes(registry);
     model::RegisterModelTypes(registry);
+    RegisterGameTypes(registry);
 
     engine::ContentLibrary& content = engine::ContentLibrary::Install(world, std::move(registry));
     engine::ContentErrors errors = content.Load(engine::Paths::ContentFolder());

@@ -1,0 +1,11 @@
+#include <engine/content/content_registry.h>
+#include <game/dungeon/dungeon_types.h>
+
+namespace game::dungeon {
+
+void RegisterDungeonTypes(engine::ContentRegistry& registry) {
+    // One line a type or a subfolder.
+    (void)registry;
+}
+
+} // namespace game::dungeon

@@ -1,0 +1,23 @@
+#include <game/combat/combat_types.h>
+#include <game/dungeon/dungeon_types.h>
+#include <game/effects/effects_types.h>
+#include <game/flow/flow_types.h>
+#include <game/game_types.h>
+#include <game/kitchen/kitchen_types.h>
+#include <game/progression/progression_types.h>
+#include <game/ui/ui_types.h>
+
+namespace game {
+
+void RegisterGameTypes(engine::ContentRegistry& registry) {
+    // One line a folder.
+    flow::RegisterFlowTypes(registry);
+    combat::RegisterCombatTypes(registry);
+    dungeon::RegisterDungeonTypes(registry);
+    kitchen::RegisterKitchenTypes(registry);
+    progression::RegisterProgressionTypes(registry);
+    ui::RegisterUiTypes(registry);
+    effects::RegisterEffectsTypes(registry);
+}
+
+} // namespace game
