@@ -76,4 +76,11 @@ namespace PauseMenuExtensions {
 engine::Task<> WaitUntillClose(engine::Ref<PauseMenu> menu, engine::CancellationToken token);
 } // namespace PauseMenuExtensions
 
+/// The interface's way to the pause menu.
+namespace UIManager {
+inline PauseMenu* Instance() noexcept {
+    return PauseMenu::Instance();
+}
+} // namespace UIManager
+
 } // namespace game::ui
