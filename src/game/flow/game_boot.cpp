@@ -4,9 +4,11 @@
 #include <engine/content/content_library.h>
 #include <engine/core/paths.h>
 #include <engine/engine_types.h>
+#include <engine/input/input_system.h>
 #include <engine/scene/world.h>
 #include <engine/text/localization.h>
 #include <game/flow/game_boot.h>
+#include <game/flow/input/keyboard_keys_to_integer.h>
 #include <game/game_types.h>
 #include <game/model/model_types.h>
 
@@ -24,6 +26,8 @@ engine::ContentErrors Boot(engine::World& world) {
     model::RegisterModelTypes(registry);
     RegisterGameTypes(registry);
 
+    // Action assets name the game's composites, so they come first.
+    RegisterInputComposites(engine::InputSystem::Current());
     engine::ContentLibrary& content = engine::ContentLibrary::Install(world, std::move(registry));
     engine::ContentErrors errors = content.Load(engine::Paths::ContentFolder());
     engine::ContentErrors stringErrors =
