@@ -4,6 +4,7 @@
 #include <engine/content/content_library.h>
 #include <engine/core/paths.h>
 #include <engine/engine_types.h>
+#include <engine/render/sorting_layer.h>
 #include <engine/scene/world.h>
 #include <engine/text/localization.h>
 #include <game/flow/game_boot.h>
@@ -24,8 +25,15 @@ engine::ContentErrors Boot(engine::World& world) {
     model::RegisterModelTypes(registry);
     RegisterGameTypes(registry);
 
+    // The layers first: templates and scenes name them.
+    engine::ContentErrors layerErrors;
+    engine::SortingLayers::Load(engine::Paths::ContentFolder() / "sorting_layers.yaml", layerErrors);
+    layerErrors.Log();
+
     engine::ContentLibrary& content = engine::ContentLibrary::Install(world, std::move(registry));
     engine::ContentErrors errors = content.Load(engine::Paths::ContentFolder());
+    for (const engine::ContentError& error : layerErrors.All())
+        errors.Add(error);
     engine::ContentErrors stringErrors =
         engine::Localization::Current().Load(engine::Paths::ContentFolder() / "strings");
     for (const engine::ContentError& error : stringErrors.All())
