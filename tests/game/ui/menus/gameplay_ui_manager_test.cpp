@@ -1,5 +1,5 @@
 // The end-of-run screen and its announcement of a newly unlocked biome.
-#include <gtest/gtest.h>
+#include "screens_fixture.h"
 
 #include <game/model/save/save_data.h>
 #include <game/ui/menus/gameplay_ui_manager.h>
@@ -28,6 +28,29 @@ TEST(NewBiomeUnlockedText, ShowsOnTheFirstCompletionOfEveryBiomeButTheLast) {
                   c.shown)
             << "boss " << c.bossKilled << ", biome " << c.runBiome << ", completed " << c.biomesCompleted;
     }
+}
+
+class DeathScreen : public screens_testing::ScreensTest {
+protected:
+    DeathScreen() { Load("tests/game/ui/menus/fixtures"); }
+};
+
+TEST_F(DeathScreen, HiddenFromTheStartUntilARunEndsAndAgainOnTheWayBack) {
+    engine::SceneObject& root = Make("death_screen");
+    auto& manager = *root.GetComponent<GameplayUIManager>();
+    engine::SceneObject& screen = Child(root, "Death Screen");
+    engine::SceneObject& text = Child(root, "Death Screen/New Biome");
+    Frame();
+    EXPECT_FALSE(screen.ActiveSelf());
+    EXPECT_FALSE(text.ActiveSelf());
+
+    // Without a run whose final boss fell there is nothing to announce.
+    manager.ShowDeathScreen();
+    EXPECT_TRUE(screen.ActiveSelf());
+    EXPECT_FALSE(text.ActiveSelf());
+
+    manager.MoveToUpgradeScreen();
+    EXPECT_FALSE(screen.ActiveSelf());
 }
 
 } // namespace

@@ -10,20 +10,20 @@
 #include <engine/content/content_library.h>
 #include <engine/content/instantiate.h>
 #include <engine/engine_types.h>
-#include <game/progression/progression_types.h>
-#include <game/ui/ui_types.h>
+#include <game/game_types.h>
+#include <game/model/model_types.h>
 
 namespace screens_testing {
 
 class ScreensTest : public testing_support::WorldTest {
 protected:
-    /// Registers the engine's types and the game's screens, then loads the fixture folder
-    /// (below the source tree's root).
+    /// Registers the engine's and the game's types, then loads the fixture folder (below the
+    /// source tree's root).
     void Load(const char* folder) {
         engine::ContentRegistry registry;
         engine::RegisterEngineTypes(registry);
-        game::ui::RegisterUiTypes(registry);
-        game::progression::RegisterProgressionTypes(registry);
+        game::model::RegisterModelTypes(registry);
+        game::RegisterGameTypes(registry);
         library = &engine::ContentLibrary::Install(world, std::move(registry));
         const engine::ContentErrors errors = library->Load(testing_support::SourceFolder(folder));
         ASSERT_TRUE(errors.IsEmpty()) << errors.Text();
