@@ -3,7 +3,8 @@
 // which the player's game input must be off (open panels, popups, marked
 // objects) and switches the input hub from it, closes open panels with the E
 // key, resets everything on the return from the dungeon and tells the stations
-// when the upgrade screen closes.
+// when the upgrade screen closes. A run's start closes the panels and gives
+// back the reasons they held.
 #pragma once
 
 #include <cstdint>
