@@ -96,7 +96,7 @@ void BiomeSelection::UpdateButtons() {
     for (std::size_t i = 0; i < _biomeSelectionToggles.size(); ++i) {
         const auto index = static_cast<std::int32_t>(i);
         if (ui::BiomeSelectionToggle* toggle = _biomeSelectionToggles[i].TryGet())
-            toggle->UpdateButton(index, completed >= index, *this);
+            toggle->UpdateButton(index, completed >= index, this);
     }
     SelectMostRecentlyUnlockedBiome();
     RefreshPreview();
