@@ -15,6 +15,7 @@ namespace engine {
 
 void Camera::Describe(Schema<Camera>& schema) {
     schema.Field("orthographicSize", &Camera::_orthographicSize).AtLeast(MIN_ORTHOGRAPHIC_SIZE);
+    schema.Field("fitArea", &Camera::_fitArea);
     schema.Field("backgroundColor", &Camera::_backgroundColor);
     schema.Field("clear", &Camera::_clear);
     schema.Field("depth", &Camera::_depth);
@@ -39,6 +40,12 @@ void Camera::SetOrthographicSize(float size) {
     _orthographicSize = std::max(size, MIN_ORTHOGRAPHIC_SIZE);
 }
 
+float Camera::ShownHalfHeight() const {
+    const float aspect = Aspect();
+    const float fitWidth = aspect > 0.f ? _fitArea.x * 0.5f / aspect : 0.f;
+    return std::max({_orthographicSize, _fitArea.y * 0.5f, fitWidth});
+}
+
 Vector2Int Camera::PixelSize() const {
     RenderSystem* system = RenderSystem::TryCurrent();
     return system ? system->ScreenSize() : Vector2Int{1280, 720};
@@ -60,7 +67,7 @@ Matrix4 Camera::View() const {
 }
 
 Matrix4 Camera::Projection() const {
-    const float h = _orthographicSize;
+    const float h = ShownHalfHeight();
     const float w = h * Aspect();
     return glm::ortho(-w, w, -h, h, -1.f, 1.f);
 }
@@ -68,7 +75,7 @@ Matrix4 Camera::Projection() const {
 Rect Camera::WorldRect() const {
     const Vector3 position = Transform().Position();
     const Vector2 centre = Vector2{position.x, position.y} + _drawn.Of(Object()) + ShakeOffset();
-    const float h = _orthographicSize;
+    const float h = ShownHalfHeight();
     const float w = h * Aspect();
     return {centre.x - w, centre.y - h, 2.f * w, 2.f * h};
 }

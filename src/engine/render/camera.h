@@ -1,9 +1,10 @@
 // Camera: an orthographic view of the world. It looks down -z from its
 // object's position, turned by its rotation about z, and shows
 // `orthographicSize` world units above and below its centre; the width follows
-// the screen's aspect. Screen coordinates are pixels of the drawn picture with
-// the origin at the bottom left and y up; viewport coordinates run 0..1 the
-// same way.
+// the screen's aspect. With a `fitArea` the view grows, never shrinks, until
+// that many world units across and up fit around its centre at any aspect, so a
+// fixed camera shows a whole room on every window shape. Screen coordinates are pixels of the drawn picture
+// with the origin at the bottom left and y up; viewport coordinates run 0..1 the same way.
 //
 // Cameras draw in order of depth (then of enabling), each only the objects
 // whose layer its culling mask holds. The main camera is the enabled one drawn
@@ -41,6 +42,11 @@ public:
     /// too, as an overshooting tween may pass) is taken as that minimum; raises
     /// ArgumentOutOfRangeError for one that is not a finite number.
     void SetOrthographicSize(float size);
+    /// World units that the view always shows around its centre; zero for none.
+    Vector2 FitArea() const noexcept { return _fitArea; }
+    void SetFitArea(Vector2 area) noexcept { _fitArea = glm::max(area, Vector2{0.f}); }
+    /// Half the height it shows: the size, grown to hold the fit area at this aspect.
+    float ShownHalfHeight() const;
     Color BackgroundColor() const noexcept { return _backgroundColor; }
     void SetBackgroundColor(Color color) noexcept { _backgroundColor = color; }
     /// False: draws over what the cameras before it drew.
@@ -81,6 +87,7 @@ private:
     void OnDisable() override;
 
     float _orthographicSize = 5.f;
+    Vector2 _fitArea{0.f};
     Color _backgroundColor{0.18f, 0.10f, 0.12f, 1.f};
     bool _clear = true;
     std::int32_t _depth = 0;

@@ -99,7 +99,7 @@ void UnlockNextBiome(GameManager& manager, int biomeIndex) {
     model::SaveDataHandler* save = model::SaveDataHandler::Instance();
     if (!save) return;
     const int next = biomeIndex + 1;
-    if (next == manager.BiomesConfig().Count()) return;
+    if (next >= manager.BiomesConfig().Count()) return;
     if (model::SaveDataExtensions::GetBiomeUnlocked(save->data, next)) return;
     model::SaveDataExtensions::SetBiomeUnlocked(save->data, next);
     if (BiomeSelection* selection = manager.BiomeSelection()) selection->UpdateButtons();

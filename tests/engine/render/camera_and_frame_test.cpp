@@ -60,6 +60,23 @@ TEST_F(CameraAndFrameTest, Camera_ASizeBelowTheMinimumIsTakenAsTheMinimum) {
                  engine::ArgumentOutOfRangeError);
 }
 
+TEST_F(CameraAndFrameTest, Camera_AFitAreaGrowsTheViewUntilTheAreaFits) {
+    // The surface is square: a wide area is held by its width, a tall one by its height,
+    // and an area smaller than the size leaves the size alone.
+    struct Case {
+        Vector2 area;
+        float halfHeight;
+    };
+    const Case cases[] = {{{35.f, 15.45f}, 17.5f}, {{4.f, 20.f}, 10.f}, {{2.f, 2.f}, 4.f}};
+    camera->SetOrthographicSize(4.f);
+    for (const Case& c : cases) {
+        camera->SetFitArea(c.area);
+        EXPECT_FLOAT_EQ(camera->ShownHalfHeight(), c.halfHeight);
+        EXPECT_FLOAT_EQ(camera->WorldRect().height, 2.f * c.halfHeight);
+        EXPECT_GE(camera->WorldRect().width, c.area.x - 1e-4f);
+    }
+}
+
 TEST_F(CameraAndFrameTest, Camera_AnEndlessShakeFrequencyStaysWithinItsStrength) {
     camera->Shake(0.5f, 1.f, std::numeric_limits<float>::infinity());
     for (int i = 0; i < 3; ++i) {

@@ -3,9 +3,12 @@
 #include <engine/audio/audio_source.h>
 #include <engine/render/light.h>
 #include <game/flow/binders/bind_mixer_group.h>
+#include <game/flow/binders/confine_transform_to_level_border.h>
 #include <game/flow/biome_selection.h>
 
 namespace {
+
+using run_testing::heard;
 
 using game::flow::RunManager;
 
@@ -49,6 +52,34 @@ TEST_F(BindersTest, BindMixerGroup_RoutesEverySourceBelowItOnceAndGoes) {
     EXPECT_EQ(speakers.FindChild("Hidden")->GetComponent<engine::AudioSource>()->Group()->Name(), "audio/effects");
     Frame();
     EXPECT_EQ(speakers.GetComponent<game::flow::BindMixerGroup>(), nullptr);
+}
+
+TEST_F(BindersTest, SetActiveStatCondition_ShowsItsObjectOnlyWhileTheStatIsAboveTheThreshold) {
+    engine::SceneObject& hud = Make("binders/stat_badge");
+    const engine::SceneObject& badge = *hud.FindChild("Badge");
+    EXPECT_FALSE(badge.ActiveSelf()); // 3 is not above 3
+    game::flow::PlayerStatsManager& stats = *game::flow::PlayerStatsManager::Instance();
+    const game::model::StatType health("player.health");
+    stats.ApplyRuntimeDelta(health, 1);
+    EXPECT_TRUE(badge.ActiveSelf());
+
+    hud.FindChild("Condition")->SetActive(false);
+    stats.ApplyRuntimeDelta(health, -1);
+    EXPECT_TRUE(badge.ActiveSelf());
+    hud.FindChild("Condition")->SetActive(true);
+    EXPECT_FALSE(badge.ActiveSelf());
+}
+
+TEST_F(BindersTest, ConfineTransformToLevelBorder_KeepsItsObjectInsideOnlyWhileEnabled) {
+    engine::SceneObject& room = Make("binders/confined_room");
+    engine::SceneObject& crate = *room.FindChild("Crate");
+    Frame();
+    EXPECT_EQ(crate.Transform().Position().x, 1.f);
+
+    crate.GetComponent<game::flow::ConfineTransformToLevelBorder>()->SetEnabled(false);
+    crate.Transform().SetPosition({5.f, 0.f, 0.f});
+    Frame();
+    EXPECT_EQ(crate.Transform().Position().x, 5.f);
 }
 
 } // namespace

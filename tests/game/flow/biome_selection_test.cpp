@@ -7,6 +7,8 @@
 
 namespace {
 
+using run_testing::heard;
+
 using game::flow::BiomeSelection;
 
 class BiomeSelectionTest : public run_testing::RunTest {

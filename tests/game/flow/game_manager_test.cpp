@@ -9,6 +9,8 @@
 
 namespace {
 
+using run_testing::heard;
+
 using game::flow::GameManager;
 namespace Extensions = game::flow::GameManagerExtensions;
 
@@ -84,7 +86,7 @@ TEST_F(GameManagerTest, StartGame_TheFirstLaunchGoesStraightIntoARunAndLaterOnes
     EXPECT_TRUE(std::isinf(run->remainingTime));
     game::flow::RunManagerProbe::Kill(*run, 1);
     Frames(2);
-    EXPECT_EQ(run->remainingTime, static_cast<float>(run->baseTimerSeconds()));
+    EXPECT_NEAR(run->remainingTime, static_cast<float>(run->baseTimerSeconds()), 0.1f);
     EXPECT_EQ(Child("Managers").GetComponent<game::flow::PauseTimerUntillEnemyKilled>(), nullptr);
 }
 

@@ -18,9 +18,12 @@
 #include <game/flow/game_manager.h>
 #include <game/flow/run_manager.h>
 #include <game/flow/run_time.h>
+#include <game/flow/screen_transition.h>
+#include <game/flow/stats/player_stats_manager.h>
 #include <game/game_types.h>
 #include <game/model/model_types.h>
 #include <game/model/save/save_data_handler.h>
+#include <game/model/stats/stat_type.h>
 
 namespace game::flow {
 
@@ -70,6 +73,17 @@ protected:
     void EndRun() {
         run->EndRunExternal();
         Frames(70);
+    }
+
+    /// Changes a stat of the effective stats as a run buff would, raising the change.
+    static void SetLevelTimer(std::int32_t seconds) {
+        game::flow::PlayerStatsManager& stats = *game::flow::PlayerStatsManager::Instance();
+        stats.ApplyRuntimeDelta(game::model::StatType("level.levelTimer"), seconds - stats.Stats().level.levelTimer);
+    }
+    static void SetScoreMultiplier(float multiplier) {
+        game::flow::PlayerStatsManager& stats = *game::flow::PlayerStatsManager::Instance();
+        stats.ApplyRuntimeDelta(game::model::StatType("level.levelScoreProgressMultiplier"),
+                                multiplier - stats.Stats().level.levelScoreProgressMultiplier);
     }
 
     static void Listen() {

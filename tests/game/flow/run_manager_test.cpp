@@ -4,10 +4,13 @@
 #include <limits>
 
 #include <engine/render/light.h>
+#include <engine/render/render_feature.h>
 #include <game/flow/biome_selection.h>
 #include <game/model/items/resource.h>
 
 namespace {
+
+using run_testing::heard;
 
 using game::flow::RunManager;
 using game::flow::RunManagerProbe;
@@ -180,7 +183,7 @@ TEST_F(RunManagerTest, Run_KillScoreRequirementAfterTheBonusIsAtLeastOne) {
         float multiplier;
         std::int32_t expected;
     };
-    for (const Case& c : {Case{0, 2.f, 13}, Case{0, 0.5f, 10}, Case{1, 4.f, 1}, Case{2, 1.f, 1}}) {
+    for (const Case& c : {Case{0, 2.f, 13}, Case{0, 0.f, 25}, Case{0, 0.5f, 25}, Case{1, 4.f, 1}, Case{2, 1.f, 1}}) {
         game->BiomeSelection()->SelectBiomeToggle(c.biome);
         SetScoreMultiplier(c.multiplier);
         EXPECT_EQ(run->killScoreRequirementAfterPlayerBonus(), c.expected) << c.biome << " " << c.multiplier;

@@ -58,9 +58,10 @@ TEST_F(MusicTest, Music_UniquePicksHearEveryTrackOncePerCycleAndNeverRepeatAcros
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         engine::Random::Seed(seed);
         BackgroundMusicController& music = Make("unique_kitchen");
-        std::set<std::int32_t> cycle;
+        // The controller's own first pick opens the cycle.
+        std::set<std::int32_t> cycle{music.CurrentKitchenTrackIndex()};
         std::int32_t previous = -1;
-        for (int pick = 0; pick < 3; ++pick) {
+        for (int pick = 0; pick < 2; ++pick) {
             music.PrepareKitchenMusicForReturn();
             cycle.insert(music.CurrentKitchenTrackIndex());
             previous = music.CurrentKitchenTrackIndex();
