@@ -24,7 +24,15 @@
 #include <engine/ui/graphics/image.h>
 #include <engine/ui/graphics/text.h>
 #include <engine/ui/rect_transform.h>
-#include <game/ui/menus/biome_selection_toggle.h>
+
+namespace engine {
+template <class T>
+class Schema;
+}
+
+namespace game::ui {
+class BiomeSelectionToggle;
+}
 
 namespace game::flow {
 
