@@ -49,7 +49,8 @@ TEST_F(BindersTest, EnableOnBossDeath_WaitsForTheBossOfItsOwnBiome) {
 TEST_F(BindersTest, BindMixerGroup_RoutesEverySourceBelowItOnceAndGoes) {
     engine::SceneObject& speakers = Make("binders/speakers");
     EXPECT_EQ(speakers.GetComponent<engine::AudioSource>()->Group()->Name(), "audio/effects");
-    EXPECT_EQ(speakers.FindChild("Hidden")->GetComponent<engine::AudioSource>()->Group()->Name(), "audio/effects");
+    EXPECT_EQ(speakers.FindChild("Hidden")->GetComponent<engine::AudioSource>()->Group()->Name(),
+              "audio/effects");
     Frame();
     EXPECT_EQ(speakers.GetComponent<game::flow::BindMixerGroup>(), nullptr);
 }

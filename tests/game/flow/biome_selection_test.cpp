@@ -62,7 +62,8 @@ TEST_F(BiomeSelectionTest, BiomeSelection_BuildsTheMissingPreviewAndHidesEnemyRo
     EXPECT_GE(panel.GetComponent<engine::RectTransform>()->Size().x, 760.f);
     ASSERT_NE(panel.FindChild("Biome Preview/Biome Preview Image"), nullptr);
     ASSERT_NE(panel.FindChild("Biome Preview/Bestiary"), nullptr);
-    for (const char* row : {"Biome Preview/Enemy Slot 1", "Biome Preview/Enemy Slot 2", "Biome Preview/Enemy Slot 3"}) {
+    for (const char* row :
+         {"Biome Preview/Enemy Slot 1", "Biome Preview/Enemy Slot 2", "Biome Preview/Enemy Slot 3"}) {
         ASSERT_NE(panel.FindChild(row), nullptr) << row;
         EXPECT_FALSE(panel.FindChild(row)->ActiveSelf()) << row;
     }
@@ -81,7 +82,8 @@ TEST_F(BiomeSelectionTest, BiomeSelection_AnOutsidePressWaitsForMostOfTheOpenAni
             scale.duration = c.scaleSeconds;
             appear.AddComponent<engine::FeedbackPlayer>().EditSteps().Add(std::move(scale));
         }
-        EXPECT_FLOAT_EQ(panel.AddComponent<BiomeSelection>().GetCloseLockDuration(), c.lock) << c.scaleSeconds;
+        EXPECT_FLOAT_EQ(panel.AddComponent<BiomeSelection>().GetCloseLockDuration(), c.lock)
+            << c.scaleSeconds;
     }
 }
 

@@ -1,6 +1,6 @@
-#include "run_fixture.h"
-
 #include <limits>
+
+#include "run_fixture.h"
 
 #include <engine/platform/platform_description.h>
 #include <game/flow/biome_selection.h>

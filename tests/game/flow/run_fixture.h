@@ -78,7 +78,8 @@ protected:
     /// Changes a stat of the effective stats as a run buff would, raising the change.
     static void SetLevelTimer(std::int32_t seconds) {
         game::flow::PlayerStatsManager& stats = *game::flow::PlayerStatsManager::Instance();
-        stats.ApplyRuntimeDelta(game::model::StatType("level.levelTimer"), seconds - stats.Stats().level.levelTimer);
+        stats.ApplyRuntimeDelta(game::model::StatType("level.levelTimer"),
+                                seconds - stats.Stats().level.levelTimer);
     }
     static void SetScoreMultiplier(float multiplier) {
         game::flow::PlayerStatsManager& stats = *game::flow::PlayerStatsManager::Instance();
@@ -90,7 +91,8 @@ protected:
         using game::flow::RunManager;
         RunManager::OnRunStarted.Add(+[] { heard.emplace_back("started"); });
         RunManager::OnLevelStarted.Add(+[] { heard.emplace_back("level"); });
-        RunManager::OnKillScoreUpdated.Add(+[](std::uint32_t score) { heard.push_back("score " + std::to_string(score)); });
+        RunManager::OnKillScoreUpdated.Add(
+            +[](std::uint32_t score) { heard.push_back("score " + std::to_string(score)); });
         RunManager::OnDoorOpened.Add(+[] { heard.emplace_back("door"); });
         RunManager::OnPlayerEnteredDoor.Add(+[] { heard.emplace_back("entered"); });
         RunManager::DuringLevelTransition.Add(+[] { heard.emplace_back("transition"); });

@@ -1,7 +1,7 @@
-#include "run_fixture.h"
-
 #include <cmath>
 #include <limits>
+
+#include "run_fixture.h"
 
 #include <engine/render/light.h>
 #include <engine/render/render_feature.h>
@@ -174,7 +174,8 @@ TEST_F(RunManagerTest, Run_EndedBehindARoomsFadeComesBackInWithoutTheRoomsEvents
     EXPECT_FALSE(run->IsTransitioningRoom());
     const game::flow::ScreenTransition* fader = game::flow::ScreenTransition::Instance();
     ASSERT_NE(fader, nullptr);
-    EXPECT_FALSE(game::flow::ScreenTransition::FadeFeature() && game::flow::ScreenTransition::FadeFeature()->IsActive());
+    EXPECT_FALSE(game::flow::ScreenTransition::FadeFeature() &&
+                 game::flow::ScreenTransition::FadeFeature()->IsActive());
 }
 
 TEST_F(RunManagerTest, Run_KillScoreRequirementAfterTheBonusIsAtLeastOne) {
@@ -183,7 +184,8 @@ TEST_F(RunManagerTest, Run_KillScoreRequirementAfterTheBonusIsAtLeastOne) {
         float multiplier;
         std::int32_t expected;
     };
-    for (const Case& c : {Case{0, 2.f, 13}, Case{0, 0.f, 25}, Case{0, 0.5f, 25}, Case{1, 4.f, 1}, Case{2, 1.f, 1}}) {
+    for (const Case& c :
+         {Case{0, 2.f, 13}, Case{0, 0.f, 25}, Case{0, 0.5f, 25}, Case{1, 4.f, 1}, Case{2, 1.f, 1}}) {
         game->BiomeSelection()->SelectBiomeToggle(c.biome);
         SetScoreMultiplier(c.multiplier);
         EXPECT_EQ(run->killScoreRequirementAfterPlayerBonus(), c.expected) << c.biome << " " << c.multiplier;

@@ -5,7 +5,6 @@
 
 namespace {
 
-
 using game::flow::BackgroundMusicController;
 
 class CombatMusicTest : public run_testing::RunTest {
@@ -22,7 +21,8 @@ protected:
 
 TEST_F(CombatMusicTest, Music_CombatTrackFollowsTheSelectedBiomeWithinTheList) {
     EXPECT_EQ(CombatClip(), "music/dungeon");
-    for (const auto& [biome, clip] : {std::pair{1, "music/menu"}, std::pair{7, "music/menu"}, std::pair{-3, "music/dungeon"}}) {
+    for (const auto& [biome, clip] :
+         {std::pair{1, "music/menu"}, std::pair{7, "music/menu"}, std::pair{-3, "music/dungeon"}}) {
         game->BiomeSelection()->SetSelectedBiome(biome);
         music->PrepareCombatMusicForRunStart();
         EXPECT_EQ(CombatClip(), clip) << biome;
