@@ -15,6 +15,7 @@
 #include <engine/ui/graphics/text.h>
 #include <engine/ui/rect_utility.h>
 #include <game/flow/game_boot.h>
+#include <tools/playtest/game_numbers.h>
 #include <tools/playtest/session.h>
 
 namespace playtest {
@@ -127,12 +128,15 @@ std::optional<engine::Vector2> Session::ScreenPointOf(const engine::SceneObject&
 }
 
 std::vector<Number> Session::Numbers() const {
-    return {
+    std::vector<Number> numbers{
         {"time.game", GameSeconds()},
         {"time.scale", static_cast<double>(engine::Time::Scale())},
         {"frames", static_cast<double>(_frames)},
         {"scene.index", static_cast<double>(_application->World().Scenes().ActiveScene().Index())},
     };
+    for (Number& number : GameNumbers())
+        numbers.push_back(std::move(number));
+    return numbers;
 }
 
 std::optional<double> Session::NumberNamed(std::string_view name) const {

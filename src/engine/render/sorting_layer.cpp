@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <set>
 #include <vector>
 
+#include <engine/content/yaml_reader.h>
 #include <engine/core/errors.h>
 #include <engine/core/static_state.h>
 #include <engine/render/sorting_layer.h>
@@ -59,6 +61,35 @@ void Define(std::span<const std::string> names) {
 
 void Define(std::initializer_list<std::string> names) {
     Define(std::span<const std::string>(names.begin(), names.size()));
+}
+
+void Load(const std::filesystem::path& file, ContentErrors& errors) {
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) return;
+    const std::string name = file.filename().string();
+    const std::optional<ContentNode> root = ReadYamlFile(file, name, errors);
+    if (!root) return;
+    if (!root->IsList()) {
+        errors.Add(name, root->line, "", "The sorting layers are a list of names, back to front.");
+        return;
+    }
+    std::vector<std::string> names;
+    for (const ContentNode& item : root->items) {
+        if (!item.IsScalar() || item.text.empty()) {
+            errors.Add(name, item.line, "", "A sorting layer is a name, not " + item.Describe() + ".");
+            return;
+        }
+        if (std::find(names.begin(), names.end(), item.text) != names.end()) {
+            errors.Add(name, item.line, "", "The sorting layer '" + item.text + "' is listed twice.");
+            return;
+        }
+        names.push_back(item.text);
+    }
+    if (names.empty()) {
+        errors.Add(name, root->line, "", "A game needs at least one sorting layer.");
+        return;
+    }
+    Define(names);
 }
 
 std::span<const std::string> Names() {

@@ -4,17 +4,21 @@
 //
 //   engine::SortingLayers::Define({"Floor", "Default", "Characters", "Effects"});
 //
-// The game defines its layers before content loads; content names a layer
-// (`sortingLayer: Characters`) and an unknown name is a content error. Until
-// defined, the one layer is "Default". The end of a world forgets the list.
+// The layers are content too: a list of names, back to front, in one file
+// (content/sorting_layers.yaml) that the game reads before the rest of its
+// content. Content names a layer (`sortingLayer: Characters`) and an unknown
+// name is a content error. Until defined, the one layer is "Default". The end
+// of a world forgets the list.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include <engine/content/content_errors.h>
 #include <engine/content/field_kind.h>
 
 namespace engine {
@@ -44,6 +48,9 @@ namespace SortingLayers {
 /// Sets the layers, back to front. Raises ArgumentError for an empty list, an empty name or a repeat.
 void Define(std::span<const std::string> names);
 void Define(std::initializer_list<std::string> names);
+/// Defines the layers from a file that lists their names; a file that is missing keeps the one
+/// "Default" layer quietly, one that is wrong keeps it and reports why.
+void Load(const std::filesystem::path& file, ContentErrors& errors);
 std::span<const std::string> Names();
 /// The layer of this name, or nothing.
 std::optional<SortingLayer> Find(std::string_view name);

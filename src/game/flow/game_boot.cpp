@@ -4,9 +4,12 @@
 #include <engine/content/content_library.h>
 #include <engine/core/paths.h>
 #include <engine/engine_types.h>
+#include <engine/input/input_system.h>
+#include <engine/render/sorting_layer.h>
 #include <engine/scene/world.h>
 #include <engine/text/localization.h>
 #include <game/flow/game_boot.h>
+#include <game/flow/input/keyboard_keys_to_integer.h>
 #include <game/game_types.h>
 #include <game/model/model_types.h>
 
@@ -24,8 +27,17 @@ engine::ContentErrors Boot(engine::World& world) {
     model::RegisterModelTypes(registry);
     RegisterGameTypes(registry);
 
+    // The layers first: templates and scenes name them. Action assets name the game's
+    // composites, so they come first too.
+    engine::ContentErrors layerErrors;
+    engine::SortingLayers::Load(engine::Paths::ContentFolder() / "sorting_layers.yaml", layerErrors);
+    layerErrors.Log();
+    RegisterInputComposites(engine::InputSystem::Current());
+
     engine::ContentLibrary& content = engine::ContentLibrary::Install(world, std::move(registry));
     engine::ContentErrors errors = content.Load(engine::Paths::ContentFolder());
+    for (const engine::ContentError& error : layerErrors.All())
+        errors.Add(error);
     engine::ContentErrors stringErrors =
         engine::Localization::Current().Load(engine::Paths::ContentFolder() / "strings");
     for (const engine::ContentError& error : stringErrors.All())

@@ -9,10 +9,12 @@
 // completes when its own motion would have ended.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include <engine/core/ref.h>
+#include <engine/core/static_state.h>
 #include <engine/scene/data_asset.h>
 #include <engine/tasks/cancellation.h>
 #include <engine/tasks/task.h>
@@ -62,7 +64,13 @@ protected:
     void OnDisable() override;
 
 private:
+    /// Writes a fade's opacity, while that fade is the latest started.
+    void WriteOpacity(std::uint64_t fade, float opacity) const;
+
     std::shared_ptr<engine::AsyncOperation> _sceneLoad;
+    std::uint64_t _latestFade = 0; ///< The fade that owns the overlay; fades count from 1.
+
+    inline static engine::Static<engine::Ref<ScreenTransition>> s_instance;
 };
 
 } // namespace game::flow

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include <engine/core/event.h>
 #include <engine/core/math_types.h>
@@ -25,6 +26,7 @@
 #include <engine/input/input_system.h>
 #include <engine/input/player_input.h>
 #include <engine/scene/component.h>
+#include <engine/ui/events/event_data.h>
 
 namespace engine {
 template <class T>
@@ -146,7 +148,6 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
-    void OnUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -164,6 +165,7 @@ private:
     bool IsTouchOverUI(engine::Vector2 screenPosition) const;
     /// Switches to Touchscreen, raising the change, when the scheme is another.
     void SwitchToTouchscreen();
+    void Wire(bool attach);
 
     engine::Ref<engine::PlayerInput> _playerInput;
     ControlScheme _currentControlScheme = ControlScheme::KeyboardAndMouse;
@@ -172,6 +174,9 @@ private:
     std::int32_t _activeExternalTouchPointers = 0;
     bool _hasDirectionalAimInput = false;
     bool _ready = false; ///< The caches are built and the maps enabled.
+    // Reused by every over-interface test of a touch.
+    mutable engine::PointerEventData _uiPointer;
+    mutable std::vector<engine::RaycastResult> _uiRaycastResults;
 
     inline static engine::Static<engine::Ref<InputListener>> s_instance;
 };

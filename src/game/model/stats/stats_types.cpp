@@ -1,6 +1,8 @@
 // The stat record's authored types, and the checks content must pass.
 #include <engine/content/content_registry.h>
 #include <game/model/stats/base_stats.h>
+#include <game/model/stats/run_buff_definition.h>
+#include <game/model/stats/run_buff_reward.h>
 #include <game/model/stats/stat_content.h>
 #include <game/model/stats/stats_types.h>
 
@@ -22,6 +24,7 @@ void StatDelta::Describe(engine::Schema<StatDelta>& schema) {
 
 void BaseStats::Describe(engine::Schema<BaseStats>& schema) {
     schema.Field("_stats", &BaseStats::_stats);
+    schema.Field("_buffDefinitions", &BaseStats::_buffDefinitions);
 }
 
 void RegisterStatTypes(engine::ContentRegistry& registry) {
@@ -31,6 +34,14 @@ void RegisterStatTypes(engine::ContentRegistry& registry) {
     registry.AddRecord<Stats>("Stats");
     registry.AddRecord<StatType>("StatType");
     registry.AddRecord<StatDelta>("StatDelta");
+    registry.AddEnum<RunBuffDefinition::AmountDisplayMode>(
+        "RunBuffDefinition.AmountDisplayMode",
+        {{"WholeNumber", RunBuffDefinition::AmountDisplayMode::WholeNumber},
+         {"OneDecimal", RunBuffDefinition::AmountDisplayMode::OneDecimal},
+         {"TwoDecimals", RunBuffDefinition::AmountDisplayMode::TwoDecimals}});
+    registry.AddDataAsset<RunBuffDefinition>("RunBuffDefinition");
+    registry.AddRecord<RunBuffReward>("RunBuffReward");
+    registry.AddRecord<BuffDefinitions>("BuffDefinitions");
     registry.AddDataAsset<BaseStats>("BaseStats");
 }
 

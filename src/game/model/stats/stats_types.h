@@ -1,5 +1,5 @@
 // Registers the stat record's authored types: the record and its groups, stats,
-// stat changes and the base stats asset.
+// stat changes, the run buffs and the base stats asset.
 #pragma once
 
 namespace engine {

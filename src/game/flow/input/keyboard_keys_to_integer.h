@@ -1,0 +1,48 @@
+// KeyboardKeysToInteger: a composite binding that turns ten keys into one
+// integer, the index (0 to 9) of the first part held, in the part order key0
+// to key9. It is at rest while none is held, so its action fires only while a
+// key is down; at rest it reads 0, the same as key0.
+//
+//   - composite: KeyboardKeysToInteger
+//     parts: { key0: Keyboard/Digit1, key1: Keyboard/Digit2, ..., key9: Keyboard/Digit0 }
+//
+// The game registers it (RegisterInputComposites) before content loads, so that
+// action assets can name it.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include <engine/input/input_composite.h>
+
+namespace engine {
+class InputSystem;
+}
+
+namespace game::flow {
+
+class KeyboardKeysToInteger final : public engine::InputComposite {
+public:
+    static constexpr std::string_view NAME = "KeyboardKeysToInteger";
+
+    std::span<const std::string_view> PartNames() const override;
+    /// The first held part's index in x; 0 while none is held.
+    engine::Vector2 ReadValue(const engine::CompositeParts& parts) const override;
+    /// 1 while any part is held, else 0.
+    float Magnitude(const engine::CompositeParts& parts) const override;
+};
+
+/// Two buttons to one axis: -1 while only `negative` is held, +1 while only
+/// `positive` is, 0 (at rest) for neither or both. Steps through tabs.
+class ButtonsToAxis final : public engine::InputComposite {
+public:
+    static constexpr std::string_view NAME = "ButtonsToAxis";
+
+    std::span<const std::string_view> PartNames() const override;
+    engine::Vector2 ReadValue(const engine::CompositeParts& parts) const override;
+};
+
+/// Adds the game's composites to the input system; call once per world, before content loads.
+void RegisterInputComposites(engine::InputSystem& input);
+
+} // namespace game::flow

@@ -1,0 +1,122 @@
+#include <engine/content/schema.h>
+#include <engine/core/log.h>
+#include <engine/core/numeric.h>
+#include <game/flow/run_manager.h>
+#include <game/flow/stats/player_stats_manager.h>
+#include <game/flow/stats/run_buff_manager.h>
+#include <game/model/stats/stats_extensions.h>
+
+namespace game::flow {
+
+namespace {
+
+/// An integer stat takes an amount rounded to the nearest whole number, halves to even.
+std::int32_t WholeAmount(float amount) {
+    return engine::SaturatingToInt(engine::RoundHalfEven(amount));
+}
+
+} // namespace
+
+void RunBuffManager::Describe(engine::Schema<RunBuffManager>& schema) {
+    // Nothing authored yet.
+    (void)schema;
+}
+
+void RunBuffManager::OnCreate() {
+    if (RunBuffManager* live = Instance(); live && live != this) {
+        engine::Destroy(*this);
+        return;
+    }
+    s_instance = engine::Ref<RunBuffManager>(this);
+    _registered = true;
+}
+
+void RunBuffManager::OnEnable() {
+    if (!_registered) return;
+    RunManager::OnRunStarted.Add(this, &RunBuffManager::OnRunStarted);
+    RunManager::OnRunEnded.Add(this, &RunBuffManager::OnRunEnded);
+}
+
+void RunBuffManager::OnDisable() {
+    if (!_registered) return;
+    RunManager::OnRunStarted.Remove(this, &RunBuffManager::OnRunStarted);
+    RunManager::OnRunEnded.Remove(this, &RunBuffManager::OnRunEnded);
+}
+
+void RunBuffManager::OnRunStarted() {
+    _runInProgress = true;
+    ResetState();
+}
+
+void RunBuffManager::OnRunEnded() {
+    _runInProgress = false;
+    ResetState();
+}
+
+bool RunBuffManager::TryApplyReward(const model::RunBuffReward& reward, BuffGrantedEvent& granted) {
+    if (!reward.IsValid() || !reward.HasNonZeroAmount()) return false;
+    const model::RunBuffDefinition& definition = reward.definition.Get();
+    const model::StatType& stat = definition.StatType();
+    if (!stat.IsValid()) {
+        engine::Log::Error("The run buff names no stat; it is not granted.", definition);
+        return false;
+    }
+    PlayerStatsManager* stats = PlayerStatsManager::Instance();
+    if (!stats) return false;
+
+    const float delta = reward.Amount();
+    if (stat.IsFloat()) {
+        stats->ApplyRuntimeDelta(stat, delta);
+    } else {
+        stats->ApplyRuntimeDelta(stat, WholeAmount(delta));
+    }
+
+    // The total keeps the unrounded amount.
+    float total = delta;
+    if (auto found = _buffIndices.find(definition.Id()); found != _buffIndices.end()) {
+        total = _activeBuffs[found->second].totalAmount += delta;
+    } else {
+        _buffIndices.emplace(definition.Id(), _activeBuffs.size());
+        _activeBuffs.push_back({reward.definition, delta});
+    }
+    OnBuffStateChanged.Raise(BuffStateChangedEvent{reward.definition, total});
+    granted = BuffGrantedEvent{reward.definition, delta};
+    return true;
+}
+
+void RunBuffManager::Grant(const model::RunBuffReward& reward) {
+    if (!_runInProgress) return;
+    BuffGrantedEvent granted;
+    if (TryApplyReward(reward, granted)) OnBuffGranted.Raise(granted);
+}
+
+void RunBuffManager::GrantAll(std::span<const model::RunBuffReward> rewards) {
+    if (rewards.empty() || !_runInProgress) return;
+    for (const model::RunBuffReward& reward : rewards) {
+        BuffGrantedEvent granted;
+        if (TryApplyReward(reward, granted)) OnBuffGranted.Raise(granted);
+    }
+}
+
+void RunBuffManager::ApplyActiveBuffs(model::Stats& stats) const {
+    for (const ActiveBuff& buff : _activeBuffs) {
+        const model::RunBuffDefinition* definition = buff.definition.TryGet();
+        if (!definition || !definition->StatType().IsValid()) continue;
+        const model::StatType& stat = definition->StatType();
+        if (stat.IsFloat()) {
+            model::StatsExtensions::GetRef<float>(stats, stat) += buff.totalAmount;
+        } else {
+            std::int32_t& field = model::StatsExtensions::GetRef<std::int32_t>(stats, stat);
+            field = static_cast<std::int32_t>(static_cast<std::uint32_t>(field) +
+                                              static_cast<std::uint32_t>(WholeAmount(buff.totalAmount)));
+        }
+    }
+}
+
+void RunBuffManager::ResetState() {
+    _activeBuffs.clear();
+    _buffIndices.clear();
+    OnBuffsCleared.Raise();
+}
+
+} // namespace game::flow

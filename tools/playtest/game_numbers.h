@@ -1,0 +1,15 @@
+// The game's own numbers that scripts read (`expect number run.inProgress == 1`):
+// the run's state, the save's counters and what the screens show.
+#pragma once
+
+#include <vector>
+
+#include <tools/playtest/session.h>
+
+namespace playtest {
+
+/// The numbers of the game scene that is loaded; those of a scene without a run are left out.
+/// An endless hunger timer reads as 1e9.
+std::vector<Number> GameNumbers();
+
+} // namespace playtest
