@@ -35,7 +35,7 @@ Application::Application(const ApplicationOptions& options)
 Application::~Application() = default;
 
 std::string_view Application::VersionText() noexcept {
-    return "0.1.0";
+    return SIMMER_VERSION;
 }
 
 InputSystem& Application::Input() {

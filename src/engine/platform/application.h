@@ -40,6 +40,7 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
+    /// The game's version, as the build gave it (the project's version: "1.2.3").
     static std::string_view VersionText() noexcept;
 
     engine::Display& Display() noexcept { return _display; }

@@ -2,25 +2,53 @@
 // sequence and lets the player advance it with the "UI" map's submit or
 // advance-slide input (a sequence held at a hold goes on to the next one). The
 // cutscene's own sequence ends by destroying the cutscene.
+//
+// A cutscene starts by itself and runs on real time unless its content says
+// otherwise, so that it plays when it is made, also while the game is paused.
+// A sequence that plays to its end without destroying the cutscene destroys it
+// then, so that nobody waits for it forever.
 #pragma once
 
+#include <optional>
+
+#include <engine/content/schema.h>
 #include <engine/content/template.h>
+#include <engine/core/ref.h>
 #include <engine/feedback/feedback_player.h>
+#include <engine/input/input_action.h>
 #include <engine/tasks/cancellation.h>
 #include <engine/tasks/task.h>
+
+namespace game::flow {
+class InputListener;
+}
 
 namespace game::effects {
 
 class CutscenePlayer final : public engine::FeedbackPlayer {
 public:
+    CutscenePlayer();
+
+    static void Describe(engine::Schema<CutscenePlayer>& schema) { DescribePlayer(schema); }
+
     /// Makes an instance of the cutscene at the origin and completes when that instance has
     /// destroyed itself. The token ends the wait as cancelled; the instance is left alone.
     static engine::Task<> CompleteCutscene(engine::TemplateRef<CutscenePlayer> cutscene,
                                            engine::CancellationToken token);
 
+    /// Submit or advance-slide: goes on past the hold the cutscene waits at.
+    void OnAdvanceInput(const engine::InputActionContext& context);
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    /// Destroys the cutscene once its sequence has ended, unless it is disabled first.
+    engine::Task<> DestroyAtEnd(engine::CancellationToken token);
+
+    engine::Ref<flow::InputListener> _input; ///< The hub whose actions advance the cutscene.
+    std::optional<engine::CancellationTokenSource> _watch;
 };
 
 } // namespace game::effects

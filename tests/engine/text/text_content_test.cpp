@@ -1,6 +1,8 @@
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <support/data_folder.h>
 #include <support/fixtures.h>
 #include <support/log_capture.h>
 #include <support/world_fixture.h>
@@ -14,6 +16,8 @@
 #include <engine/text/text_style.h>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class Label final : public engine::Component {
 public:
@@ -42,7 +46,12 @@ protected:
 };
 
 TEST_F(TextContent, TheGamesFontsLoadAndTheFallbacksHaveChineseJapaneseAndKorean) {
-    ASSERT_TRUE(library.Load(engine::Paths::ContentFolder()).IsEmpty());
+    // The game's font assets alone: the rest of its content needs the game's own types.
+    testing_support::TemporaryDataFolder folder;
+    fs::create_directories(folder.Path() / "content" / "data");
+    fs::create_directory_symlink(engine::Paths::ContentFolder() / "data" / "Fonts",
+                                 folder.Path() / "content" / "data" / "Fonts");
+    ASSERT_TRUE(library.Load(folder.Path() / "content").IsEmpty());
     auto* main = library.FindAsset<engine::FontAsset>("Fonts/QuicksandBold");
     ASSERT_NE(main, nullptr);
     EXPECT_FALSE(main->IsLoaded()); // until first used

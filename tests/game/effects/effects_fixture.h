@@ -1,0 +1,45 @@
+// A world with the effect templates of fixtures/ and the scene's effect pool.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include <support/fixtures.h>
+#include <support/world_fixture.h>
+
+#include <engine/content/content_library.h>
+#include <engine/engine_types.h>
+#include <game/effects/effects_types.h>
+#include <game/effects/vfx_pool.h>
+
+namespace effects_test {
+
+class EffectsTest : public testing_support::WorldTest {
+protected:
+    EffectsTest()
+        : library(engine::ContentLibrary::Install(world, Registry())) {
+        const engine::ContentErrors errors =
+            library.Load(testing_support::SourceFolder("tests/game/effects/fixtures"));
+        EXPECT_TRUE(errors.IsEmpty()) << errors.Text();
+    }
+
+    template <class T>
+    engine::TemplateRef<T> Named(const char* name) const {
+        const engine::Template* found = library.FindTemplate(name);
+        if (!found) throw std::runtime_error(std::string("no template ") + name);
+        return engine::TemplateRef<T>(*found);
+    }
+
+    game::effects::VFXPool& AddPool() { return Object("Effects").AddComponent<game::effects::VFXPool>(); }
+
+    static engine::ContentRegistry Registry() {
+        engine::ContentRegistry registry;
+        engine::RegisterEngineTypes(registry);
+        game::effects::RegisterEffectsTypes(registry);
+        return registry;
+    }
+
+    engine::ContentLibrary& library;
+};
+
+} // namespace effects_test

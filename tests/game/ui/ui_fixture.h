@@ -1,0 +1,60 @@
+// A world with the menu templates of fixtures/, a fresh data folder with a save
+// handler, and an event system.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include <support/data_folder.h>
+#include <support/fixtures.h>
+#include <support/world_fixture.h>
+
+#include <engine/content/content_library.h>
+#include <engine/content/instantiate.h>
+#include <engine/engine_types.h>
+#include <engine/ui/events/event_system.h>
+#include <game/effects/effects_types.h>
+#include <game/model/save/save_data_handler.h>
+#include <game/ui/ui_types.h>
+
+namespace ui_test {
+
+class MenuTest : public testing_support::WorldTest {
+protected:
+    MenuTest()
+        : library(engine::ContentLibrary::Install(world, Registry()))
+        , handler(world.AddDataAsset<game::model::SaveDataHandler>()) {
+        const engine::ContentErrors errors =
+            library.Load(testing_support::SourceFolder("tests/game/ui/fixtures"));
+        EXPECT_TRUE(errors.IsEmpty()) << errors.Text();
+    }
+
+    /// An instance of a fixture template, as a root of the active scene.
+    engine::SceneObject& Make(const char* name) {
+        const engine::Template* found = library.FindTemplate(name);
+        if (!found) throw std::runtime_error(std::string("no template ") + name);
+        return engine::Instantiate(*found);
+    }
+
+    engine::EventSystem& AddEventSystem() { return Object("Events").AddComponent<engine::EventSystem>(); }
+
+    /// Writes a save, as a finished run would.
+    void WriteSave() {
+        handler.Init();
+        handler.Save();
+    }
+
+    static engine::ContentRegistry Registry() {
+        engine::ContentRegistry registry;
+        engine::RegisterEngineTypes(registry);
+        game::effects::RegisterEffectsTypes(registry);
+        game::ui::RegisterUiTypes(registry);
+        return registry;
+    }
+
+    testing_support::TemporaryDataFolder folder;
+    engine::ContentLibrary& library;
+    game::model::SaveDataHandler& handler;
+};
+
+} // namespace ui_test
