@@ -18,7 +18,7 @@ protected:
     DamageTakenFeedbackTest()
         : library(engine::ContentLibrary::Install(world, Registry())) {
         const engine::ContentErrors errors =
-            library.Load(testing_support::SourceFolder("tests/game/effects/fixtures"));
+            library.Load(testing_support::SourceFolder("tests/game/effects/hit_fixtures"));
         EXPECT_TRUE(errors.IsEmpty()) << errors.Text();
         feedback =
             engine::Instantiate(*library.FindTemplate("hits/slime")).GetComponent<DamageTakenFeedback>();
