@@ -1,11 +1,14 @@
 #include <engine/content/content_registry.h>
 #include <game/combat/combat_types.h>
+#include <game/combat/damage/damage_types.h>
+#include <game/combat/player/player_types.h>
 
 namespace game::combat {
 
 void RegisterCombatTypes(engine::ContentRegistry& registry) {
     // One line a type or a subfolder.
-    (void)registry;
+    RegisterDamageTypes(registry);
+    RegisterPlayerTypes(registry);
 }
 
 } // namespace game::combat

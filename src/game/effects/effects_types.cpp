@@ -1,7 +1,11 @@
 #include <engine/content/content_registry.h>
 #include <engine/feedback/feedback_steps.h>
+#include <foundation/math/closed_range.h>
+#include <game/effects/camera_shaker.h>
 #include <game/effects/cutscene_player.h>
+#include <game/effects/damage_taken_feedback.h>
 #include <game/effects/effects_types.h>
+#include <game/effects/follow_cursor.h>
 #include <game/effects/spawn_pooled_particles.h>
 #include <game/effects/vfx_animation.h>
 #include <game/effects/vfx_particle_system.h>
@@ -12,7 +16,6 @@ namespace game::effects {
 
 void RegisterEffectsTypes(engine::ContentRegistry& registry) {
     // One line a type or a subfolder.
-    (void)registry;
 
     // Pooled one-shot effects and the cutscene player.
     registry.AddComponent<VFXPool>("VFXPool");
@@ -21,6 +24,13 @@ void RegisterEffectsTypes(engine::ContentRegistry& registry) {
     registry.AddComponent<VFXSprite>("VFXSprite");
     engine::RegisterFeedbackStep<SpawnPooledParticles>(registry, "SpawnPooledParticles");
     registry.AddComponent<CutscenePlayer>("CutscenePlayer");
+
+    // Hit feedback, camera shake and cursor follower. The range record may be registered by
+    // another folder too.
+    if (!registry.FindType(typeid(foundation::MinMax))) registry.AddRecord<foundation::MinMax>("MinMax");
+    registry.AddComponent<DamageTakenFeedback>("DamageTakenFeedback");
+    registry.AddComponent<CameraShaker>("GameCameraShaker");
+    registry.AddComponent<FollowCursor>("FollowCursor");
 }
 
 } // namespace game::effects

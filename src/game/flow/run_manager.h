@@ -38,14 +38,14 @@ class Schema;
 } // namespace engine
 
 namespace game::model {
+class ContentDefinition;
 struct LevelConfig;
 class Resource;
 } // namespace game::model
 
 namespace game::combat {
-class IKillable;
 class PlayerManager;
-} // namespace game::combat
+}
 
 namespace game::effects {
 class CutscenePlayer;
@@ -131,7 +131,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnEnemyDeath(combat::IKillable& killable);
+    // Tests stand in for the enemies and the exit door, which report kills and entries.
+    friend struct RunManagerProbe;
+
+    /// A kill worth `killScore` of the enemy with this data (none: counted without statistics).
+    void CountKill(const model::ContentDefinition* enemyData, std::uint32_t killScore);
     void OnPlayerDeath();
     void OnPlayerEnterDoor();
     void TurnOnTheLights();
@@ -139,12 +143,20 @@ private:
 
     engine::Task<> InitRoundRoutine();
     engine::Task<> MoveToDungeonInternal(engine::CancellationToken token);
+    engine::Task<engine::Ref<engine::SceneObject>>
+    TryInstantiateDungeonAsync(engine::CancellationToken token);
     engine::Task<> MoveToNextLevelInternal(engine::CancellationToken token);
     engine::Task<> MoveToKitchenInternal(engine::CancellationToken token);
     engine::Task<> EndRun(bool completedBossSequence);
     engine::Task<> PlayOutroCutscene(engine::CancellationToken token);
+    /// Awaits the fader's fade; nothing without a fader.
+    engine::Task<> Fade(float from, float to, float duration, engine::CancellationToken token);
     void ApplyRunGlobalLightState();
-    void BindHudResourceBank();
+    void SetActiveAll(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool active);
+    /// A room transition may go on: the run is still in it.
+    bool MayContinueTransition() const noexcept {
+        return _roundInProgress && !_isExitingDungeon && _isTransitioningRoom;
+    }
 
     engine::Ref<engine::SceneObject> _dungeonInstance;
     int _spawnedBiomeIndex = -1;
@@ -172,6 +184,8 @@ private:
     bool _roundInProgress = false;
     bool _isExitingDungeon = false;
     bool _isTransitioningRoom = false;
+    /// Counts run starts, so that a start's late steps know whether their run is still the current one.
+    std::uint64_t _runSerial = 0;
     std::optional<engine::CancellationTokenSource> _levelOverCancellationTokenSource;
 };
 

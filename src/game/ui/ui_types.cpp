@@ -1,6 +1,13 @@
 #include <engine/content/content_registry.h>
+#include <foundation/components/shared_enable.h>
 #include <game/ui/menus/bind_application_version.h>
+#include <game/ui/menus/biome_selection_toggle.h>
+#include <game/ui/menus/disable_input_on_enable.h>
+#include <game/ui/menus/gameplay_ui_manager.h>
+#include <game/ui/menus/invoke_cancel_button_on_back_input.h>
+#include <game/ui/menus/kitchen_ui_manager.h>
 #include <game/ui/menus/main_menu_buttons.h>
+#include <game/ui/menus/pause_menu.h>
 #include <game/ui/menus/reset_progress.h>
 #include <game/ui/menus/return_to_main_menu_button.h>
 #include <game/ui/menus/text_box.h>
@@ -11,7 +18,16 @@ namespace game::ui {
 
 void RegisterUiTypes(engine::ContentRegistry& registry) {
     // One line a type or a subfolder.
-    (void)registry;
+    // Kitchen panels, pause menu and end-of-run screen.
+    registry.AddComponent<KitchenUIManager>("KitchenUIManager");
+    registry.AddComponent<DisableInputOnEnable>("DisableInputOnEnable");
+    registry.AddComponent<PauseMenu>("PauseMenu");
+    registry.AddComponent<InvokeCancelButtonOnBackInput>("InvokeCancelButtonOnBackInput");
+    registry.AddComponent<GameplayUIManager>("GameplayUIManager");
+    registry.AddComponent<BiomeSelectionToggle>("BiomeSelectionToggle");
+    // The pause panel switches its menu on and off with one; others may register it as well.
+    if (!registry.FindComponent("SharedEnable"))
+        registry.AddComponent<foundation::SharedEnable>("SharedEnable");
 
     // The main menu, its confirmation box and the way back to it.
     registry.AddComponent<MainMenuButtons>("MainMenuButtons");

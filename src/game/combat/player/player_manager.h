@@ -40,6 +40,10 @@ public:
     engine::RigidBody* Rigidbody() const noexcept;
     engine::Collider* Collider() const noexcept;
     combat::PlayerMovement* PlayerMovement() const noexcept;
+    void SetPlayerHealthManager(combat::PlayerHealthManager* healthManager) noexcept;
+    void SetRigidbody(engine::RigidBody* body) noexcept;
+    void SetCollider(engine::Collider* collider) noexcept;
+    void SetPlayerMovement(combat::PlayerMovement* movement) noexcept;
 
     /// The run's remaining hunger time, in seconds.
     float CurrentHP() const override;
@@ -50,8 +54,9 @@ public:
     /// Passes the amount to the hearts keeper; never raises DamageTaken.
     void TakeDamage(float amount, engine::Transform* source, bool isCritical) override;
 
-    /// The hearts keeper exists and hunger time is left.
+    /// The hearts keeper exists and hunger time is left; the hearts themselves are not asked.
     bool IsAlive() const;
+    /// Switches the movement controller and the whole input hub on or off (each when present).
     void SetInputEnabled(bool enabled);
     void EnableInputs() { SetInputEnabled(true); }
     void DisableInputs() { SetInputEnabled(false); }
@@ -61,6 +66,20 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The last heart is lost: input off, main collider off.
+    void Die();
+    /// Input off and no further hit accepted.
+    void OnRunEnded();
+    /// Input and main collider off until the next room places the character.
+    void OnEnteredDoor();
+    /// Places the character at the next room's entrance, (0, -6, 0), and turns its collider on.
+    void OnLevelTransition();
+
+    engine::Ref<combat::PlayerHealthManager> _playerHealthManager;
+    engine::Ref<engine::RigidBody> _rigidbody;
+    engine::Ref<engine::Collider> _collider;
+    engine::Ref<combat::PlayerMovement> _playerMovement;
+    engine::Ref<flow::InputListener> _inputListener;
     engine::Event<const DamageTakenEvent&> _damageTaken;
 };
 

@@ -3,6 +3,8 @@
 // ended; the move back to the kitchen hides it.
 #pragma once
 
+#include <cstdint>
+
 #include <engine/core/ref.h>
 #include <engine/scene/scene_singleton.h>
 
@@ -12,6 +14,10 @@ class Text;
 template <class T>
 class Schema;
 } // namespace engine
+
+namespace game::model {
+struct SaveData;
+}
 
 namespace game::ui {
 
@@ -25,9 +31,25 @@ public:
     void MoveToUpgradeScreen();
     /// The final boss fell, its biome was not the last, and the next is not yet unlocked.
     static bool ShouldShowNewBiomeUnlockedText();
+    /// The same rule over its inputs: the run's final boss fell, the run's biome is not the last
+    /// of `biomeCount`, and the save does not yet count the next one as unlocked.
+    static bool ShouldShowNewBiomeUnlockedText(bool finalBossKilled, std::int32_t runBiome,
+                                               std::int32_t biomeCount, const model::SaveData& save);
+
+    /// The end-of-run screen's root; nullptr when none is authored.
+    engine::RectTransform* DeathScreen() const noexcept;
+    engine::Text* NewBiomeUnlockedText() const noexcept;
+    void SetNewBiomeUnlockedText(engine::Text* text) noexcept;
 
 protected:
+    /// Hides the screen and its text.
     void OnStart() override;
+
+private:
+    void Show(bool deathScreen, bool newBiomeText);
+
+    engine::Ref<engine::RectTransform> _deathScreen;
+    engine::Ref<engine::Text> _newBiomeUnlockedText;
 };
 
 } // namespace game::ui

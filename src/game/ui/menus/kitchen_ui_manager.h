@@ -3,7 +3,8 @@
 // which the player's game input must be off (open panels, popups, marked
 // objects) and switches the input hub from it, closes open panels with the E
 // key, resets everything on the return from the dungeon and tells the stations
-// when the upgrade screen closes.
+// when the upgrade screen closes. A run's start closes the panels and gives
+// back the reasons they held.
 #pragma once
 
 #include <cstdint>
@@ -49,6 +50,21 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Opens a closed panel or closes an open one, unless the pause menu or the task popup is
+    /// open or the panel's last toggle is less than TOGGLE_DEBOUNCE back. True when it flipped.
+    bool TogglePanel(const engine::Ref<engine::RectTransform>& panel, float& lastToggleTime,
+                     bool isUpgradeScreen);
+    /// Open, and toggled more than TOGGLE_DEBOUNCE ago.
+    static bool CanClose(const engine::Ref<engine::RectTransform>& panel, float lastToggleTime);
+    /// Both panels closed, the input on, and the stations told that the upgrade screen closed.
+    void ReturnToTheKitchen();
+    void OnRunStarted();
+
+    engine::Ref<engine::RectTransform> _upgradeScreen;
+    engine::Ref<engine::RectTransform> _levelSelectionPanel;
+    // Seconds of scaled game time at which each panel was last toggled.
+    float _lastUpgradeScreenToggleTime = 0.f;
+    float _lastLevelSelectToggleTime = 0.f;
     std::uint32_t _inputDisablingCounter = 0;
 };
 

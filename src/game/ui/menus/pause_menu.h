@@ -1,12 +1,14 @@
 // PauseMenu: the game scene's one pause panel, opened and closed by the "UI"
 // map's "Pause" action and its own back button. The same press first serves as
-// a back action: while a kitchen panel, the recipe selector or a tutorial is
-// open, it closes that one instead. Opening stops the game clock (time scale 0)
-// and the outline effect; closing restores both. The first menu created wins.
+// a back action: while a kitchen panel is open, it closes that one instead, and
+// while the task popup waits for an answer it does nothing. Opening stops the
+// game clock (time scale 0); closing starts it again. The first menu created
+// wins; the input hub must exist when it is made.
 //
-// The component itself starts disabled; the panel's authored wiring enables it
-// while the panel shows, which switches the "Player" map off and raises
-// OnOpenMenu, and disables it again (OnCloseMenu).
+// The component itself starts disabled; the panel's authored wiring (a
+// SharedEnable on the panel) enables it while the panel shows, which switches
+// the "Player" map off and raises OnOpenMenu, and disables it again, which
+// switches the map back on and raises OnCloseMenu.
 #pragma once
 
 #include <engine/core/event.h>
@@ -75,5 +77,12 @@ namespace PauseMenuExtensions {
 /// Completes at the first per-frame check at which the menu is gone or closed.
 engine::Task<> WaitUntillClose(engine::Ref<PauseMenu> menu, engine::CancellationToken token);
 } // namespace PauseMenuExtensions
+
+/// The interface's way to the pause menu.
+namespace UIManager {
+inline PauseMenu* Instance() noexcept {
+    return PauseMenu::Instance();
+}
+} // namespace UIManager
 
 } // namespace game::ui

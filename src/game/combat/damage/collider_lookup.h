@@ -1,0 +1,108 @@
+// IColliderLookup<T>: a scene-wide table from a collider to the owner of type T
+// that it stands for, so that a collider found by a physics query or a trigger
+// resolves to its target (or pickup) in one lookup. A collider has at most one
+// owner: the first to register it keeps it.
+//
+// ColliderLookupTable<T> is the storage the implementations share. Entries are
+// enumerated in registration order, except that removing one moves the last
+// entry into its place, so the order never depends on addresses or hashes.
+#pragma once
+
+#include <cstddef>
+#include <ranges>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include <engine/core/errors.h>
+#include <engine/core/ref.h>
+#include <engine/physics/collider.h>
+
+namespace game::combat {
+
+template <class T>
+struct ColliderLookupEntry {
+    engine::Ref<engine::Collider> collider;
+    engine::Ref<T> owner;
+};
+
+template <class T>
+class IColliderLookup {
+public:
+    using Entry = ColliderLookupEntry<T>;
+
+    virtual ~IColliderLookup() = default;
+
+    /// Adds the pair and returns true; false, changing nothing, when the collider has an owner.
+    virtual bool TryRegisterCollider(engine::Collider& collider, T& owner) = 0;
+    /// Removes the collider's entry; nothing when it has none.
+    virtual void UnregisterCollider(const engine::Collider& collider) = 0;
+    virtual std::span<const Entry> Entries() const = 0;
+
+    std::size_t Count() const { return Entries().size(); }
+    bool ContainsKey(const engine::Collider& collider) const { return Find(collider) != nullptr; }
+    /// The live owner of a registered collider, or nullptr.
+    T* TryGetValue(const engine::Collider& collider) const {
+        const Entry* entry = Find(collider);
+        return entry ? entry->owner.TryGet() : nullptr;
+    }
+    /// The owner of a registered collider; raises ArgumentError for one that is not registered.
+    T& operator[](const engine::Collider& collider) const {
+        const Entry* entry = Find(collider);
+        if (!entry) throw engine::ArgumentError("The collider " + collider.LogName() + " is not registered.");
+        return entry->owner.Get();
+    }
+    auto Keys() const {
+        return Entries() | std::views::transform([](const Entry& entry) { return entry.collider; });
+    }
+    auto Values() const {
+        return Entries() | std::views::transform([](const Entry& entry) { return entry.owner; });
+    }
+
+protected:
+    virtual const Entry* Find(const engine::Collider& collider) const = 0;
+};
+
+/// The table behind a lookup; grows without limit.
+template <class T>
+class ColliderLookupTable {
+public:
+    using Entry = ColliderLookupEntry<T>;
+
+    explicit ColliderLookupTable(std::size_t initialCapacity = 0) {
+        _entries.reserve(initialCapacity);
+        _indexById.reserve(initialCapacity);
+    }
+
+    bool TryAdd(engine::Collider& collider, T& owner) {
+        const auto [at, added] = _indexById.try_emplace(collider.Id(), _entries.size());
+        if (!added) return false;
+        _entries.push_back({engine::Ref<engine::Collider>(collider), engine::Ref<T>(owner)});
+        return true;
+    }
+
+    void Remove(const engine::Collider& collider) {
+        const auto at = _indexById.find(collider.Id());
+        if (at == _indexById.end()) return;
+        const std::size_t index = at->second;
+        _indexById.erase(at);
+        if (index + 1 != _entries.size()) {
+            _entries[index] = _entries.back();
+            _indexById[_entries[index].collider.Id()] = index;
+        }
+        _entries.pop_back();
+    }
+
+    const Entry* Find(const engine::Collider& collider) const {
+        const auto at = _indexById.find(collider.Id());
+        return at == _indexById.end() ? nullptr : &_entries[at->second];
+    }
+
+    std::span<const Entry> Entries() const noexcept { return _entries; }
+
+private:
+    std::vector<Entry> _entries;
+    std::unordered_map<engine::ObjectId, std::size_t> _indexById;
+};
+
+} // namespace game::combat

@@ -1,0 +1,117 @@
+#include <engine/content/schema.h>
+#include <engine/core/log.h>
+#include <engine/core/time.h>
+#include <engine/tasks/waits.h>
+#include <game/flow/input/input_listener.h>
+#include <game/flow/run_manager.h>
+#include <game/progression/tasks/task_flow_controller.h>
+#include <game/ui/menus/kitchen_ui_manager.h>
+#include <game/ui/menus/pause_menu.h>
+
+namespace game::ui {
+
+namespace {
+
+bool IsRoundInProgress() {
+    const flow::RunManager* run = flow::RunManager::Instance();
+    return run && run->RoundInProgress();
+}
+
+} // namespace
+
+void PauseMenu::Describe(engine::Schema<PauseMenu>& schema) {
+    schema.Field("_pauseMenu", &PauseMenu::_pauseMenu).Required();
+    schema.Field("_endLevelButton", &PauseMenu::_endLevelButton);
+    schema.Operation("TogglePause", &PauseMenu::TogglePause);
+    schema.Operation("BackButtonCallback", &PauseMenu::BackButtonCallback);
+    schema.Operation("EndLevelButtonCallback", &PauseMenu::EndLevelButtonCallback);
+}
+
+void PauseMenu::OnCreate() {
+    if (PauseMenu* first = Instance(); first && first != this) {
+        engine::Destroy(*this);
+        return;
+    }
+    s_instance = engine::Ref<PauseMenu>(this);
+
+    _input = flow::InputListener::Instance();
+    if (flow::InputListener* input = _input.TryGet()) {
+        input->UI().Pause().Performed.Add(this, &PauseMenu::OnPauseInput);
+    } else {
+        engine::Log::Warning("No input hub when the pause menu was made: only its buttons work.", *this);
+    }
+    // Off until the authored wiring turns it on, so that its enable and disable handlers do not run
+    // at the start.
+    SetEnabled(false);
+}
+
+void PauseMenu::OnEnable() {
+    if (flow::InputListener* input = _input.TryGet()) input->Player().ActionMap().Disable();
+    OnOpenMenu.Raise();
+}
+
+void PauseMenu::OnDisable() {
+    if (flow::InputListener* input = _input.TryGet()) input->Player().ActionMap().Enable();
+    OnCloseMenu.Raise();
+}
+
+void PauseMenu::OnDestroy() {
+    if (flow::InputListener* input = _input.TryGet())
+        input->UI().Pause().Performed.Remove(this, &PauseMenu::OnPauseInput);
+}
+
+void PauseMenu::OnPauseInput(const engine::InputActionContext& /*context*/) {
+    TogglePause();
+}
+
+void PauseMenu::TogglePause() {
+    engine::SceneObject* panel = _pauseMenu.TryGet();
+    if (!panel || !Object().ActiveInHierarchy()) return;
+    // The task popup must be answered first.
+    if (progression::TaskFlowController::IsTaskPanelOpenNow()) return;
+    // One press closes one panel, and only a press with nothing to close pauses.
+    if (TryClosingCurrentlyActivePanel()) return;
+
+    const bool open = !panel->ActiveSelf();
+    panel->SetActive(open);
+    if (engine::SceneObject* endLevel = _endLevelButton.TryGet()) endLevel->SetActive(IsRoundInProgress());
+    engine::Time::SetScale(open ? 0.f : 1.f);
+}
+
+bool PauseMenu::TryClosingCurrentlyActivePanel() {
+    // True also when a kitchen panel's debounce kept it open this time: the press is spent.
+    if (KitchenUIManager* kitchen = KitchenUIManager::Instance()) {
+        if (kitchen->IsUpgradeScreenActive()) {
+            kitchen->TryClosingUpgradePanel();
+            return true;
+        }
+        if (kitchen->IsLevelSelectPanelActive()) {
+            kitchen->TryClosingLevelSelectPanel();
+            return true;
+        }
+    }
+    return false;
+}
+
+void PauseMenu::EndLevelButtonCallback() {
+    flow::RunManager* run = flow::RunManager::Instance();
+    if (!run || !run->RoundInProgress()) return;
+    run->EndRunExternal();
+    TogglePause();
+}
+
+namespace PauseMenuExtensions {
+
+engine::Task<> WaitUntillClose(engine::Ref<PauseMenu> menu, engine::CancellationToken token) {
+    // Polled on the frame's update, which also runs while the game is paused.
+    co_await engine::WaitUntil(
+        [menu] {
+            const PauseMenu* live = menu.TryGet();
+            return !live || !live->IsOpen();
+        },
+        token);
+}
+
+} // namespace PauseMenuExtensions
+
+} // namespace game::ui

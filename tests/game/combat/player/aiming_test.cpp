@@ -1,0 +1,93 @@
+#include <cmath>
+
+#include "player_fixture.h"
+
+#include <engine/render/camera.h>
+#include <game/effects/follow_cursor.h>
+
+namespace player_test {
+namespace {
+
+using engine::Vector2;
+using game::combat::PlayerMovement;
+using Scheme = game::flow::InputListener::ControlScheme;
+
+class AimingTest : public PlayerTest {
+protected:
+    AimingTest()
+        : cook(SpawnCook())
+        , aim(*cook.Object().FindChild("Aim"))
+        , cursorAim(*cook.Object().FindChild("CursorAim")) {}
+
+    static float Degrees(const engine::SceneObject& target) { return target.Transform().EulerAngles().z; }
+    void PointAt(Vector2 world) {
+        hub->SetHasDirectionalAimInput(false);
+        hub->AimScreen.Raise(engine::Camera::Main()->WorldToScreenPoint(world));
+    }
+    void Stick(Vector2 direction) {
+        hub->SetHasDirectionalAimInput(true);
+        hub->AimScreen.Raise(direction);
+    }
+
+    game::combat::PlayerManager& cook;
+    engine::SceneObject& aim;
+    engine::SceneObject& cursorAim;
+};
+
+TEST_F(AimingTest, Aiming_FollowsTheWalkInAimTowardMovementPlay) {
+    hub->MoveRequested.Raise({0.f, 1.f});
+    Frame(0.1); // the whole way in one long frame
+    EXPECT_NEAR(Degrees(aim), 90.f, 1e-3f);
+    hub->MoveRequested.Raise({1.f, 0.f});
+    Frame(0.1);
+    EXPECT_NEAR(std::fmod(Degrees(aim) + 1.f, 360.f), 1.f, 1e-3f);
+    EXPECT_NEAR(Degrees(cursorAim), 0.f, 1e-3f); // the pointer aimer leaves walking alone
+
+    hub->MoveRequested.Raise({0.f, 0.f}); // released: the aim stays
+    Frame(0.1);
+    EXPECT_NEAR(std::fmod(Degrees(aim) + 1.f, 360.f), 1.f, 1e-3f);
+}
+
+TEST_F(AimingTest, Aiming_ManualAimingFollowsThePointerWhileWalkingElsewhere) {
+    PlayerMovement::EnableAimTowardsMovementMode = false;
+    hub->MoveRequested.Raise({-1.f, 0.f});
+    PointAt({0.f, 3.f});
+    Frame(0.1);
+    const engine::Vector3 at = cook.Transform().Position();
+    ASSERT_LT(at.x, 0.f);
+    const float toPointer = std::atan2(3.f - at.y, -at.x) * 57.29578f;
+    EXPECT_NEAR(Degrees(cursorAim), toPointer, 1e-2f);
+    EXPECT_NEAR(Degrees(aim), 0.f, 1e-3f);
+}
+
+TEST_F(AimingTest, Aiming_AStickDirectionTurnsBothAimersWhateverTheScheme) {
+    ASSERT_EQ(hub->CurrentControlScheme(), Scheme::KeyboardAndMouse);
+    Stick({0.f, -1.f});
+    Frame(0.1);
+    EXPECT_NEAR(Degrees(aim), 270.f, 1e-2f);
+    EXPECT_NEAR(Degrees(cursorAim), 270.f, 1e-2f);
+}
+
+TEST_F(AimingTest, FollowCursor_TracksThePointerOnlyUnderKeyboardAndMouse) {
+    engine::SceneObject& marker = Object("Marker");
+    marker.AddComponent<game::effects::FollowCursor>();
+    Frame();
+    PointAt({2.f, 1.f});
+    Frame();
+    EXPECT_NEAR(marker.Transform().Position().x, 2.f, 1e-3f);
+
+    hub->SetCurrentControlScheme(Scheme::XboxController);
+    PointAt({-3.f, 0.f});
+    Frame();
+    EXPECT_NEAR(marker.Transform().Position().x, 2.f, 1e-3f);
+
+    hub->SetCurrentControlScheme(Scheme::KeyboardAndMouse);
+    Frame();
+    EXPECT_NEAR(marker.Transform().Position().x, 2.f, 1e-3f); // until the pointer reports again
+    PointAt({-3.f, 0.f});
+    Frame();
+    EXPECT_NEAR(marker.Transform().Position().x, -3.f, 1e-3f);
+}
+
+} // namespace
+} // namespace player_test

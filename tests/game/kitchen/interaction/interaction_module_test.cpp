@@ -1,0 +1,207 @@
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <support/fixtures.h>
+#include <support/world_fixture.h>
+
+#include <engine/content/content_library.h>
+#include <engine/content/instantiate.h>
+#include <engine/core/time.h>
+#include <engine/engine_types.h>
+#include <engine/physics/shape_colliders.h>
+#include <game/combat/player/player_kitchen_controller.h>
+#include <game/kitchen/interaction/interaction_module.h>
+
+namespace {
+
+using game::kitchen::InteractionModule;
+using Strings = std::vector<std::string>;
+
+/// Outlives the world, whose end still raises the zones' exits.
+struct Journal {
+    Strings journal;
+};
+
+class InteractionModuleTest : protected Journal, public testing_support::WorldTest {
+protected:
+    InteractionModuleTest()
+        : library(engine::ContentLibrary::Install(world, Registry())) {
+        const engine::ContentErrors errors =
+            library.Load(testing_support::SourceFolder("tests/game/kitchen/interaction/fixtures"));
+        EXPECT_TRUE(errors.IsEmpty()) << errors.Text();
+        engine::SceneObject& cook = Object("Cook");
+        cook.AddComponent<game::combat::PlayerKitchenController>();
+        cook.AddComponent<engine::CircleCollider>().SetRadius(0.3f);
+        cook.Transform().SetPosition({10.f, 0.f, 0.f});
+        cookObject = &cook;
+        Frames(90); // well past the first cooldowns of a zone made at the world's start
+    }
+
+    static engine::ContentRegistry Registry() {
+        engine::ContentRegistry registry;
+        engine::RegisterEngineTypes(registry);
+        registry.AddComponent<InteractionModule>("InteractionModule");
+        return registry;
+    }
+
+    /// A zone of one of the fixture's templates (zones/...), at the origin.
+    InteractionModule& Zone(const char* name) {
+        const engine::Template* found = library.FindTemplate(std::string("zones/") + name);
+        if (!found) throw std::runtime_error(std::string("no template ") + name);
+        InteractionModule& zone = *engine::Instantiate(*found).GetComponent<InteractionModule>();
+        Listen(zone);
+        return zone;
+    }
+
+    void WalkIn() {
+        cookObject->Transform().SetPosition({0.f, 0.f, 0.f});
+        Frame(static_cast<double>(engine::Time::PHYSICS_STEP));
+    }
+    void WalkOut() {
+        cookObject->Transform().SetPosition({10.f, 0.f, 0.f});
+        Frame(static_cast<double>(engine::Time::PHYSICS_STEP));
+    }
+    /// Writes the zone's hooks into the journal.
+    void Listen(InteractionModule& zone) {
+        Strings* log = &journal;
+        zone.OnPlayerEnterRange.Add(zone, [log] { log->push_back("enter"); });
+        zone.OnPlayerExitRange.Add(zone, [log] { log->push_back("exit"); });
+        zone.OnInteractStarted.Add(zone, [log] { log->push_back("start"); });
+        zone.OnInteractTick.Add(zone, [log] { log->push_back("tick"); });
+        zone.OnInteractEnd.Add(zone, [log] { log->push_back("end"); });
+        zone.OnInteractionBlocked.Add(zone, [log] { log->push_back("blocked"); });
+    }
+    int Ticks() const { return static_cast<int>(std::count(journal.begin(), journal.end(), "tick")); }
+
+    engine::ContentLibrary& library;
+    engine::SceneObject* cookObject = nullptr;
+};
+
+TEST_F(InteractionModuleTest, InteractionModule_HoldingTicksOncePerCooldownUntilReleased) {
+    InteractionModule& zone = Zone("hold");
+    zone.SetInteractionCooldownMultiplier(2.f);
+    WalkIn();
+    ASSERT_TRUE(zone.IsPaired());
+
+    zone.InteractionStarted();
+    EXPECT_EQ(InteractionModule::CurrentInteractions.Get(), 1);
+    Frames(14); // a tick is due every 0.25 s
+    EXPECT_EQ(Ticks(), 0);
+    Frames(6);
+    EXPECT_EQ(Ticks(), 1);
+    Frames(15);
+    EXPECT_EQ(Ticks(), 2);
+
+    zone.InteractCanceled();
+    Frames(60);
+    EXPECT_EQ(journal, (Strings{"enter", "start", "tick", "tick", "end"}));
+    EXPECT_EQ(InteractionModule::CurrentInteractions.Get(), 0);
+}
+
+struct CatchUp {
+    const char* zone;
+    int firstFrame;
+    int secondFrame;
+};
+
+class InteractionCatchUp : public InteractionModuleTest, public ::testing::WithParamInterface<CatchUp> {};
+
+TEST_P(InteractionCatchUp, InteractionModule_CatchUpDeliversOwedTicksWithinTheFrameLimit) {
+    const CatchUp& c = GetParam();
+    InteractionModule& zone = Zone(c.zone);
+    WalkIn();
+    zone.InteractionStarted();
+
+    Frame(0.1);
+    EXPECT_EQ(Ticks(), c.firstFrame);
+    Frame(0.1);
+    EXPECT_EQ(Ticks(), c.firstFrame + c.secondFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, InteractionCatchUp,
+                         ::testing::Values(CatchUp{"catch_up", 6, 6}, CatchUp{"catch_up_limited", 4, 4}));
+
+TEST_F(InteractionModuleTest, InteractionModule_APressDuringTheCooldownAfterAnEndIsIgnored) {
+    InteractionModule& zone = Zone("slow");
+    WalkIn();
+    zone.InteractionStarted();
+    Frames(6);
+    zone.InteractCanceled();
+    zone.InteractionStarted();
+    EXPECT_FALSE(zone.IsInteracting());
+    Frames(60);
+    zone.InteractionStarted();
+    EXPECT_TRUE(zone.IsInteracting());
+}
+
+TEST_F(InteractionModuleTest, InteractionModule_ASecondReleaseRightAfterTheFirstIsIgnored) {
+    InteractionModule& zone = Zone("plain");
+    WalkIn();
+    zone.InteractionStarted();
+    Frame();
+    zone.InteractCanceled();
+    zone.InteractionStarted();
+    zone.InteractCanceled(); // within 0.05 s of the first release
+    EXPECT_TRUE(zone.IsInteracting());
+    const int ticks = Ticks();
+    Frames(3);
+    EXPECT_EQ(Ticks(), ticks + 3);
+}
+
+TEST_F(InteractionModuleTest, InteractionModule_ToggleModeNeverTicksAndIgnoresPressesWhileRunning) {
+    InteractionModule& zone = Zone("toggle");
+    WalkIn();
+    zone.InteractionStarted();
+    zone.InteractionStarted();
+    Frames(10);
+    zone.InteractCanceled();
+    zone.InteractionStarted(); // within 0.05 s of the end
+    EXPECT_EQ(journal, (Strings{"enter", "start", "end"}));
+    Frames(6);
+    zone.InteractionStarted();
+    EXPECT_TRUE(zone.IsInteracting());
+}
+
+TEST_F(InteractionModuleTest, InteractionModule_LeavingEndsTheInteractionThenExits) {
+    InteractionModule& zone = Zone("plain");
+    WalkIn();
+    zone.InteractionStarted();
+    WalkOut();
+    EXPECT_FALSE(zone.IsPaired());
+    EXPECT_EQ(InteractionModule::CurrentInteractions.Get(), 0);
+    EXPECT_EQ(journal.back(), "exit");
+    EXPECT_EQ(journal[journal.size() - 2], "end");
+}
+
+TEST_F(InteractionModuleTest, InteractionModule_APressOnADisabledZoneIsReportedAsBlocked) {
+    InteractionModule& zone = Zone("plain");
+    zone.SetInteractionEnabled(false);
+    WalkIn();
+    zone.InteractionStarted();
+    EXPECT_FALSE(zone.IsInteracting());
+    EXPECT_EQ(journal, (Strings{"enter", "blocked"}));
+}
+
+TEST_F(InteractionModuleTest, InteractionModule_PairingFollowsItsSwitchWithoutTheExitHook) {
+    InteractionModule& zone = Zone("plain");
+    WalkIn();
+    zone.SetPairingEnabled(false);
+    EXPECT_FALSE(zone.IsPaired());
+    zone.SetPairingEnabled(true);
+    EXPECT_TRUE(zone.IsPaired());
+    EXPECT_EQ(journal, (Strings{"enter", "enter"}));
+}
+
+TEST_F(InteractionModuleTest, InteractionModule_AZoneDestroyedWhileInteractingNoLongerSlowsTheCook) {
+    InteractionModule& zone = Zone("plain");
+    WalkIn();
+    zone.InteractionStarted();
+    engine::Destroy(zone.Object());
+    Frame();
+    EXPECT_EQ(InteractionModule::CurrentInteractions.Get(), 0);
+}
+
+} // namespace
