@@ -31,6 +31,8 @@ namespace game::flow {
 struct RunManagerProbe {
     static void Kill(RunManager& run, std::uint32_t score) { run.CountKill(nullptr, score); }
     static void EnterDoor(RunManager& run) { run.OnPlayerEnterDoor(); }
+    /// A run as its listeners see it, without the move into the dungeon.
+    static void SetRoundInProgress(RunManager& run, bool inProgress) { run._roundInProgress = inProgress; }
 };
 
 } // namespace game::flow

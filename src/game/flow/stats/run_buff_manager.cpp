@@ -44,14 +44,22 @@ void RunBuffManager::OnDisable() {
 }
 
 void RunBuffManager::OnRunStarted() {
-    _runInProgress = true;
     ResetState();
 }
 
 void RunBuffManager::OnRunEnded() {
-    _runInProgress = false;
     ResetState();
 }
+
+namespace {
+
+/// Buffs are granted only while a run is in progress.
+bool RunInProgress() {
+    const RunManager* run = RunManager::Instance();
+    return run && run->RoundInProgress();
+}
+
+} // namespace
 
 bool RunBuffManager::TryApplyReward(const model::RunBuffReward& reward, BuffGrantedEvent& granted) {
     if (!reward.IsValid() || !reward.HasNonZeroAmount()) return false;
@@ -85,13 +93,13 @@ bool RunBuffManager::TryApplyReward(const model::RunBuffReward& reward, BuffGran
 }
 
 void RunBuffManager::Grant(const model::RunBuffReward& reward) {
-    if (!_runInProgress) return;
+    if (!RunInProgress()) return;
     BuffGrantedEvent granted;
     if (TryApplyReward(reward, granted)) OnBuffGranted.Raise(granted);
 }
 
 void RunBuffManager::GrantAll(std::span<const model::RunBuffReward> rewards) {
-    if (rewards.empty() || !_runInProgress) return;
+    if (rewards.empty() || !RunInProgress()) return;
     for (const model::RunBuffReward& reward : rewards) {
         BuffGrantedEvent granted;
         if (TryApplyReward(reward, granted)) OnBuffGranted.Raise(granted);

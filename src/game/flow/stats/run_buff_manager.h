@@ -86,9 +86,6 @@ private:
     /// Each active definition's place in _activeBuffs, by identity.
     std::unordered_map<engine::ObjectId, std::size_t> _buffIndices;
     bool _registered = false;
-    /// From run-started to run-ended: the span in which the run manager's RoundInProgress
-    /// holds for anything that could grant.
-    bool _runInProgress = false;
 
     inline static engine::Static<engine::Ref<RunBuffManager>> s_instance;
 };

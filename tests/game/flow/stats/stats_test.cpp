@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "../flow_fixture.h"
+#include "../run_fixture.h"
 
 #include <game/flow/run_manager.h>
 #include <game/flow/stats/player_stats_manager.h>
@@ -43,6 +44,15 @@ protected:
         return {&Asset<RunBuffDefinition>(buff), amountInt, amountFloat};
     }
     const game::model::Stats& Stats() const { return manager->Stats(); }
+    /// The run's start and end as the managers hear them.
+    static void StartRun() {
+        game::flow::RunManagerProbe::SetRoundInProgress(*RunManager::Instance(), true);
+        RunManager::OnRunStarted.Raise();
+    }
+    static void EndRun() {
+        game::flow::RunManagerProbe::SetRoundInProgress(*RunManager::Instance(), false);
+        RunManager::OnRunEnded.Raise();
+    }
 
     PlayerStatsManager* manager = nullptr;
     RunBuffManager* buffs = nullptr;
@@ -101,7 +111,7 @@ TEST_F(StatsTest, PlayerStatsManager_TheFirstManagerStays) {
 
 TEST_F(StatsTest, RunBuffManager_KeepsOneTotalPerBuffAndAddsEachGrantAtOnce) {
     SpawnManagers();
-    RunManager::OnRunStarted.Raise();
+    StartRun();
     for (int i = 0; i < 3; ++i)
         buffs->Grant(Reward("buffs/speed", 0, 0.25f));
     buffs->Grant(Reward("buffs/damage", 3, 0.f));
@@ -133,7 +143,7 @@ class GrantRuleTest : public StatsTest, public testing::WithParamInterface<Grant
 TEST_P(GrantRuleTest, RunBuffManager_GrantsOnlyTheAmountOfTheStatsKindDuringARun) {
     const GrantCase& c = GetParam();
     SpawnManagers();
-    if (c.inRun) RunManager::OnRunStarted.Raise();
+    if (c.inRun) StartRun();
     buffs->GrantAll(std::vector<RunBuffReward>{c.buff ? Reward(c.buff, c.amountInt, c.amountFloat)
                                                       : RunBuffReward{{}, c.amountInt, c.amountFloat}});
     EXPECT_EQ(Stats().weapon.baseDamage, c.expectedDamage);
@@ -151,9 +161,9 @@ INSTANTIATE_TEST_SUITE_P(Rewards, GrantRuleTest,
 
 TEST_F(StatsTest, RunBuffManager_AnEndedRunsBuffsStayInTheStatsUntilTheNextRebuild) {
     SpawnManagers();
-    RunManager::OnRunStarted.Raise();
+    StartRun();
     buffs->Grant(Reward("buffs/damage", 3, 0.f));
-    RunManager::OnRunEnded.Raise();
+    EndRun();
 
     EXPECT_TRUE(buffs->ActiveBuffs().empty());
     EXPECT_EQ(clears, 2);
@@ -161,7 +171,7 @@ TEST_F(StatsTest, RunBuffManager_AnEndedRunsBuffsStayInTheStatsUntilTheNextRebui
     buffs->Grant(Reward("buffs/damage", 3, 0.f)); // refused in the kitchen
     EXPECT_EQ(Stats().weapon.baseDamage, 13);
 
-    RunManager::OnRunStarted.Raise();
+    StartRun();
     EXPECT_EQ(Stats().weapon.baseDamage, 10);
 }
 
@@ -171,7 +181,7 @@ TEST_F(StatsTest, RunBuffSourceOnDeath_GrantsTheChestsDamageBuff) {
     chest.Die(); // outside a run: nothing
     EXPECT_EQ(Stats().weapon.baseDamage, 10);
 
-    RunManager::OnRunStarted.Raise();
+    StartRun();
     chest.Die();
     chest.Die();
     EXPECT_EQ(Stats().weapon.baseDamage, 14);
