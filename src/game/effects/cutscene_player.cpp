@@ -1,5 +1,6 @@
 #include <engine/content/instantiate.h>
 #include <engine/core/log.h>
+#include <engine/core/time.h>
 #include <engine/tasks/waits.h>
 #include <game/effects/cutscene_player.h>
 #include <game/flow/input/input_listener.h>
@@ -13,9 +14,8 @@ CutscenePlayer::CutscenePlayer() {
 
 void CutscenePlayer::OnEnable() {
     if (flow::InputListener* input = flow::InputListener::Instance()) {
-        input->UI().Submit().Performed.Add(this, &CutscenePlayer::OnAdvanceInput);
-        input->UI().AdvanceSlide().Performed.Add(this, &CutscenePlayer::OnAdvanceInput);
-        _input = input;
+        _submit = Listen(input->UI().Submit());
+        _advanceSlide = Listen(input->UI().AdvanceSlide());
     }
     FeedbackPlayer::OnEnable();
     // Started after the player's own enable, which plays it: a cutscene that does not play
@@ -30,14 +30,25 @@ void CutscenePlayer::OnDisable() {
         _watch.reset();
     }
     FeedbackPlayer::OnDisable();
-    if (flow::InputListener* input = _input.TryGet()) {
-        input->UI().Submit().Performed.Remove(this, &CutscenePlayer::OnAdvanceInput);
-        input->UI().AdvanceSlide().Performed.Remove(this, &CutscenePlayer::OnAdvanceInput);
-    }
-    _input = nullptr;
+    StopListening(_submit);
+    StopListening(_advanceSlide);
+}
+
+engine::Ref<engine::InputAction> CutscenePlayer::Listen(engine::InputAction& action) {
+    action.Performed.Add(this, &CutscenePlayer::OnAdvanceInput);
+    return engine::Ref<engine::InputAction>(&action);
+}
+
+void CutscenePlayer::StopListening(engine::Ref<engine::InputAction>& action) {
+    if (engine::InputAction* live = action.TryGet())
+        live->Performed.Remove(this, &CutscenePlayer::OnAdvanceInput);
+    action = nullptr;
 }
 
 void CutscenePlayer::OnAdvanceInput(const engine::InputActionContext& /*context*/) {
+    const std::uint64_t frame = engine::Time::FrameCount();
+    if (_advancedOnFrame == frame) return;
+    _advancedOnFrame = frame;
     Resume();
 }
 

@@ -1,7 +1,8 @@
 // CutscenePlayer: a feedback player that plays a cutscene as its authored
 // sequence and lets the player advance it with the "UI" map's submit or
-// advance-slide input (a sequence held at a hold goes on to the next one). The
-// cutscene's own sequence ends by destroying the cutscene.
+// advance-slide input (a sequence held at a hold goes on to the next one), at
+// most once a frame: one key is bound to both actions, and one press must pass
+// one hold only. The cutscene's own sequence ends by destroying the cutscene.
 //
 // A cutscene starts by itself and runs on real time unless its content says
 // otherwise, so that it plays when it is made, also while the game is paused.
@@ -9,6 +10,7 @@
 // then, so that nobody waits for it forever.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include <engine/content/schema.h>
@@ -18,10 +20,6 @@
 #include <engine/input/input_action.h>
 #include <engine/tasks/cancellation.h>
 #include <engine/tasks/task.h>
-
-namespace game::flow {
-class InputListener;
-}
 
 namespace game::effects {
 
@@ -36,7 +34,7 @@ public:
     static engine::Task<> CompleteCutscene(engine::TemplateRef<CutscenePlayer> cutscene,
                                            engine::CancellationToken token);
 
-    /// Submit or advance-slide: goes on past the hold the cutscene waits at.
+    /// Submit or advance-slide: goes on past the hold the cutscene waits at, once a frame.
     void OnAdvanceInput(const engine::InputActionContext& context);
 
 protected:
@@ -47,7 +45,13 @@ private:
     /// Destroys the cutscene once its sequence has ended, unless it is disabled first.
     engine::Task<> DestroyAtEnd(engine::CancellationToken token);
 
-    engine::Ref<flow::InputListener> _input; ///< The hub whose actions advance the cutscene.
+    engine::Ref<engine::InputAction> Listen(engine::InputAction& action);
+    void StopListening(engine::Ref<engine::InputAction>& action);
+
+    // The actions listened to while enabled; they outlive the hub they were found through.
+    engine::Ref<engine::InputAction> _submit;
+    engine::Ref<engine::InputAction> _advanceSlide;
+    std::optional<std::uint64_t> _advancedOnFrame;
     std::optional<engine::CancellationTokenSource> _watch;
 };
 

@@ -35,7 +35,7 @@ void FollowCursor::Subscribe() {
 bool FollowCursor::UsesMouse() const {
     const flow::InputListener* input = _inputListener.TryGet();
     return input && input->CurrentControlScheme() == flow::InputListener::ControlScheme::KeyboardAndMouse &&
-           !input->HasDirectionalAimInput();
+           !input->IsAimFromStick();
 }
 
 void FollowCursor::CacheScreen(engine::Vector2 screenPosition) {

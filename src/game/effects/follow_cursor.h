@@ -1,6 +1,7 @@
 // FollowCursor: keeps its object under the mouse pointer while the player
 // uses keyboard and mouse. Under any other control scheme it neither moves nor
-// takes positions, so it stays where it was until the pointer reports again.
+// takes positions, so it stays where it was until the pointer reports again; a
+// stick's value is never taken for a position.
 //
 //   components:
 //     FollowCursor: {}

@@ -9,7 +9,7 @@
 #include <engine/scene/world.h>
 #include <engine/text/localization.h>
 #include <game/flow/game_boot.h>
-#include <game/flow/input/keyboard_keys_to_integer.h>
+#include <game/flow/input/input_types.h>
 #include <game/game_types.h>
 #include <game/model/model_types.h>
 

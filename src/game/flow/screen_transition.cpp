@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <utility>
 
 #include <engine/content/schema.h>
 #include <engine/render/render_system.h>
@@ -19,10 +21,10 @@ namespace game::flow {
 namespace {
 
 /// Equal but for rounding: within a millionth of the larger magnitude, or a few of the
-/// smallest floats near zero.
+/// smallest positive floats near zero.
 bool Approximately(float a, float b) {
     const float scale = std::max(std::fabs(a), std::fabs(b));
-    return std::fabs(b - a) < std::max(1e-6f * scale, std::numeric_limits<float>::min() * 8.f);
+    return std::fabs(b - a) < std::max(1e-6f * scale, std::numeric_limits<float>::denorm_min() * 8.f);
 }
 
 /// Keeps the player's input off for as long as it lives, unless handed back earlier: a
@@ -42,6 +44,21 @@ public:
 
 private:
     bool _restored = false;
+};
+
+/// Lets a held scene load in when the move that holds it unwinds before doing so. The
+/// engine loads scenes one after another, so a load held for ever would hold back every
+/// later one, and the player would be left on a screen that never changes again.
+class ActivateOnUnwind {
+public:
+    explicit ActivateOnUnwind(std::shared_ptr<engine::AsyncOperation> load)
+        : _load(std::move(load)) {}
+    ~ActivateOnUnwind() { _load->SetAllowSceneActivation(true); }
+    ActivateOnUnwind(const ActivateOnUnwind&) = delete;
+    ActivateOnUnwind& operator=(const ActivateOnUnwind&) = delete;
+
+private:
+    std::shared_ptr<engine::AsyncOperation> _load;
 };
 
 } // namespace
@@ -101,18 +118,22 @@ engine::Task<> ScreenTransition::Fade(float from, float to, float duration, engi
 
 engine::Task<> ScreenTransition::MoveScene(int sceneIndex, float duration, engine::CancellationToken token) {
     if (IsTransitioning()) throw engine::OperationCanceledError();
+    token.ThrowIfCancellationRequested(); // cancelled before it began: nothing is loaded
 
     std::shared_ptr<engine::AsyncOperation> load =
         engine::World::Current().Scenes().LoadSceneAsync(sceneIndex);
     load->SetAllowSceneActivation(false);
     _sceneLoad = load;
 
-    InputOff inputOff;
-    co_await engine::WhenAll(
-        foundation::WaitForProgress(load, SCENE_LOADED_PROGRESS, engine::ResumePoint::Update, token),
-        Fade(0.f, 1.f, duration, token));
-    inputOff.Restore();
-    load->SetAllowSceneActivation(true);
+    {
+        // Cancelled on the way, the move still ends in the scene it asked for, so that the
+        // loads after it can run; the fade stays where the cancel left it.
+        const ActivateOnUnwind activate(load);
+        InputOff inputOff;
+        co_await engine::WhenAll(
+            foundation::WaitForProgress(load, SCENE_LOADED_PROGRESS, engine::ResumePoint::Update, token),
+            Fade(0.f, 1.f, duration, token));
+    }
 
     co_await Fade(1.f, 0.f, duration, token);
 }

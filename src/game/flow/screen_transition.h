@@ -49,7 +49,9 @@ public:
     /// stops the motion where it stands and ends the wait as cancelled.
     engine::Task<> Fade(float from, float to, float duration, engine::CancellationToken token);
     /// Loads the scene behind a fade out and in of `duration` each; its activation waits for
-    /// both the load and the fade. Ends at once as cancelled while another load is under way.
+    /// both the load and the fade. Ends at once as cancelled while another load is under way,
+    /// or when the token is cancelled already. Cancelled later, it still lets its scene in
+    /// (the overlay stays where the cancel left it), so that no load is held for ever.
     engine::Task<> MoveScene(int sceneIndex, float duration, engine::CancellationToken token);
     /// Behind a fade out and in: deactivates one set of objects, then activates the other.
     engine::Task<> ChangeActiveSceneObjects(std::vector<engine::Ref<engine::SceneObject>> toActivate,

@@ -9,6 +9,8 @@
 // when its token is.
 #pragma once
 
+#include <utility>
+
 #include <engine/tasks/cancellation.h>
 #include <engine/tasks/waits.h>
 #include <game/flow/run_time.h>
@@ -22,12 +24,12 @@ public:
         , _seconds(seconds)
         , _token(std::move(token)) {}
 
+    /// True while the run clock is below the time it was made at plus its seconds.
     bool KeepWaiting() const noexcept { return RunTime::Time() < _startTime + _seconds; }
 
     auto operator co_await() && {
-        return engine::WaitWhile(
-                   [start = _startTime, seconds = _seconds] { return RunTime::Time() < start + seconds; },
-                   std::move(_token))
+        engine::CancellationToken token = std::move(_token);
+        return engine::WaitWhile([wait = *this] { return wait.KeepWaiting(); }, std::move(token))
             .operator co_await();
     }
 

@@ -2,6 +2,7 @@
 #include <support/log_capture.h>
 
 #include <engine/core/time.h>
+#include <engine/input/device_event.h>
 #include <engine/scene/world.h>
 #include <game/effects/cutscene_player.h>
 
@@ -25,6 +26,14 @@ protected:
 
     void Start(const char* name, engine::CancellationToken token = {}) {
         Watch(Named<CutscenePlayer>(name), std::move(token), &outcome).Forget();
+    }
+
+    /// A key pressed and let go, a frame each.
+    void Press(engine::Key key) {
+        engine::InputSystem::Current().Inject(engine::KeyChanged{1, key, true});
+        Frame();
+        engine::InputSystem::Current().Inject(engine::KeyChanged{1, key, false});
+        Frame();
     }
 
     CutscenePlayer* Cutscene() { return world.Scenes().ActiveScene().FindComponent<CutscenePlayer>(); }
@@ -54,6 +63,42 @@ TEST_F(CutscenePlayerTest, CompleteCutscene_WaitsAtEachHoldOnRealTimeUntilTheCut
     Frames(8);
     EXPECT_EQ(Cutscene(), nullptr);
     EXPECT_EQ(outcome, Outcome::Completed);
+}
+
+TEST_F(CutscenePlayerTest, CutscenePlayer_OnePressPassesOneHold) {
+    AddHub();
+    Start("cutscenes/two_slides");
+    Frame();
+    Press(engine::Key::Enter); // both submit and advance-slide
+    EXPECT_FALSE(Shows("First"));
+    EXPECT_TRUE(Shows("Second"));
+    Frames(40);
+    ASSERT_NE(Cutscene(), nullptr);
+    EXPECT_TRUE(Cutscene()->IsPaused()); // at the second hold, not on the way out
+
+    Press(engine::Key::Space);
+    Frames(32);
+    EXPECT_EQ(outcome, Outcome::Completed);
+}
+
+TEST_F(CutscenePlayerTest, CutscenePlayer_LetsGoOfTheActionsAfterItsHubHasGone) {
+    game::flow::InputListener& hub = AddHub();
+    engine::InputAction& submit = hub.UI().Submit();
+    engine::InputAction& advance = hub.UI().AdvanceSlide();
+    Start("cutscenes/held");
+    CutscenePlayer& cutscene = *Cutscene();
+    EXPECT_EQ(submit.Performed.Count(), 1u);
+
+    engine::Destroy(hub.Object());
+    Frame();
+    cutscene.SetEnabled(false);
+    EXPECT_EQ(submit.Performed.Count(), 0u);
+    EXPECT_EQ(advance.Performed.Count(), 0u);
+
+    AddHub();
+    cutscene.SetEnabled(true);
+    EXPECT_EQ(submit.Performed.Count(), 1u);
+    EXPECT_EQ(advance.Performed.Count(), 1u);
 }
 
 TEST_F(CutscenePlayerTest, CompleteCutscene_ACutsceneThatNeverEndsWaitsUntilTheTokenIsCancelled) {

@@ -1,4 +1,5 @@
-// A world with the effect templates of fixtures/ and the scene's effect pool.
+// A world with the effect templates of fixtures/, the scene's effect pool, and
+// an input hub over the game's own action asset.
 #pragma once
 
 #include <stdexcept>
@@ -8,9 +9,13 @@
 #include <support/world_fixture.h>
 
 #include <engine/content/content_library.h>
+#include <engine/content/instantiate.h>
 #include <engine/engine_types.h>
+#include <engine/input/input_system.h>
 #include <game/effects/effects_types.h>
 #include <game/effects/vfx_pool.h>
+#include <game/flow/input/input_listener.h>
+#include <game/flow/input/input_types.h>
 
 namespace effects_test {
 
@@ -18,6 +23,7 @@ class EffectsTest : public testing_support::WorldTest {
 protected:
     EffectsTest()
         : library(engine::ContentLibrary::Install(world, Registry())) {
+        game::flow::RegisterInputComposites(engine::InputSystem::Current());
         const engine::ContentErrors errors =
             library.Load(testing_support::SourceFolder("tests/game/effects/fixtures"));
         EXPECT_TRUE(errors.IsEmpty()) << errors.Text();
@@ -30,12 +36,20 @@ protected:
         return engine::TemplateRef<T>(*found);
     }
 
+    /// An input hub, live at once.
+    game::flow::InputListener& AddHub() {
+        const engine::Template* found = library.FindTemplate("hub");
+        if (!found) throw std::runtime_error("no hub template");
+        return *engine::Instantiate(*found).GetComponent<game::flow::InputListener>();
+    }
+
     game::effects::VFXPool& AddPool() { return Object("Effects").AddComponent<game::effects::VFXPool>(); }
 
     static engine::ContentRegistry Registry() {
         engine::ContentRegistry registry;
         engine::RegisterEngineTypes(registry);
         game::effects::RegisterEffectsTypes(registry);
+        game::flow::RegisterInputTypes(registry);
         return registry;
     }
 

@@ -17,7 +17,7 @@
 #include <engine/input/input_system.h>
 #include <engine/tasks/task.h>
 #include <game/combat/damage/damage_interfaces.h>
-#include <game/flow/input/keyboard_keys_to_integer.h>
+#include <game/flow/input/input_types.h>
 #include <game/game_types.h>
 #include <game/model/model_types.h>
 

@@ -42,6 +42,11 @@ TEST_F(FaderTest, ScreenTransition_FadesOutAndBackInOnRealTime) {
     EXPECT_EQ(Watched(), Outcome::Completed);
     EXPECT_EQ(Opacity(), 0.f);
     EXPECT_FALSE(FeatureOn()); // nothing to see, no full-screen pass
+
+    Watch(fader.Fade(0.f, 1e-40f, 0.f, {})); // a trace of cover, not none
+    Frame();
+    EXPECT_EQ(Watched(), Outcome::Completed);
+    EXPECT_TRUE(FeatureOn());
 }
 
 TEST_F(FaderTest, ScreenTransition_TheLatestFadeOwnsTheOverlayAndEachEndsOnTime) {
@@ -96,6 +101,36 @@ TEST_F(FaderTest, ScreenTransition_MovesSceneBehindTheFadeWithInputOff) {
     EXPECT_GT(Opacity(), 0.8f);
 
     Seconds(1.f);
+    EXPECT_FALSE(fader.IsTransitioning());
+    EXPECT_EQ(Opacity(), 0.f);
+}
+
+TEST_F(FaderTest, ScreenTransition_ACancelledMoveStillLetsItsSceneInSoTheNextMoveRuns) {
+    int menus = 0;
+    int games = 0;
+    world.Scenes().Register(0, "menu", [&menus](engine::Scene&) { ++menus; });
+    world.Scenes().Register(1, "game", [&games](engine::Scene&) { ++games; });
+    auto& hub = *Spawn("hub").GetComponent<game::flow::InputListener>();
+    engine::CancellationTokenSource source;
+    source.Cancel();
+    Watch(fader.MoveScene(1, 1.f, source.Token()));
+    EXPECT_EQ(Watched(), Outcome::Cancelled);
+    EXPECT_FALSE(fader.IsTransitioning()); // cancelled before it began: nothing loads
+
+    engine::CancellationTokenSource later;
+    Watch(fader.MoveScene(1, 1.f, later.Token()));
+    Seconds(0.5f);
+    later.Cancel();
+    EXPECT_EQ(Watched(), Outcome::Cancelled);
+    EXPECT_TRUE(hub.Enabled());
+    Frame();
+    EXPECT_EQ(games, 1);
+    EXPECT_FALSE(fader.IsTransitioning());
+
+    fader.MoveScene(0, 0.25f, {}).Forget();
+    EXPECT_TRUE(fader.IsTransitioning());
+    Seconds(0.6f);
+    EXPECT_EQ(menus, 1);
     EXPECT_FALSE(fader.IsTransitioning());
     EXPECT_EQ(Opacity(), 0.f);
 }

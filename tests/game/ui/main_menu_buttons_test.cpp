@@ -1,9 +1,13 @@
+#include <string>
 #include <vector>
 
 #include "ui_fixture.h"
 #include <support/log_capture.h>
 
+#include <engine/render/render_system.h>
+#include <engine/render/screen_fade.h>
 #include <game/effects/cutscene_player.h>
+#include <game/flow/screen_transition.h>
 #include <game/ui/menus/main_menu_buttons.h>
 #include <game/ui/menus/reset_progress.h>
 #include <game/ui/menus/text_box.h>
@@ -13,6 +17,10 @@ namespace {
 using game::effects::CutscenePlayer;
 using game::ui::MainMenuButtons;
 using game::ui::TextBox;
+using Strings = std::vector<std::string>;
+
+/// Frames of the menu's fades (1 s at 60 a second), and one to spare.
+constexpr int FADE_FRAMES = 61;
 
 class MainMenuTest : public ui_test::MenuTest {
 protected:
@@ -23,6 +31,7 @@ protected:
         });
         world.Scenes().Register(1, "game", [this](engine::Scene&) { ++gameLoads; });
     }
+    void TearDown() override { EXPECT_TRUE(checked) << "the test did not check the log"; }
 
     void OpenMenu() {
         world.Scenes().LoadScene(0);
@@ -39,7 +48,24 @@ protected:
     }
     bool SaveOnDisk() { return std::filesystem::exists(handler.FullPath().parent_path()); }
 
-    testing_support::LogCapture log; // no fader in these scenes: the warnings say so
+    /// The warnings and errors logged so far, each as its level and its message's first words
+    /// (up to a stop or a colon); the test then has checked the log.
+    std::vector<std::string> Complaints() {
+        checked = true;
+        std::vector<std::string> found;
+        for (const engine::LogRecord& record : log.Records()) {
+            if (record.level == engine::LogLevel::Info) continue;
+            const std::string level = record.level == engine::LogLevel::Error ? "Error: " : "Warning: ";
+            found.push_back(level + record.message.substr(0, record.message.find_first_of(".:")));
+        }
+        return found;
+    }
+    float Opacity() const { return engine::RenderSystem::Current().Fade().Opacity(); }
+    bool FadeOn() const { return engine::RenderSystem::Current().Fade().IsActive(); }
+
+    game::flow::ScreenTransition& fader = world.AddDataAsset<game::flow::ScreenTransition>();
+    testing_support::LogCapture log;
+    bool checked = false;
     int gameLoads = 0;
 };
 
@@ -48,9 +74,12 @@ TEST_F(MainMenuTest, NewGame_WithoutASavePlaysTheIntroOnceWhileTheGameWaitsBehin
     EXPECT_FALSE(Shows("Canvas/Continue"));
     Buttons().NewGame();
     EXPECT_FALSE(TextBox::Instance()->IsShown());
+    Buttons().NewGame(); // during the fade out
+    Frames(FADE_FRAMES);
     EXPECT_EQ(Cutscenes(), 1u);
     EXPECT_FALSE(Shows("Backdrop"));
-    Buttons().NewGame(); // during the cutscene
+    EXPECT_FALSE(FadeOn()); // the cutscene shows
+    Buttons().NewGame();    // during the cutscene
     Frames(30);
     EXPECT_EQ(Cutscenes(), 1u);
     EXPECT_EQ(Menu().FindChild("Canvas"), nullptr);
@@ -60,6 +89,11 @@ TEST_F(MainMenuTest, NewGame_WithoutASavePlaysTheIntroOnceWhileTheGameWaitsBehin
     Frames(10);
     EXPECT_EQ(gameLoads, 1);
     EXPECT_EQ(world.Scenes().ActiveScene().Index(), 1);
+    // The sequence outlived the menu's scene: it faded the game in and switched the pass off.
+    Frames(FADE_FRAMES);
+    EXPECT_EQ(Opacity(), 0.f);
+    EXPECT_FALSE(FadeOn());
+    EXPECT_EQ(Complaints(), Strings{});
 }
 
 TEST_F(MainMenuTest, NewGame_WithASaveAsksFirstAndOnlyAConfirmationDeletesIt) {
@@ -78,7 +112,9 @@ TEST_F(MainMenuTest, NewGame_WithASaveAsksFirstAndOnlyAConfirmationDeletesIt) {
     Buttons().NewGame();
     TextBox::Instance()->InvokeConfirm();
     EXPECT_FALSE(SaveOnDisk());
+    Frames(FADE_FRAMES);
     EXPECT_EQ(Cutscenes(), 1u);
+    EXPECT_EQ(Complaints(), Strings{});
 }
 
 TEST_F(MainMenuTest, Continue_GoesToTheGameOnlyWithASaveThatLoads) {
@@ -93,8 +129,11 @@ TEST_F(MainMenuTest, Continue_GoesToTheGameOnlyWithASaveThatLoads) {
 
     WriteSave();
     Buttons().Continue();
-    Frames(3);
+    Frames(FADE_FRAMES);
     EXPECT_EQ(gameLoads, 1);
+    // Only the unreadable save's: the loader says why it cannot read it.
+    EXPECT_EQ(Complaints(), (Strings{"Warning: Failed to load data file",
+                                     "Error: Error occured when trying to roll back to backup file at"}));
 }
 
 TEST_F(MainMenuTest, ResetProgress_DeletesTheSaveAfterAskingAndHidesItself) {
@@ -107,6 +146,7 @@ TEST_F(MainMenuTest, ResetProgress_DeletesTheSaveAfterAskingAndHidesItself) {
     EXPECT_FALSE(SaveOnDisk());
     EXPECT_FALSE(Shows("Canvas/Reset"));
     EXPECT_TRUE(Shows("Canvas/Continue")); // until the menu is enabled again
+    EXPECT_EQ(Complaints(), Strings{});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// A world with the menu templates of fixtures/, a fresh data folder with a save
-// handler, and an event system.
+// A world with the menu templates of fixtures/ (and an input hub over the
+// game's own action asset), a fresh data folder with a save handler, and an
+// event system.
 #pragma once
 
 #include <stdexcept>
@@ -12,8 +13,10 @@
 #include <engine/content/content_library.h>
 #include <engine/content/instantiate.h>
 #include <engine/engine_types.h>
+#include <engine/input/input_system.h>
 #include <engine/ui/events/event_system.h>
 #include <game/effects/effects_types.h>
+#include <game/flow/input/input_types.h>
 #include <game/model/save/save_data_handler.h>
 #include <game/ui/ui_types.h>
 
@@ -24,6 +27,7 @@ protected:
     MenuTest()
         : library(engine::ContentLibrary::Install(world, Registry()))
         , handler(world.AddDataAsset<game::model::SaveDataHandler>()) {
+        game::flow::RegisterInputComposites(engine::InputSystem::Current());
         const engine::ContentErrors errors =
             library.Load(testing_support::SourceFolder("tests/game/ui/fixtures"));
         EXPECT_TRUE(errors.IsEmpty()) << errors.Text();
@@ -49,6 +53,7 @@ protected:
         engine::RegisterEngineTypes(registry);
         game::effects::RegisterEffectsTypes(registry);
         game::ui::RegisterUiTypes(registry);
+        game::flow::RegisterInputTypes(registry);
         return registry;
     }
 

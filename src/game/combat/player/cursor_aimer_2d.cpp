@@ -55,7 +55,7 @@ void CursorAimer2D::Subscribe() {
 void CursorAimer2D::CacheAimPos(engine::Vector2 aim) {
     const flow::InputListener* input = inputListener.TryGet();
     _lastAimInput = aim;
-    _lastAimIsDirection = input && input->HasDirectionalAimInput();
+    _lastAimIsDirection = input && input->IsAimFromStick();
 }
 
 engine::Camera* CursorAimer2D::TargetCamera() {

@@ -157,7 +157,7 @@ void PlayerMovement::SetDirection(engine::Vector2 input) {
 
 void PlayerMovement::SetMousePosition(engine::Vector2 screenPosition) {
     const flow::InputListener* input = inputListener.TryGet();
-    if (input && input->HasDirectionalAimInput()) return; // a stick's direction, not a place
+    if (input && input->IsAimFromStick()) return; // a stick's direction (or its rest), not a place
     engine::Camera* camera = MainCamera();
     if (!_enableMouseMovement || !camera) return;
     _mouseWorldPos = camera->ScreenToWorldPoint(screenPosition);

@@ -12,8 +12,8 @@
 // replaces the stat-driven one (or carries the skills' gain over onto it).
 //
 // A stick also reports through the hub's aim, as a direction: pointer positions
-// are taken only from values the hub marks as not directional, so a stick never
-// walks the cook toward a corner of the screen.
+// are taken only from values the hub marks as not sent by a stick, so a stick,
+// deflected or at rest, never walks the cook toward a corner of the screen.
 //
 //   components:
 //     PlayerMovement: { animator: ., spriteRenderer: Sprite, acceleration: 15, deceleration: 20 }
@@ -71,7 +71,7 @@ public:
 
     /// Subscriber of the hub's MoveRequested.
     void SetDirection(engine::Vector2 input);
-    /// Subscriber of the hub's AimScreen: a screen position, unless the hub marks it a direction.
+    /// Subscriber of the hub's AimScreen: a screen position, unless a stick sent it.
     void SetMousePosition(engine::Vector2 screenPosition);
 
     /// Units per second before the station slowdown.

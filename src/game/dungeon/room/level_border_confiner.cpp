@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include <engine/content/schema.h>
+#include <engine/scene/scene_object.h>
 #include <engine/scene/transform.h>
 #include <game/dungeon/room/level_border.h>
 #include <game/dungeon/room/level_border_confiner.h>
@@ -14,6 +15,14 @@ float PushBack(float value, float min, float max) {
     if (value < min) return 1.f;
     if (value > max) return -1.f;
     return 0.f;
+}
+
+/// The object, or one above it, is to be destroyed at the end of this frame.
+bool IsGoing(const engine::SceneObject& object) {
+    for (const engine::SceneObject* at = &object; at; at = at->Parent()) {
+        if (at->IsDestroyRequested()) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -30,7 +39,7 @@ void LevelBorderConfiner::OnCreate() {
 }
 
 void LevelBorderConfiner::Add(engine::Component* target) {
-    if (!target) return;
+    if (!target || IsGoing(target->Object())) return;
     if (!_toConfine.TryAdd(engine::Ref<engine::Component>(target))) return;
     _collisionNormals.emplace_back(0.f);
 }

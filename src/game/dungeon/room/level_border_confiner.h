@@ -39,7 +39,8 @@ public:
     /// The latest confiner created, or nullptr.
     static LevelBorderConfiner* Instance() noexcept { return s_instance.Get().TryGet(); }
 
-    /// Registers a component's object; nothing for none or a registered one.
+    /// Registers a component's object; nothing for none, a registered one, or one whose object
+    /// is being destroyed.
     void Add(engine::Component* target);
     /// Unregisters it; nothing for one that is not registered.
     void Remove(engine::Component* target);

@@ -144,9 +144,10 @@ void InputListener::OnPoint(const engine::InputActionContext& context) {
     if (context.deviceClass == engine::DeviceClass::Touchscreen &&
         (_activeExternalTouchPointers > 0 || IsTouchOverUI(value)))
         return;
-    // Recorded before the raise, so that every listener knows what the value is.
-    _hasDirectionalAimInput = context.deviceClass == engine::DeviceClass::Gamepad &&
-                              glm::dot(value, value) > DirectionalAimActiveThresholdSqr;
+    // Recorded before the raise, so that every listener knows what the value is: a stick at rest
+    // (or let go, which cancels with zero) still sends a direction, not the screen's corner.
+    _aimFromStick = context.deviceClass == engine::DeviceClass::Gamepad;
+    _hasDirectionalAimInput = _aimFromStick && glm::dot(value, value) > DirectionalAimActiveThresholdSqr;
     AimScreen.Raise(value);
 }
 

@@ -113,6 +113,9 @@ public:
     /// True while the last aim came from a stick pushed past the threshold.
     bool HasDirectionalAimInput() const noexcept { return _hasDirectionalAimInput; }
     void SetHasDirectionalAimInput(bool value) noexcept { _hasDirectionalAimInput = value; }
+    /// True when the last AimScreen value came from a stick (a gamepad's or an on-screen one),
+    /// at rest too: that value is a direction, never a screen position. Set before the raise.
+    bool IsAimFromStick() const noexcept { return _aimFromStick; }
 
     PlayerCache& Player() noexcept { return _player; }
     UICache& UI() noexcept { return _ui; }
@@ -135,7 +138,7 @@ public:
 
     engine::Event<engine::Vector2> MoveRequested;
     /// A screen position in pixels (mouse, pen, touch) or a stick direction (gamepad, on-screen
-    /// stick); HasDirectionalAimInput tells which.
+    /// stick); IsAimFromStick tells which, HasDirectionalAimInput whether a stick is deflected.
     engine::Event<engine::Vector2> AimScreen;
     engine::Event<> InteractStarted;
     engine::Event<> InteractCanceled;
@@ -173,6 +176,7 @@ private:
     UICache _ui;
     std::int32_t _activeExternalTouchPointers = 0;
     bool _hasDirectionalAimInput = false;
+    bool _aimFromStick = false;
     bool _ready = false; ///< The caches are built and the maps enabled.
     // Reused by every over-interface test of a touch.
     mutable engine::PointerEventData _uiPointer;

@@ -40,6 +40,7 @@ void InputListener::ExternalMove(engine::Vector2 value) {
 void InputListener::ExternalAim(engine::Vector2 value) {
     if (!IsActiveAndEnabled()) return;
     SwitchToTouchscreen();
+    _aimFromStick = true;
     _hasDirectionalAimInput = glm::dot(value, value) > DirectionalAimActiveThresholdSqr;
     AimScreen.Raise(value);
 }

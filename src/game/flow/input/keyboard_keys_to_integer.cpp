@@ -1,8 +1,5 @@
 #include <array>
-#include <memory>
-#include <string>
 
-#include <engine/input/input_system.h>
 #include <game/flow/input/keyboard_keys_to_integer.h>
 
 namespace game::flow {
@@ -11,7 +8,6 @@ namespace {
 
 constexpr std::array<std::string_view, 10> KEY_PARTS = {"key0", "key1", "key2", "key3", "key4",
                                                         "key5", "key6", "key7", "key8", "key9"};
-constexpr std::array<std::string_view, 2> AXIS_PARTS = {"negative", "positive"};
 
 } // namespace
 
@@ -31,22 +27,6 @@ float KeyboardKeysToInteger::Magnitude(const engine::CompositeParts& parts) cons
         if (parts.IsPressed(part)) return 1.f;
     }
     return 0.f;
-}
-
-std::span<const std::string_view> ButtonsToAxis::PartNames() const {
-    return AXIS_PARTS;
-}
-
-engine::Vector2 ButtonsToAxis::ReadValue(const engine::CompositeParts& parts) const {
-    const float negative = parts.IsPressed(0) ? 1.f : 0.f;
-    const float positive = parts.IsPressed(1) ? 1.f : 0.f;
-    return {positive - negative, 0.f};
-}
-
-void RegisterInputComposites(engine::InputSystem& input) {
-    input.RegisterComposite(std::string(KeyboardKeysToInteger::NAME),
-                            std::make_unique<KeyboardKeysToInteger>());
-    input.RegisterComposite(std::string(ButtonsToAxis::NAME), std::make_unique<ButtonsToAxis>());
 }
 
 } // namespace game::flow

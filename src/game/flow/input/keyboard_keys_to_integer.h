@@ -6,18 +6,14 @@
 //   - composite: KeyboardKeysToInteger
 //     parts: { key0: Keyboard/Digit1, key1: Keyboard/Digit2, ..., key9: Keyboard/Digit0 }
 //
-// The game registers it (RegisterInputComposites) before content loads, so that
-// action assets can name it.
+// The game registers it (RegisterInputComposites, input_types.h) before content
+// loads, so that action assets can name it.
 #pragma once
 
 #include <span>
 #include <string_view>
 
 #include <engine/input/input_composite.h>
-
-namespace engine {
-class InputSystem;
-}
 
 namespace game::flow {
 
@@ -31,18 +27,5 @@ public:
     /// 1 while any part is held, else 0.
     float Magnitude(const engine::CompositeParts& parts) const override;
 };
-
-/// Two buttons to one axis: -1 while only `negative` is held, +1 while only
-/// `positive` is, 0 (at rest) for neither or both. Steps through tabs.
-class ButtonsToAxis final : public engine::InputComposite {
-public:
-    static constexpr std::string_view NAME = "ButtonsToAxis";
-
-    std::span<const std::string_view> PartNames() const override;
-    engine::Vector2 ReadValue(const engine::CompositeParts& parts) const override;
-};
-
-/// Adds the game's composites to the input system; call once per world, before content loads.
-void RegisterInputComposites(engine::InputSystem& input);
 
 } // namespace game::flow

@@ -18,8 +18,8 @@ std::int32_t WholeAmount(float amount) {
 } // namespace
 
 void RunBuffManager::Describe(engine::Schema<RunBuffManager>& schema) {
-    // Nothing authored yet.
-    (void)schema;
+    schema.Field("_popupOffset", &RunBuffManager::_popupOffset);
+    schema.Field("_popupStaggerMilliseconds", &RunBuffManager::_popupStaggerMilliseconds).AtLeast(0);
 }
 
 void RunBuffManager::OnCreate() {

@@ -9,13 +9,21 @@
 // stay in the stats until its next recomputation.
 //
 // The first manager of a scene wins; a later one destroys itself.
+//
+// A grant's popups (one a reward, staggered, above the cook) come with the
+// floating texts; their offset and stagger can be authored already:
+//
+//   components:
+//     RunBuffManager: { _popupOffset: [0, 2.5, 0], _popupStaggerMilliseconds: 120 }
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <unordered_map>
 #include <vector>
 
 #include <engine/core/event.h>
+#include <engine/core/math_types.h>
 #include <engine/core/ref.h>
 #include <engine/core/static_state.h>
 #include <engine/scene/component.h>
@@ -81,6 +89,11 @@ private:
     bool TryApplyReward(const model::RunBuffReward& reward, BuffGrantedEvent& granted);
     void OnRunStarted();
     void OnRunEnded();
+
+    /// Where a popup shows, from the cook; x and y are used. Not read until the popups come.
+    engine::Vector3 _popupOffset{0.f, 2.5f, 0.f};
+    /// The pause between the popups of one grant, in milliseconds of scaled time.
+    std::int32_t _popupStaggerMilliseconds = 120;
 
     std::vector<ActiveBuff> _activeBuffs;
     /// Each active definition's place in _activeBuffs, by identity.

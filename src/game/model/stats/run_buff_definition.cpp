@@ -33,7 +33,7 @@ std::string Digits(float magnitude, int decimals) {
 bool IsZeroAmount(float amount) noexcept {
     // A millionth of its own magnitude never exceeds the distance to zero, so only the
     // floor near zero decides.
-    return std::fabs(amount) < std::numeric_limits<float>::min() * 8.f;
+    return std::fabs(amount) < std::numeric_limits<float>::denorm_min() * 8.f;
 }
 
 void RunBuffDefinition::Describe(engine::Schema<RunBuffDefinition>& schema) {

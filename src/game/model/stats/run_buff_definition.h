@@ -50,8 +50,9 @@ private:
     bool _alwaysShowSign = true;
 };
 
-/// Zero but for a tolerance of a millionth of its own magnitude, which only an
-/// exact zero or a denormal fails: what counts as no amount.
+/// Zero but for a tolerance of a millionth of its own magnitude or eight of the
+/// smallest positive floats, which only those few smallest floats meet: what
+/// counts as no amount.
 bool IsZeroAmount(float amount) noexcept;
 
 } // namespace game::model

@@ -8,14 +8,19 @@
 //
 // The box made last is the Instance. It hides itself when it is made.
 //
+// clang-format off
 //   components:
 //     TextBox: { _title: Panel/Title, _body: Panel/Body, _confirm: Panel/Confirm }
 //   children:
 //     Panel:
 //       children:
-//         Confirm: { components: { Button: { onClick: [{ target: ., component: TextBox, operation:
-//         InvokeConfirm }] } } } Cancel: { components: { Button: { onClick: [{ target: ., component: TextBox,
-//         operation: Cancel }] } } }
+//         Confirm:
+//           components:
+//             Button: { onClick: [{ target: ., component: TextBox, operation: InvokeConfirm }] }
+//         Cancel:
+//           components:
+//             Button: { onClick: [{ target: ., component: TextBox, operation: Cancel }] }
+// clang-format on
 #pragma once
 
 #include <functional>

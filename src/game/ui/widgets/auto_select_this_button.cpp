@@ -22,8 +22,9 @@ void AutoSelectThisButton::OnCreate() {
 void AutoSelectThisButton::OnEnable() {
     SelectThis();
     if (flow::InputListener* input = flow::InputListener::Instance()) {
-        input->UI().Navigate().Performed.Add(this, &AutoSelectThisButton::TrySelectThis);
-        _input = input;
+        engine::InputAction& navigate = input->UI().Navigate();
+        navigate.Performed.Add(this, &AutoSelectThisButton::TrySelectThis);
+        _navigate = &navigate;
     }
     OnDefaultButtonDisabled.Add(this, &AutoSelectThisButton::TrySelectThis);
 }
@@ -35,9 +36,9 @@ void AutoSelectThisButton::OnDisable() {
         // Still subscribed: this control's own listener hears it and leaves it alone.
         OnDefaultButtonDisabled.Raise(Object());
     }
-    if (flow::InputListener* input = _input.TryGet())
-        input->UI().Navigate().Performed.Remove(this, &AutoSelectThisButton::TrySelectThis);
-    _input = nullptr;
+    if (engine::InputAction* navigate = _navigate.TryGet())
+        navigate->Performed.Remove(this, &AutoSelectThisButton::TrySelectThis);
+    _navigate = nullptr;
     OnDefaultButtonDisabled.Remove(this, &AutoSelectThisButton::TrySelectThis);
 }
 

@@ -22,10 +22,6 @@
 #include <engine/tasks/task.h>
 #include <engine/ui/controls/selectable.h>
 
-namespace game::flow {
-class InputListener;
-}
-
 namespace game::ui {
 
 class AutoSelectThisButton final : public engine::Component {
@@ -57,7 +53,8 @@ private:
     bool MayTakeSelection() const;
 
     engine::Ref<engine::Selectable> _selectable;
-    engine::Ref<flow::InputListener> _input; ///< The hub subscribed to while enabled.
+    /// The navigation action listened to while enabled; it outlives the hub it was found through.
+    engine::Ref<engine::InputAction> _navigate;
 };
 
 } // namespace game::ui

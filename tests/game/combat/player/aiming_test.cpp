@@ -24,10 +24,8 @@ protected:
         hub->SetHasDirectionalAimInput(false);
         hub->AimScreen.Raise(engine::Camera::Main()->WorldToScreenPoint(world));
     }
-    void Stick(Vector2 direction) {
-        hub->SetHasDirectionalAimInput(true);
-        hub->AimScreen.Raise(direction);
-    }
+    /// The on-screen aim stick.
+    void Stick(Vector2 direction) { hub->ExternalAim(direction); }
 
     game::combat::PlayerManager& cook;
     engine::SceneObject& aim;
@@ -60,9 +58,14 @@ TEST_F(AimingTest, Aiming_ManualAimingFollowsThePointerWhileWalkingElsewhere) {
     EXPECT_NEAR(Degrees(aim), 0.f, 1e-3f);
 }
 
-TEST_F(AimingTest, Aiming_AStickDirectionTurnsBothAimersWhateverTheScheme) {
-    ASSERT_EQ(hub->CurrentControlScheme(), Scheme::KeyboardAndMouse);
+TEST_F(AimingTest, Aiming_AStickDirectionTurnsBothAimersAndALetGoStickLeavesThem) {
+    PlayerMovement::EnableAimTowardsMovementMode = false; // the pointer aimer hears every aim
     Stick({0.f, -1.f});
+    Frame(0.1);
+    EXPECT_NEAR(Degrees(aim), 270.f, 1e-2f);
+    EXPECT_NEAR(Degrees(cursorAim), 270.f, 1e-2f);
+
+    Stick({0.f, 0.f}); // a direction of nowhere, not the screen's corner
     Frame(0.1);
     EXPECT_NEAR(Degrees(aim), 270.f, 1e-2f);
     EXPECT_NEAR(Degrees(cursorAim), 270.f, 1e-2f);

@@ -15,12 +15,13 @@
 #include <engine/content/content_library.h>
 #include <engine/content/instantiate.h>
 #include <engine/engine_types.h>
+#include <engine/input/device_event.h>
 #include <engine/input/input_system.h>
 #include <game/combat/player/player_health_manager.h>
 #include <game/combat/player/player_manager.h>
 #include <game/combat/player/player_movement.h>
 #include <game/flow/input/input_listener.h>
-#include <game/flow/input/keyboard_keys_to_integer.h>
+#include <game/flow/input/input_types.h>
 #include <game/flow/stats/player_stats_manager.h>
 #include <game/game_types.h>
 #include <game/model/model_types.h>
@@ -62,6 +63,16 @@ protected:
         return cook;
     }
 
+    /// Moves the right stick of a gamepad (plugged in on first use); applies at the frame it runs.
+    void AimStick(engine::Vector2 value) {
+        engine::InputSystem& input = engine::InputSystem::Current();
+        if (!padAdded) input.Inject(engine::DeviceAdded{PAD, engine::DeviceClass::Gamepad, "Pad"});
+        padAdded = true;
+        input.Inject(engine::GamepadAxisMoved{PAD, engine::GamepadAxis::RightX, value.x});
+        input.Inject(engine::GamepadAxisMoved{PAD, engine::GamepadAxis::RightY, value.y});
+        Frame();
+    }
+
     void AddToStat(const char* path, std::int32_t amount) {
         stats->ApplyRuntimeDelta(game::model::StatType(path), amount);
     }
@@ -69,10 +80,13 @@ protected:
         stats->ApplyRuntimeDelta(game::model::StatType(path), amount);
     }
 
+    static constexpr engine::DeviceId PAD = 10;
+
     model_test::TestAtlases atlases;
     engine::ContentLibrary* library = nullptr;
     game::flow::PlayerStatsManager* stats = nullptr;
     game::flow::InputListener* hub = nullptr;
+    bool padAdded = false;
 };
 
 } // namespace player_test

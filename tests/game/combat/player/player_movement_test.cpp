@@ -79,11 +79,22 @@ TEST_F(PlayerMovementTest, PlayerMovement_WalksToThePointerSlowingDownNearIt) {
 
 TEST_F(PlayerMovementTest, PlayerMovement_AStickNeverCountsAsAPointerPosition) {
     movement.SetEnableMouseMovement(true);
-    hub->SetHasDirectionalAimInput(true);
-    hub->AimScreen.Raise({1.f, 1.f}); // a direction, which read as a place would be the screen's corner
+    // Directions, and a stick at rest, which read as places would be the screen's corner.
+    AimStick({1.f, 1.f});
+    AimStick({0.f, 0.f});
     EXPECT_EQ(movement.CurrentMode(), Mode::Keyboard);
     EXPECT_EQ(modeChanges, 0);
     EXPECT_EQ(Desired(), Vector2(0.f));
+}
+
+TEST_F(PlayerMovementTest, PlayerMovement_LettingGoOfTheAimStickKeepsWalkingToThePointer) {
+    movement.SetEnableMouseMovement(true);
+    PointAt({0.75f, 0.f});
+    AimStick({0.f, 1.f});
+    AimStick({0.f, 0.f});
+    EXPECT_EQ(movement.CurrentMode(), Mode::Mouse);
+    EXPECT_NEAR(Desired().x, 2.5f, 1e-3f);
+    EXPECT_EQ(Desired().y, 0.f);
 }
 
 TEST_F(PlayerMovementTest, PlayerMovement_PointerPositionsNeedMoveToCursor) {

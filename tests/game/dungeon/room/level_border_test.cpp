@@ -68,6 +68,9 @@ TEST_F(BorderTest, LevelBorderConfiner_KeepsItsSlotsAlignedAsObjectsComeAndGo) {
     confiner.Add(&b);
     confiner.Add(&c);
     confiner.Add(nullptr);
+    engine::Component& going = Mover({0.f, 0.f, 0.f});
+    engine::Destroy(going.Object());
+    confiner.Add(&going);
     Frame();
     ASSERT_EQ(confiner.Confined().size(), 3u);
 

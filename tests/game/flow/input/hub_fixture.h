@@ -16,7 +16,8 @@ namespace flow_test {
 using game::flow::InputListener;
 using Scheme = InputListener::ControlScheme;
 
-/// Notes each event of the hub as text, e.g. "Move 0,1" or "Aim 5,5 stick".
+/// Notes each event of the hub as text, e.g. "Move 0,1" or "Aim 0.5,0 stick aiming" (sent by a
+/// stick, which is deflected).
 class HubJournal final : public engine::Component {
 public:
     void Listen(InputListener& hub) {
@@ -24,7 +25,8 @@ public:
         hub.MoveRequested.Add(*this, [this](engine::Vector2 v) { Note("Move", v); });
         hub.AimScreen.Add(*this, [this](engine::Vector2 v) {
             Note("Aim", v);
-            if (_hub->HasDirectionalAimInput()) notes.back() += " stick";
+            if (_hub->IsAimFromStick()) notes.back() += " stick";
+            if (_hub->HasDirectionalAimInput()) notes.back() += " aiming";
         });
         hub.FireStarted.Add(*this, [this] { notes.push_back("Fire"); });
         hub.FireCanceled.Add(*this, [this] { notes.push_back("Fire up"); });

@@ -73,8 +73,20 @@ TEST_F(HubTest, InputListener_AimSaysWhetherAStickSentItBeforeListenersHearIt) {
     MouseTo({40.f, 30.f});
     hub.ExternalAim({0.005f, 0.005f}); // 0.00005 squared: below the threshold
     hub.ExternalAim({0.01f, 0.01f});
-    EXPECT_EQ(journal->Take(), (Strings{"Scheme 2", "Aim 1,0 stick", "Scheme 0", "Aim 40,30", "Scheme 5",
-                                        "Aim 0.005,0.005", "Aim 0.01,0.01 stick"}));
+    EXPECT_EQ(journal->Take(), (Strings{"Scheme 2", "Aim 1,0 stick aiming", "Scheme 0", "Aim 40,30",
+                                        "Scheme 5", "Aim 0.005,0.005 stick", "Aim 0.01,0.01 stick aiming"}));
+}
+
+TEST_F(HubTest, InputListener_AStickAtRestStillSaysAStickSentIt) {
+    AddPad();
+    RightStick({0.f, 1.f});
+    RightStick({0.f, 0.05f}); // inside the dead zone: at rest
+    RightStick({0.f, -1.f});
+    game::flow::InputCacheExtensions::Disable(hub.Player()); // lets go of the stick: canceled with zero
+    hub.ExternalAim({0.f, 0.f});
+    EXPECT_EQ(journal->Take(),
+              (Strings{"Scheme 2", "Aim 0,1 stick aiming", "Aim 0,0 stick", "Aim 0,-1 stick aiming",
+                       "Aim 0,0 stick", "Scheme 5", "Aim 0,0 stick"}));
 }
 
 TEST_F(HubTest, InputListener_TouchesOnAHeldOnScreenControlDoNotAim) {

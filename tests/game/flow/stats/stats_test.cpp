@@ -1,6 +1,7 @@
 // The stat manager and the run buffs: base values plus skills plus buffs, the
 // moments of recomputation, grants and their totals, and the chest's rewards.
 #include <climits>
+#include <limits>
 
 #include "../flow_fixture.h"
 #include "../run_fixture.h"
@@ -11,6 +12,7 @@
 #include <game/model/progression/purchase_skill.h>
 #include <game/model/save/save_data_handler.h>
 #include <game/model/stats/base_stats.h>
+#include <game/model/stats/run_buff_definition.h>
 
 namespace flow_test {
 namespace {
@@ -207,6 +209,15 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"buffs/damage", 3.5f, "+4"}, FormatCase{"buffs/plain", 0.f, "0"},
                     FormatCase{"buffs/plain", 2.f, "2"}, FormatCase{"buffs/speed", 1.5f, "+1.5"},
                     FormatCase{"buffs/speed", -0.25f, "-0.2"}));
+
+TEST(RunBuffAmountTest, IsZeroAmount_OnlyTheFewSmallestFloatsCountAsNoAmount) {
+    constexpr float SMALLEST = std::numeric_limits<float>::denorm_min();
+    EXPECT_TRUE(game::model::IsZeroAmount(0.f));
+    EXPECT_TRUE(game::model::IsZeroAmount(-7.f * SMALLEST));
+    EXPECT_FALSE(game::model::IsZeroAmount(8.f * SMALLEST));
+    EXPECT_FALSE(game::model::IsZeroAmount(std::numeric_limits<float>::min()));
+    EXPECT_FALSE(game::model::IsZeroAmount(-1e-6f));
+}
 
 } // namespace
 } // namespace flow_test

@@ -1,6 +1,8 @@
+#include "../ui_fixture.h"
 #include "widgets_fixture.h"
 
 #include <engine/ui/controls/button.h>
+#include <game/flow/input/input_listener.h>
 #include <game/ui/widgets/auto_select_this_button.h>
 
 namespace {
@@ -61,6 +63,31 @@ TEST_F(AutoSelectTest, AutoSelectThisButton_DisablingADefaultControlHandsTheSele
     EXPECT_EQ(events->SelectedObject(), nullptr);
     Frame();
     EXPECT_EQ(events->SelectedObject(), &menu);
+}
+
+// With the game's input hub, whose action asset outlives it.
+class AutoSelectWithHubTest : public ui_test::MenuTest {
+protected:
+    game::flow::InputListener& AddHub() { return *Make("hub").GetComponent<game::flow::InputListener>(); }
+};
+
+TEST_F(AutoSelectWithHubTest, AutoSelectThisButton_LetsGoOfNavigationAfterItsHubHasGone) {
+    AddEventSystem();
+    game::flow::InputListener& hub = AddHub();
+    engine::InputAction& navigate = hub.UI().Navigate();
+    engine::SceneObject& button = Object("Play");
+    button.AddComponent<engine::Button>();
+    button.AddComponent<AutoSelectThisButton>();
+    EXPECT_EQ(navigate.Performed.Count(), 1u);
+
+    engine::Destroy(hub.Object());
+    Frame();
+    button.SetActive(false);
+    EXPECT_EQ(navigate.Performed.Count(), 0u);
+
+    AddHub();
+    button.SetActive(true);
+    EXPECT_EQ(navigate.Performed.Count(), 1u);
 }
 
 } // namespace
