@@ -1,3 +1,5 @@
+#include <engine/content/content_registry.h>
+#include <foundation/platform/hide_cursor_on_controller_input.h>
 #include <game/combat/combat_types.h>
 #include <game/dungeon/dungeon_types.h>
 #include <game/effects/effects_types.h>
@@ -18,6 +20,10 @@ void RegisterGameTypes(engine::ContentRegistry& registry) {
     progression::RegisterProgressionTypes(registry);
     ui::RegisterUiTypes(registry);
     effects::RegisterEffectsTypes(registry);
+
+    // Foundation components that the scenes place as they stand.
+    if (!registry.FindComponent("HideCursorOnControllerInput"))
+        registry.AddComponent<foundation::HideCursorOnControllerInput>("HideCursorOnControllerInput");
 }
 
 } // namespace game

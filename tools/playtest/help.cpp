@@ -37,6 +37,7 @@ with '/' (Canvas/Menu/Play); the first match in the loaded scenes is used.
   picture FILE.png                   draw the current frame and save it
   quit                               end the game (the script ends too)
   relaunch                           end the game and start it again on the same data
+                                       folder; a game that quits by itself goes on here
 )";
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -95,10 +96,20 @@ Runner::Runner(SessionOptions options, std::FILE* out)
 Runner::~Runner() = default;
 
 void Runner::Run(const Script& script, Report& report) {
-    for (const Command& command : script.commands) {
-        if (_quit) break;
-        Execute(command, report);
-        if (_session->QuitRequested()) _quit = true;
+    const std::vector<Command>& commands = script.commands;
+    for (auto at = commands.begin(); at != commands.end() && !_quit; ++at) {
+        Execute(*at, report);
+        if (_quit || !_session->QuitRequested()) continue;
+        // The game quit by itself, as a player's quit button does: the script goes on at the
+        // next relaunch, which starts the game again, or ends here without one.
+        const auto relaunch = std::find_if(at + 1, commands.end(), [](const Command& command) {
+            return std::holds_alternative<Relaunch>(command.action);
+        });
+        if (relaunch == commands.end()) {
+            _quit = true;
+        } else {
+            at = relaunch - 1;
+        }
     }
     Tally(report);
 }

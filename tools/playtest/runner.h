@@ -17,7 +17,8 @@ public:
     Runner(SessionOptions options, std::FILE* out);
     ~Runner();
 
-    /// Runs every command in order; stops at `quit` or when the game quits by itself.
+    /// Runs every command in order; stops at `quit`. When the game quits by itself, the commands
+    /// up to the next `relaunch` are skipped; without one the script stops there.
     void Run(const Script& script, Report& report);
 
 private:

@@ -50,7 +50,10 @@ model::GameplayStatistics& GameManager::GameplayStatistics() const {
 }
 
 void GameManager::StartRound() {
-    // The previous source was cancelled by the return to the kitchen; tokens handed out stay readable.
+    // Normally the return to the kitchen cancelled the previous source already; a start that
+    // arrives during a run must still end the work tied to the source it replaces. Tokens
+    // handed out stay readable.
+    foundation::TryCancel(_gameplayScreenClosedCancellationTokenSource);
     _gameplayScreenClosedCancellationTokenSource.emplace();
     if (RunManager* run = RunManager::Instance()) run->InitRound();
 }

@@ -118,6 +118,7 @@ engine::Task<> RunManager::InitRoundRoutine() {
     if (_deathScreen) _deathScreen->SetActive(false);
 
     const PlayerStatsManager* stats = PlayerStatsManager::Instance();
+    if (!stats) engine::Log::Warning("A run started without a stat manager: its hunger timer is 0.", *this);
     const std::int32_t levelTimer = stats ? stats->Stats().level.levelTimer : 0;
     _currentLevelIndex = 0;
     _enemiesKilled = 0;
@@ -130,6 +131,7 @@ engine::Task<> RunManager::InitRoundRoutine() {
     _wasFinalBossKilled = false;
     _isExitingDungeon = false;
     _isTransitioningRoom = false;
+    _endOfRunScreenShown = false;
 
     // From here on the run reads its biome from this copy, whatever the kitchen selects.
     _selectedBiomeIndexAtRunStart = game->BiomeSelection()->SelectedBiome();
@@ -179,8 +181,9 @@ void RunManager::OnStatsChanged() {
 
 void RunManager::CountKill(const model::ContentDefinition* enemyData, std::uint32_t killScore) {
     ++_enemiesKilled;
-    if (enemyData && model::SaveDataHandler::Instance())
-        GameManager::Get().GameplayStatistics().RegisterEnemyKilled(enemyData);
+    GameManager* game = GameManager::Instance();
+    if (enemyData && game && model::SaveDataHandler::Instance())
+        game->GameplayStatistics().RegisterEnemyKilled(enemyData);
     _currentKillScore = killScore > std::numeric_limits<std::uint32_t>::max() - _currentKillScore
                             ? std::numeric_limits<std::uint32_t>::max()
                             : _currentKillScore + killScore;

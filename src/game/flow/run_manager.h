@@ -120,7 +120,8 @@ public:
     void InitRound();
     /// Credits one collected resource to the bank and the run's tally.
     void AddResource(const model::Resource& resource, std::uint64_t amount);
-    /// Starts the move back to the kitchen; ignored unless an ended run is being left.
+    /// Starts the move back to the kitchen; ignored unless an ended run is being left and its
+    /// end-of-run screen has been shown.
     void ReturnToKitchen();
     /// Ends the run without completing the boss sequence (the pause menu's end control).
     void EndRunExternal();
@@ -184,6 +185,8 @@ private:
     bool _roundInProgress = false;
     bool _isExitingDungeon = false;
     bool _isTransitioningRoom = false;
+    /// The ended run's summary and screen are up: from now on the return to the kitchen is accepted.
+    bool _endOfRunScreenShown = false;
     /// Counts run starts, so that a start's late steps know whether their run is still the current one.
     std::uint64_t _runSerial = 0;
     std::optional<engine::CancellationTokenSource> _levelOverCancellationTokenSource;

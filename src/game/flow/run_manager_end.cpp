@@ -55,17 +55,20 @@ engine::Task<> RunManager::EndRun(bool completedBossSequence) {
         if (GameManager* game = GameManager::Instance())
             GameManagerExtensions::UnlockNextBiome(*game, _selectedBiomeIndexAtRunStart);
     }
+    _endOfRunScreenShown = true;
 }
 
 void RunManager::ReturnToKitchen() {
-    // The end-of-run screen's button may be pressed again while the fade covers it.
-    if (!_isExitingDungeon) return;
+    // The end-of-run screen's button may be pressed again while the fade covers it, and a return
+    // during the wait before the screen would have the screen shown over the kitchen.
+    if (!_isExitingDungeon || !_endOfRunScreenShown) return;
     MoveToKitchenInternal(DestructionToken()).Forget();
 }
 
 engine::Task<> RunManager::MoveToKitchenInternal(engine::CancellationToken token) {
     _isExitingDungeon = false;
     _isTransitioningRoom = false;
+    _endOfRunScreenShown = false;
     ScreenTransition::SetInput(false);
     co_await Fade(0.f, 1.f, KITCHEN_FADE_SECONDS, token);
 

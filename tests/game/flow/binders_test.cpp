@@ -1,6 +1,8 @@
 #include "run_fixture.h"
 
 #include <engine/audio/audio_source.h>
+#include <engine/input/input_system.h>
+#include <engine/platform/cursor.h>
 #include <engine/render/light.h>
 #include <game/flow/binders/bind_mixer_group.h>
 #include <game/flow/binders/confine_transform_to_level_border.h>
@@ -81,6 +83,19 @@ TEST_F(BindersTest, ConfineTransformToLevelBorder_KeepsItsObjectInsideOnlyWhileE
     crate.Transform().SetPosition({5.f, 0.f, 0.f});
     Frame();
     EXPECT_EQ(crate.Transform().Position().x, 5.f);
+}
+
+TEST_F(BindersTest, CursorIconSwitcher_AnEmptyPictureShowsTheSystemsArrow) {
+    const auto SetArrow = [] { engine::Cursor::SetImage({{255, 255, 255, 255}, {1, 1}, {0, 0}}); };
+    SetArrow();
+    Make("binders/cursor");
+    Frame(); // the first frame shows the default picture
+    EXPECT_FALSE(engine::Cursor::Image().has_value());
+
+    SetArrow();
+    engine::InputSystem::Current().Inject(engine::KeyChanged{1, engine::Key::C, true}); // a click
+    Frame();
+    EXPECT_FALSE(engine::Cursor::Image().has_value());
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "run_fixture.h"
 
 #include <engine/feedback/tween_steps.h>
+#include <engine/input/input_system.h>
+#include <engine/render/render_system.h>
 #include <engine/ui/controls/toggle.h>
 #include <game/flow/biome_selection.h>
 #include <game/ui/menus/biome_selection_toggle.h>
+#include <game/ui/menus/kitchen_ui_manager.h>
 
 namespace {
 
@@ -59,7 +62,8 @@ TEST_F(BiomeSelectionTest, BiomeSelection_AToggleSwitchedDuringARunChangesNothin
 
 TEST_F(BiomeSelectionTest, BiomeSelection_BuildsTheMissingPreviewAndHidesEnemyRowsWithoutEnemies) {
     engine::SceneObject& panel = Child("Kitchen/LevelSelect");
-    EXPECT_GE(panel.GetComponent<engine::RectTransform>()->Size().x, 760.f);
+    // Authored 600 wide: widened to make room for the preview, its height kept.
+    EXPECT_EQ(panel.GetComponent<engine::RectTransform>()->Size(), engine::Vector2(760.f, 400.f));
     ASSERT_NE(panel.FindChild("Biome Preview/Biome Preview Image"), nullptr);
     ASSERT_NE(panel.FindChild("Biome Preview/Bestiary"), nullptr);
     for (const char* row :
@@ -85,6 +89,112 @@ TEST_F(BiomeSelectionTest, BiomeSelection_AnOutsidePressWaitsForMostOfTheOpenAni
         EXPECT_FLOAT_EQ(panel.AddComponent<BiomeSelection>().GetCloseLockDuration(), c.lock)
             << c.scaleSeconds;
     }
+}
+
+// Closing by a press outside, on a 1920 x 1080 overlay canvas where the panel spans 580..1340 by
+// 340..740.
+class LevelSelectClosing : public run_testing::RunTest {
+protected:
+    static constexpr engine::Vector2 INSIDE{960.f, 540.f};
+    static constexpr engine::Vector2 OUTSIDE{100.f, 100.f};
+    /// Frames after opening that let the close lock pass.
+    static constexpr int UNLOCKED = 10;
+
+    enum class Press { Touch, Mouse, Click };
+
+    LevelSelectClosing() {
+        engine::RenderSystem::Current().SetScreenSize({1920, 1080});
+        engine::Instantiate(*library->FindTemplate("hub"));
+        root = &engine::Instantiate(*library->FindTemplate("level_select"));
+        kitchen = root->FindChild("Screens")->GetComponent<game::ui::KitchenUIManager>();
+        Frames(5); // the kitchen's panels are reset, and its toggle lock is over
+    }
+
+    engine::SceneObject& Panel() const { return *root->FindChild("Canvas/Frame"); }
+    engine::SceneObject& Choice() const { return *root->FindChild("Canvas/Frame/Choice"); }
+
+    /// A touch, a mouse press (the per-frame check and the Click both hear it), or the Click
+    /// action alone with the mouse resting there.
+    void PressAt(Press press, engine::Vector2 at) {
+        engine::InputSystem& input = engine::InputSystem::Current();
+        switch (press) {
+        case Press::Touch:
+            input.Inject(engine::FingerDown{TOUCH, 0, at});
+            Frame();
+            input.Inject(engine::FingerUp{TOUCH, 0, at});
+            break;
+        case Press::Mouse:
+            input.Inject(engine::MouseMoved{.device = MOUSE, .position = at});
+            input.Inject(engine::MouseButtonChanged{.device = MOUSE, .down = true, .position = at});
+            Frame();
+            input.Inject(engine::MouseButtonChanged{.device = MOUSE, .down = false, .position = at});
+            break;
+        case Press::Click:
+            input.Inject(engine::MouseMoved{.device = MOUSE, .position = at});
+            Frame();
+            input.Inject(engine::KeyChanged{KEYBOARD, engine::Key::C, true});
+            Frame();
+            input.Inject(engine::KeyChanged{KEYBOARD, engine::Key::C, false});
+            break;
+        }
+        Frame();
+    }
+
+    static constexpr engine::DeviceId MOUSE = 1;
+    static constexpr engine::DeviceId KEYBOARD = 2;
+    static constexpr engine::DeviceId TOUCH = 3;
+
+    engine::SceneObject* root = nullptr;
+    game::ui::KitchenUIManager* kitchen = nullptr;
+};
+
+TEST_F(LevelSelectClosing, BiomeSelection_APressOutsideClosesThePanelThroughTheKitchen) {
+    struct Case {
+        const char* what;
+        Press press;
+        engine::Vector2 at;
+        int framesOpen;
+        bool closes;
+    };
+    for (const Case& c : {Case{"touch inside", Press::Touch, INSIDE, UNLOCKED, false},
+                          Case{"touch outside", Press::Touch, OUTSIDE, UNLOCKED, true},
+                          Case{"touch outside while locked", Press::Touch, OUTSIDE, 3, false},
+                          Case{"mouse outside", Press::Mouse, OUTSIDE, UNLOCKED, true},
+                          Case{"click inside", Press::Click, INSIDE, UNLOCKED, false},
+                          Case{"click outside", Press::Click, OUTSIDE, UNLOCKED, true}}) {
+        if (!Panel().ActiveSelf()) kitchen->ToggleLevelSelectPanel();
+        ASSERT_EQ(kitchen->InputDisablingCounter(), 1u) << c.what;
+        Frames(c.framesOpen);
+        PressAt(c.press, c.at);
+        EXPECT_EQ(Panel().ActiveSelf(), !c.closes) << c.what;
+        EXPECT_TRUE(Choice().ActiveSelf()) << c.what; // the kitchen closed its own panel
+        EXPECT_EQ(kitchen->InputDisablingCounter(), c.closes ? 0u : 1u) << c.what;
+        Frames(5); // past the kitchen's toggle lock
+    }
+}
+
+TEST_F(LevelSelectClosing, BiomeSelection_StaysOpenUnderThePauseMenu) {
+    engine::SceneObject& pause = *root->FindChild("Pause/Panel");
+    kitchen->ToggleLevelSelectPanel();
+    Frames(UNLOCKED);
+    pause.SetActive(true);
+    PressAt(Press::Touch, OUTSIDE);
+    PressAt(Press::Click, OUTSIDE);
+    EXPECT_TRUE(Panel().ActiveSelf());
+
+    pause.SetActive(false);
+    PressAt(Press::Touch, OUTSIDE);
+    EXPECT_FALSE(Panel().ActiveSelf());
+}
+
+TEST_F(LevelSelectClosing, BiomeSelection_WithoutTheKitchensPanelClosesItself) {
+    engine::Destroy(*kitchen);
+    Frame();
+    Panel().SetActive(true);
+    Frames(UNLOCKED);
+    PressAt(Press::Touch, OUTSIDE);
+    EXPECT_TRUE(Panel().ActiveSelf());
+    EXPECT_FALSE(Choice().ActiveSelf());
 }
 
 } // namespace

@@ -29,6 +29,16 @@ TEST_F(GameManagerTest, GameManager_TheGameplayTokenIsCancelledBeforeTheFirstRun
     EXPECT_TRUE(game->GameplayScreenClosedCancellationToken().IsCancellationRequested());
 }
 
+TEST_F(GameManagerTest, GameManager_AStartDuringARunEndsTheWorkOfTheSourceItReplaces) {
+    MakeGame();
+    StartRun();
+    const engine::CancellationToken first = game->GameplayScreenClosedCancellationToken();
+    game->StartRound(); // refused by the run, yet the source is made anew
+    EXPECT_TRUE(run->RoundInProgress());
+    EXPECT_TRUE(first.IsCancellationRequested());
+    EXPECT_FALSE(game->GameplayScreenClosedCancellationToken().IsCancellationRequested());
+}
+
 TEST_F(GameManagerTest, GameManager_UnlockNextBiomeOpensOnlyTheBiomeAfterAndNeverPastTheList) {
     MakeGame();
     struct Case {
@@ -67,6 +77,8 @@ TEST_F(GameManagerTest, GameManager_SavesWhenPausedOrQuittingAndOnFocusLossOnlyO
     world.NotifyApplicationFocus(false);
     EXPECT_TRUE(Saved());
     engine::Platform::Describe({});
+    world.NotifyApplicationQuit();
+    EXPECT_TRUE(Saved());
 }
 
 TEST_F(GameManagerTest, StartGame_TheFirstLaunchGoesStraightIntoARunAndLaterOnesIntoTheKitchen) {

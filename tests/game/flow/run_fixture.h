@@ -27,12 +27,17 @@
 
 namespace game::flow {
 
-/// Stands in for the enemies and the exit door.
+/// Stands in for the enemies, the exit door and the boss.
 struct RunManagerProbe {
-    static void Kill(RunManager& run, std::uint32_t score) { run.CountKill(nullptr, score); }
+    /// A kill worth `score`; with data, the kill is recorded in the gameplay statistics too.
+    static void Kill(RunManager& run, std::uint32_t score, const model::ContentDefinition* enemy = nullptr) {
+        run.CountKill(enemy, score);
+    }
     static void EnterDoor(RunManager& run) { run.OnPlayerEnterDoor(); }
     /// A run as its listeners see it, without the move into the dungeon.
     static void SetRoundInProgress(RunManager& run, bool inProgress) { run._roundInProgress = inProgress; }
+    /// The run's final boss died (the boss itself comes with the enemies).
+    static void KillFinalBoss(RunManager& run) { run._wasFinalBossKilled = true; }
 };
 
 } // namespace game::flow

@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "run_fixture.h"
+#include <support/log_capture.h>
 
 #include <engine/render/light.h>
 #include <engine/render/render_feature.h>
@@ -100,6 +101,52 @@ TEST_F(RunManagerTest, Run_HungerDrainsByTheRunClockTimesTheBiomeAndEndsTheRunOn
     EXPECT_EQ(heard.size(), 1u);
 }
 
+TEST_F(RunManagerTest, Run_AStartIsRefusedUntilTheMoveBackToTheKitchenBegins) {
+    StartRun();
+    Listen();
+    run->EndRunExternal();
+    // While the end-of-run screen is awaited, and while it shows.
+    for (const int frames : {10, 70}) {
+        Frames(frames);
+        game->StartRound();
+        Frames(40);
+        EXPECT_FALSE(run->RoundInProgress()) << frames;
+        EXPECT_TRUE(run->IsExitingDungeon()) << frames;
+    }
+    EXPECT_EQ(save->data.amountOfAttempts, 1u);
+    EXPECT_EQ(heard, (std::vector<std::string>{"ended"}));
+
+    run->ReturnToKitchen();
+    Frames(70);
+    StartRun();
+    EXPECT_TRUE(run->RoundInProgress());
+    EXPECT_EQ(save->data.amountOfAttempts, 2u);
+}
+
+TEST_F(RunManagerTest, Run_StartedWithoutAStatManagerWarnsThatItsTimerIsEmpty) {
+    engine::Destroy(*game::flow::PlayerStatsManager::Instance());
+    Frame();
+    testing_support::LogCapture log;
+    StartRun();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "stat manager"));
+    EXPECT_EQ(run->baseTimerSeconds(), 0);
+}
+
+TEST_F(RunManagerTest, Run_KillsAreRecordedInTheSaveAndStillCountWithoutAGameManager) {
+    // Any content stands in for an enemy's data.
+    const auto& enemy = *library->FindAsset<game::model::Resource>("resources/goo");
+    StartRun();
+    RunManagerProbe::Kill(*run, 1, &enemy);
+    EXPECT_EQ(save->data.gameplayStatistics.TotalEnemiesKilled(), 1u);
+
+    engine::Destroy(*game);
+    Frame();
+    RunManagerProbe::Kill(*run, 1, &enemy);
+    EXPECT_EQ(save->data.gameplayStatistics.TotalEnemiesKilled(), 1u);
+    EndRun();
+    EXPECT_EQ(run->RoundStatistics().enemiesKilled, 2u);
+}
+
 TEST_F(RunManagerTest, Run_EndedWhileMovingIntoTheDungeonGetsNoPlayerAndNoStart) {
     Listen();
     game->StartRound();
@@ -135,12 +182,18 @@ TEST_F(RunManagerTest, Run_TheDoorLeadsToTheNextRoomOnceAndTheRoomBeginsAfresh) 
     RunManagerProbe::Kill(*run, 25);
     Listen();
     const engine::CancellationToken room = run->LevelOverCancellationToken();
-    int indexDuringTransition = -1;
-    static RunManager* watched;
-    static int* seen;
-    watched = run;
-    seen = &indexDuringTransition;
-    RunManager::DuringLevelTransition.Add(+[] { *seen = watched->CurrentLevelIndex(); });
+    // The listener outlives this test's body: it reaches the run only through a checked reference.
+    static engine::Ref<RunManager> watched;
+    static int transitions;
+    static int indexDuringTransition;
+    watched = engine::Ref<RunManager>(run);
+    transitions = 0;
+    indexDuringTransition = -1;
+    RunManager::DuringLevelTransition.Add(+[] {
+        ++transitions;
+        if (const RunManager* watching = watched.TryGet())
+            indexDuringTransition = watching->CurrentLevelIndex();
+    });
 
     RunManagerProbe::EnterDoor(*run);
     RunManagerProbe::EnterDoor(*run);
@@ -149,6 +202,7 @@ TEST_F(RunManagerTest, Run_TheDoorLeadsToTheNextRoomOnceAndTheRoomBeginsAfresh) 
     EXPECT_EQ(RunTime::TimeScale(), 0.f);
     Frames(45);
     EXPECT_EQ(heard, (std::vector<std::string>{"entered", "transition", "score 0", "level"}));
+    EXPECT_EQ(transitions, 1);
     EXPECT_EQ(indexDuringTransition, 1);
     EXPECT_EQ(run->GetCurrentLevelIndexBaseOf1(), 2);
     EXPECT_EQ(run->currentKillScore(), 0u);
@@ -221,8 +275,10 @@ TEST_F(RunManagerTest, Run_CollectedResourcesAddUpInTheRunsTallyAndTheBank) {
     EXPECT_EQ(run->RoundStatistics().resourcesCollected[game::model::ItemUnion(goo)], 5u);
 }
 
-TEST_F(RunManagerTest, Run_ReturnToTheKitchenRunsOnceAndSaves) {
+TEST_F(RunManagerTest, Run_ReturnToTheKitchenRunsOnceSavesAndTurnsTheLightsBackOn) {
+    game->BiomeSelection()->SelectBiomeToggle(2); // turns the lights off
     StartRun();
+    ASSERT_FALSE(Child("Light").ActiveSelf());
     const engine::CancellationToken screen = game->GameplayScreenClosedCancellationToken();
     EndRun();
     Listen();

@@ -64,9 +64,23 @@ TEST(PlaytestRunner, TheSameScriptAndSeedGiveTheSameStateHash) {
 }
 
 TEST(PlaytestRunner, QuitEndsTheScript) {
-    ScriptRun run("quit\nexpect exists Nowhere\n");
+    ScriptRun run("quit\nexpect exists Nowhere\nrelaunch\nexpect exists Nowhere\n");
     EXPECT_TRUE(run.report.Ok());
     EXPECT_EQ(run.report.expectationsFailed, 0);
+    EXPECT_EQ(run.report.launches, 1);
+}
+
+// A player quits with the menu's own button and comes back later.
+TEST(PlaytestRunner, AGameThatQuitsByItselfGoesOnAtTheNextRelaunchOrEndsTheScript) {
+    constexpr const char* QUIT = "wait 1\npress Menu/Canvas/Column/Buttons/Quit\nexpect exists Nowhere\n";
+    ScriptRun relaunched((std::string(QUIT) + "relaunch\nwait 0.5\nexpect exists Menu\n").c_str());
+    EXPECT_TRUE(relaunched.report.Ok()) << relaunched.printed;
+    EXPECT_EQ(relaunched.report.launches, 2);
+    EXPECT_EQ(relaunched.report.expectationsMet, 1);
+
+    ScriptRun ended(QUIT);
+    EXPECT_TRUE(ended.report.Ok()) << ended.printed;
+    EXPECT_EQ(ended.report.expectationsFailed, 0);
 }
 
 } // namespace

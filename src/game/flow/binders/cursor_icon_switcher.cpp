@@ -1,6 +1,7 @@
 #include <engine/content/schema.h>
 #include <engine/core/log.h>
 #include <engine/core/numeric.h>
+#include <engine/platform/cursor.h>
 #include <engine/platform/cursor_sprite.h>
 #include <engine/render/field_kind_sprite.h>
 #include <game/flow/binders/cursor_icon_switcher.h>
@@ -52,7 +53,11 @@ void CursorIconSwitcher::OnClick(const engine::InputActionContext& context) {
 }
 
 void CursorIconSwitcher::Show(const engine::Sprite& sprite) const {
-    if (!sprite) return;
+    // No picture authored: the system's own arrow.
+    if (!sprite) {
+        engine::Cursor::ResetImage();
+        return;
+    }
     const engine::Vector2Int point(engine::SaturatingToInt(hotspot.x), engine::SaturatingToInt(hotspot.y));
     try {
         engine::Cursor::SetImage(engine::CursorImageFromSprite(sprite, point));

@@ -1,7 +1,8 @@
 // CursorIconSwitcher: the pointer's picture. From its first frame on the system
 // cursor shows the default sprite, and while the "UI" map's Click reads as
 // pressed it shows the clicked one. A release shows the default again only when
-// the action reports it as a performed release.
+// the action reports it as a performed release. A sprite left empty shows the
+// system's own arrow.
 #pragma once
 
 #include <engine/core/math_types.h>
