@@ -77,6 +77,8 @@ void DamageTakenFeedback::PlaySound() const {
     options.group = _audioGroup;
     options.volume = 1.f;
     options.pitch = engine::Random::Range(_pitch.min, _pitch.max);
+    // A hit is heard over the crowd: the highest priority, where the engine's default is 128.
+    options.priority = 0;
     engine::SoundManager::PlayEffect(_audio[index], options);
 }
 

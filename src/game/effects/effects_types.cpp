@@ -29,6 +29,7 @@ void RegisterEffectsTypes(engine::ContentRegistry& registry) {
     // another folder too.
     if (!registry.FindType(typeid(foundation::MinMax))) registry.AddRecord<foundation::MinMax>("MinMax");
     registry.AddComponent<DamageTakenFeedback>("DamageTakenFeedback");
+    // The engine's own shaker holds the name "CameraShaker".
     registry.AddComponent<CameraShaker>("GameCameraShaker");
     registry.AddComponent<FollowCursor>("FollowCursor");
 }

@@ -7,7 +7,9 @@ namespace game::effects {
 
 void SpawnPooledParticles::Describe(engine::Schema<SpawnPooledParticles>& schema) {
     DescribeStep(schema);
-    schema.Field("particlesTemplate", &SpawnPooledParticles::particlesTemplate).Required();
+    schema.Field("ParticlesPrefab", &SpawnPooledParticles::ParticlesPrefab)
+        .Required()
+        .FormerName("particlesTemplate");
     schema.Field("spawnPosition", &SpawnPooledParticles::spawnPosition);
     schema.Field("offset", &SpawnPooledParticles::offset);
 }
@@ -19,8 +21,8 @@ void SpawnPooledParticles::OnInitialize(engine::FeedbackPlayer& /*player*/) {
 bool SpawnPooledParticles::TryResolvePool() {
     if (_pool.value.IsValid()) return true;
     VFXPool* pool = VFXPool::Instance();
-    if (!pool || !particlesTemplate) return false;
-    _pool.value = (*pool)[particlesTemplate];
+    if (!pool || !ParticlesPrefab) return false;
+    _pool.value = (*pool)[ParticlesPrefab];
     return true;
 }
 

@@ -6,7 +6,7 @@
 // says so once.
 //
 //   steps:
-//     - SpawnPooledParticles: { particlesTemplate: effects/sparks, spawnPosition: Muzzle, offset: [0.2, 0] }
+//     - SpawnPooledParticles: { ParticlesPrefab: effects/sparks, spawnPosition: Muzzle, offset: [0.2, 0] }
 #pragma once
 
 #include <engine/content/schema.h>
@@ -25,7 +25,7 @@ public:
     static void Describe(engine::Schema<SpawnPooledParticles>& schema);
 
     /// The particle effect to spawn.
-    engine::TemplateRef<VFXParticleSystem> particlesTemplate;
+    engine::TemplateRef<VFXParticleSystem> ParticlesPrefab;
     /// None: spawn where the player plays.
     engine::Ref<engine::SceneObject> spawnPosition;
     /// A local point of `spawnPosition` (z 0).

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <support/data_folder.h>
@@ -26,14 +27,20 @@ protected:
         shaker = &object.AddComponent<game::effects::CameraShaker>();
     }
 
-    /// The largest offset of the view over a shake of amplitude 1.
-    float LargestOffset() {
+    /// The view's offset at each frame of a shake of amplitude 1.
+    std::vector<engine::Vector2> Offsets() {
         engine::CameraShaker::Shake({.duration = 0.5f, .amplitude = 1.f, .frequency = 20.f});
-        float largest = 0.f;
+        std::vector<engine::Vector2> offsets;
         for (int frame = 0; frame < 30; ++frame) {
             world.Tick(1.0 / 60.0);
-            largest = std::max(largest, glm::length(camera->ShakeOffset()));
+            offsets.push_back(camera->ShakeOffset());
         }
+        return offsets;
+    }
+    float LargestOffset() {
+        float largest = 0.f;
+        for (const engine::Vector2 offset : Offsets())
+            largest = std::max(largest, glm::length(offset));
         return largest;
     }
 
@@ -49,10 +56,16 @@ TEST_F(CameraShakerTest, CameraShaker_TheScreenShakeSettingScalesEveryShake) {
     EXPECT_EQ(LargestOffset(), 0.f);
     EXPECT_FALSE(shaker->IsShaking());
 
+    SettingsData::Instance()->Set(SettingFloat::ScreenShake, 1.f);
+    const std::vector<engine::Vector2> full = Offsets();
     SettingsData::Instance()->Set(SettingFloat::ScreenShake, 0.5f);
-    const float half = LargestOffset();
-    EXPECT_GT(half, 0.f);
-    EXPECT_LE(half, 0.5f);
+    const std::vector<engine::Vector2> half = Offsets();
+    ASSERT_EQ(half.size(), full.size());
+    for (std::size_t frame = 0; frame < full.size(); ++frame) {
+        EXPECT_NEAR(half[frame].x, 0.5f * full[frame].x, 1e-6f) << frame;
+        EXPECT_NEAR(half[frame].y, 0.5f * full[frame].y, 1e-6f) << frame;
+    }
+    EXPECT_GT(LargestOffset(), 0.f);
 }
 
 TEST_F(CameraShakerTest, CameraShaker_WithoutSettingsAShakeRunsAsAsked) {

@@ -1,3 +1,5 @@
+#include <cstddef>
+
 #include "effects_fixture.h"
 #include <support/log_capture.h>
 
@@ -19,7 +21,7 @@ protected:
     engine::FeedbackPlayer& Player(engine::SceneObject* spawnAt, engine::Vector2 offset) {
         auto& player = Object("Feedback").AddComponent<engine::FeedbackPlayer>();
         SpawnPooledParticles step;
-        step.particlesTemplate = Named<VFXParticleSystem>("effects/sparks");
+        step.ParticlesPrefab = Named<VFXParticleSystem>("effects/sparks");
         step.spawnPosition = spawnAt;
         step.offset = offset;
         player.EditSteps().Add(std::move(step));
@@ -64,6 +66,15 @@ TEST_F(SpawnPooledParticlesTest, SpawnPooledParticles_WithoutAPoolSkipsTheEffect
     VFXPool& pool = AddPool();
     player.Play();
     EXPECT_EQ(pool.Object().ChildCount(), 1u);
+}
+
+TEST_F(SpawnPooledParticlesTest, SpawnPooledParticles_ReadsItsEffectAlsoUnderTheFormerName) {
+    VFXPool& pool = AddPool();
+    std::size_t spawned = 0;
+    for (const char* name : {"bursts/sparks", "bursts/former"}) {
+        engine::Instantiate(*library.FindTemplate(name)).GetComponent<engine::FeedbackPlayer>()->Play();
+        EXPECT_EQ(pool.Object().ChildCount(), ++spawned) << name;
+    }
 }
 
 } // namespace

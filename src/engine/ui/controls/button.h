@@ -3,7 +3,7 @@
 // event. Each press raises OnClick, then calls the authored `onClick` wiring.
 //
 //   components:
-//     Button: { onClick: [{ target: ., component: PauseMenu, operation: Close }] }
+//     Button: { onClick: [{ target: ., component: PauseMenu, operation: BackButtonCallback }] }
 #pragma once
 
 #include <engine/content/wiring.h>

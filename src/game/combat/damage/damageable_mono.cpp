@@ -9,9 +9,10 @@
 namespace game::combat {
 
 void DamageableMono::Describe(engine::Schema<DamageableMono>& schema) {
-    schema.Field("_mainCollider", &DamageableMono::_mainCollider);
-    schema.Field("_maxHealth", &DamageableMono::_maxHealth);
-    schema.Field("_maxDamageTakenPerInstance", &DamageableMono::_maxDamageTakenPerInstance);
+    schema.Field("MainCollider", &DamageableMono::_mainCollider).FormerName("_mainCollider");
+    schema.Field("MaxHealth", &DamageableMono::_maxHealth).FormerName("_maxHealth");
+    schema.Field("MaxDamageTakenPerInstance", &DamageableMono::_maxDamageTakenPerInstance)
+        .FormerName("_maxDamageTakenPerInstance");
     schema.Operation("Kill", &DamageableMono::Kill);
     schema.Operation("SetMaxHealth", &DamageableMono::SetMaxHealth);
 }

@@ -9,7 +9,7 @@
 // killed again), then AboutToDie, OnDeath and IKillable::OnDeathStatic.
 //
 //   components:
-//     DamageableMono: { _mainCollider: Hurtbox, _maxHealth: 12, _maxDamageTakenPerInstance: 5 }
+//     DamageableMono: { MainCollider: Hurtbox, MaxHealth: 12, MaxDamageTakenPerInstance: 5 }
 #pragma once
 
 #include <engine/core/event.h>

@@ -109,7 +109,7 @@ void PlayerMovement::OnEnable() {
 
 void PlayerMovement::OnStart() {
     // The hub or the pause menu may come to life after this component in the scene.
-    if (!_subscribed) Subscribe();
+    Subscribe();
 }
 
 void PlayerMovement::OnDisable() {
@@ -126,26 +126,31 @@ void PlayerMovement::OnDisable() {
 void PlayerMovement::Subscribe() {
     if (!inputListener) inputListener = flow::InputListener::Instance();
     if (!_pauseMenu) _pauseMenu = ui::PauseMenu::Instance();
+    // Each source once: a second call (the start after the enable) joins only what was missing.
     flow::InputListener* input = inputListener.TryGet();
-    if (input) {
+    if (input && !_subscribedInput) {
         input->MoveRequested.Add(this, &PlayerMovement::SetDirection);
         input->AimScreen.Add(this, &PlayerMovement::SetMousePosition);
         input->ControlSchemeChanged.Add(this, &PlayerMovement::OnControlSchemeChanged);
+        _subscribedInput = inputListener;
     }
-    if (ui::PauseMenu* menu = _pauseMenu.TryGet())
+    ui::PauseMenu* menu = _pauseMenu.TryGet();
+    if (menu && !_subscribedMenu) {
         menu->OnCloseMenu.Add(this, &PlayerMovement::OnPauseMenuClosed);
-    _subscribed = input != nullptr;
+        _subscribedMenu = _pauseMenu;
+    }
 }
 
 void PlayerMovement::Unsubscribe() {
-    if (flow::InputListener* input = inputListener.TryGet()) {
+    if (flow::InputListener* input = _subscribedInput.TryGet()) {
         input->MoveRequested.Remove(this, &PlayerMovement::SetDirection);
         input->AimScreen.Remove(this, &PlayerMovement::SetMousePosition);
         input->ControlSchemeChanged.Remove(this, &PlayerMovement::OnControlSchemeChanged);
     }
-    if (ui::PauseMenu* menu = _pauseMenu.TryGet())
+    if (ui::PauseMenu* menu = _subscribedMenu.TryGet())
         menu->OnCloseMenu.Remove(this, &PlayerMovement::OnPauseMenuClosed);
-    _subscribed = false;
+    _subscribedInput = {};
+    _subscribedMenu = {};
 }
 
 void PlayerMovement::SetDirection(engine::Vector2 input) {

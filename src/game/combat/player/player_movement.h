@@ -132,7 +132,9 @@ private:
     engine::Ref<ui::PauseMenu> _pauseMenu;
     engine::Ref<engine::Camera> _mainCamera;
     engine::Ref<engine::RigidBody> _rb;
-    bool _subscribed = false;
+    // The sources this listens to now, so that each is joined once and left once.
+    engine::Ref<flow::InputListener> _subscribedInput;
+    engine::Ref<ui::PauseMenu> _subscribedMenu;
     engine::Vector2 _inputDir{0.f};
     engine::Vector2 _currentVelocity{0.f};
     engine::Vector2 _desiredVelocity{0.f};

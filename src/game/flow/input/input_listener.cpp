@@ -139,6 +139,11 @@ void InputListener::OnMove(const engine::InputActionContext& context) {
 
 void InputListener::OnPoint(const engine::InputActionContext& context) {
     const engine::Vector2 value = context.value;
+    const bool fromStick = context.deviceClass == engine::DeviceClass::Gamepad;
+    // A pointer's cancel (its map switched off by the pause, say) carries zero, which is no
+    // position: raised, it would send the cook toward the screen's corner. A stick's cancel is its
+    // rest, a direction like any other.
+    if (context.phase == engine::InputActionPhase::Canceled && !fromStick) return;
     DetectScheme(context.deviceClass);
     // A finger on a button or on an on-screen stick is not aiming.
     if (context.deviceClass == engine::DeviceClass::Touchscreen &&
@@ -146,7 +151,7 @@ void InputListener::OnPoint(const engine::InputActionContext& context) {
         return;
     // Recorded before the raise, so that every listener knows what the value is: a stick at rest
     // (or let go, which cancels with zero) still sends a direction, not the screen's corner.
-    _aimFromStick = context.deviceClass == engine::DeviceClass::Gamepad;
+    _aimFromStick = fromStick;
     _hasDirectionalAimInput = _aimFromStick && glm::dot(value, value) > DirectionalAimActiveThresholdSqr;
     AimScreen.Raise(value);
 }

@@ -139,6 +139,7 @@ public:
     engine::Event<engine::Vector2> MoveRequested;
     /// A screen position in pixels (mouse, pen, touch) or a stick direction (gamepad, on-screen
     /// stick); IsAimFromStick tells which, HasDirectionalAimInput whether a stick is deflected.
+    /// A pointer that is let go (or whose map is switched off) raises nothing.
     engine::Event<engine::Vector2> AimScreen;
     engine::Event<> InteractStarted;
     engine::Event<> InteractCanceled;

@@ -97,11 +97,18 @@ void InteractionModule::OnDestroy() {
         input->InteractStarted.Remove(this, &InteractionModule::InteractionStarted);
         input->InteractCanceled.Remove(this, &InteractionModule::InteractCanceled);
     }
-    // A zone that goes while interacting must not leave the cook slowed for good.
+    // A zone that goes while interacting must not leave the cook slowed for good (a disabled
+    // zone has already ended its interaction; this catches one started while it was off).
     if (_isInteracting) {
         _isInteracting = false;
         CurrentInteractions.Get() -= 1;
     }
+}
+
+void InteractionModule::OnDisable() {
+    // Whatever the guards of InteractCanceled say: a running interaction left behind would keep
+    // the cook slowed and resume at the next pairing.
+    if (_isInteracting) EndInteraction();
 }
 
 bool InteractionModule::IsPlayer(const engine::Collider& collider) const {
@@ -143,6 +150,8 @@ void InteractionModule::UnpairPlayer(bool notifyExit) {
     SetPromptShown(false);
     const bool wasPaired = _isPaired;
     InteractCanceled();
+    // The exit of a deactivation comes once the zone is inactive, which InteractCanceled refuses.
+    if (_isInteracting && !Object().ActiveInHierarchy()) EndInteraction();
     _isPaired = false;
     SetSpriteStatic.Raise(false, false);
     if (wasPaired && notifyExit) {
@@ -172,6 +181,10 @@ void InteractionModule::InteractionStarted() {
 void InteractionModule::InteractCanceled() {
     if (!Object().ActiveInHierarchy() || !_isPaired || !_isInteracting) return;
     if (engine::Time::RealTime() - _lastCancelTime < CANCEL_DEBOUNCE) return;
+    EndInteraction();
+}
+
+void InteractionModule::EndInteraction() {
     _isInteracting = false;
     CurrentInteractions.Get() -= 1;
     _lastCancelTime = engine::Time::RealTime();

@@ -11,7 +11,8 @@
 // is the authored base divided by the station's multiplier, and the next start
 // waits out the cooldown since the last start or tick (scaled time). An end
 // within 0.05 s of real time after the last one is ignored, and so is a
-// toggle-mode press. Nothing starts while the pause menu is open.
+// toggle-mode press. Nothing starts while the pause menu is open. Disabling or
+// deactivating the zone ends a running interaction, whatever the debounce says.
 //
 // CurrentInteractions counts the zones interacting now, over all stations; the
 // cook walks slower while it is above 0.
@@ -105,9 +106,12 @@ protected:
     void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
+    void OnDisable() override;
 
 private:
     void TriggerInteractionTick();
+    /// Ends the running interaction now: the count, the cancel time and OnInteractEnd.
+    void EndInteraction();
     void InteractionTicks();
     void SetPromptShown(bool shown);
     bool IsPlayer(const engine::Collider& collider) const;

@@ -20,6 +20,12 @@ void BiomeSelectionToggle::OnCreate() {
         toggle->OnValueChanged.Add(this, &BiomeSelectionToggle::OnValueChanged);
 }
 
+void BiomeSelectionToggle::OnDestroy() {
+    // The toggle may outlive its entry (the component destroyed alone).
+    if (engine::Toggle* toggle = Toggle())
+        toggle->OnValueChanged.Remove(this, &BiomeSelectionToggle::OnValueChanged);
+}
+
 void BiomeSelectionToggle::UpdateButton(std::int32_t biomeIndex, bool unlocked, flow::BiomeSelection* owner) {
     _biomeIndex = biomeIndex;
     _biomeSelection = owner;

@@ -41,6 +41,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     engine::Ref<engine::Toggle> _toggle;

@@ -28,6 +28,13 @@ public:
 
     static void Describe(engine::Schema<KitchenUIManager>& schema);
 
+    static bool HasInstance() noexcept { return Exists(); }
+    /// The instance when there is one; false (and nullptr) otherwise.
+    static bool TryGetInstance(KitchenUIManager*& manager) noexcept {
+        manager = Instance();
+        return manager != nullptr;
+    }
+
     /// Raised when the upgrade screen closes and when the kitchen interface is reset.
     inline static engine::StaticEvent<> OnUpgradeScreenClosed;
 

@@ -66,6 +66,8 @@ void PauseMenu::OnPauseInput(const engine::InputActionContext& /*context*/) {
 
 void PauseMenu::TogglePause() {
     engine::SceneObject* panel = _pauseMenu.TryGet();
+    // Activity in the hierarchy, not the object's own flag: a menu under a hidden canvas must not
+    // freeze the game with a panel nobody sees.
     if (!panel || !Object().ActiveInHierarchy()) return;
     // The task popup must be answered first.
     if (progression::TaskFlowController::IsTaskPanelOpenNow()) return;

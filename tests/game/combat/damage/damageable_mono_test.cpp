@@ -4,9 +4,13 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <support/fixtures.h>
 #include <support/world_fixture.h>
 
+#include <engine/content/content_library.h>
+#include <engine/content/instantiate.h>
 #include <engine/core/errors.h>
+#include <engine/engine_types.h>
 #include <engine/physics/shape_colliders.h>
 #include <game/combat/damage/approximately.h>
 #include <game/combat/damage/collider_damageable_lookup.h>
@@ -179,6 +183,25 @@ TEST(Approximately, ComparesByRelativeSizeAndAFloorNearZero) {
           Closeness{0.f, 8.f * tiny, false}, Closeness{inf, inf, true}, Closeness{inf, 1e30f, false}}) {
         EXPECT_EQ(game::combat::Approximately(c.a, c.b), c.equal) << c.a << " vs " << c.b;
         EXPECT_EQ(game::combat::Approximately(c.b, c.a), c.equal) << c.b << " vs " << c.a;
+    }
+}
+
+TEST_F(DamageableMonoTest, DamageableMono_ReadsItsAuthoredFieldsAlsoUnderFormerNames) {
+    engine::ContentRegistry registry;
+    engine::RegisterEngineTypes(registry);
+    registry.AddComponent<DamageableMono>("DamageableMono");
+    engine::ContentLibrary& library = engine::ContentLibrary::Install(world, std::move(registry));
+    const engine::ContentErrors errors =
+        library.Load(testing_support::SourceFolder("tests/game/combat/damage/fixtures"));
+    ASSERT_TRUE(errors.IsEmpty()) << errors.Text();
+
+    for (const char* name : {"chests/named", "chests/former"}) {
+        engine::SceneObject& object = engine::Instantiate(*library.FindTemplate(name));
+        const DamageableMono& chest = *object.GetComponent<DamageableMono>();
+        EXPECT_EQ(chest.MaxHealth(), 12.f) << name;
+        EXPECT_EQ(chest.MaxDamageTakenPerInstance(), 5.f) << name;
+        EXPECT_EQ(chest.MainCollider(), object.FindChild("Hurtbox")->GetComponent<engine::BoxCollider>())
+            << name;
     }
 }
 

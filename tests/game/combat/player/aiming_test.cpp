@@ -71,6 +71,31 @@ TEST_F(AimingTest, Aiming_AStickDirectionTurnsBothAimersAndALetGoStickLeavesThem
     EXPECT_NEAR(Degrees(cursorAim), 270.f, 1e-2f);
 }
 
+TEST_F(AimingTest, Aiming_EasesTheShortWayAcrossTheHalfTurnAtSixtyFramesASecond) {
+    PlayerMovement::EnableAimTowardsMovementMode = false; // the pointer aimer hears every aim
+    const auto toward = [](float degrees) {
+        const float radians = degrees / 57.29578f;
+        return Vector2(std::cos(radians), std::sin(radians));
+    };
+    Stick(toward(170.f));
+    Frame(0.1); // the whole way
+    ASSERT_NEAR(Degrees(aim), 170.f, 1e-2f);
+    ASSERT_NEAR(Degrees(cursorAim), 170.f, 1e-2f);
+
+    // 20 degrees on, across the half turn. At 1/60 s the directional aimer (10 a second) takes a
+    // sixth of the way each frame and the pointer aimer (15 a second) a quarter.
+    Stick(toward(-170.f));
+    Frame(1.0 / 60.0);
+    EXPECT_NEAR(Degrees(aim), 170.f + 20.f / 6.f, 0.05f);
+    EXPECT_NEAR(Degrees(cursorAim), 175.f, 0.05f);
+    Frame(1.0 / 60.0);
+    EXPECT_NEAR(Degrees(aim), 170.f + 20.f * (1.f - 25.f / 36.f), 0.05f);
+    EXPECT_NEAR(Degrees(cursorAim), 170.f + 20.f * (1.f - 9.f / 16.f), 0.05f);
+    Frames(60, 1.0 / 60.0);
+    EXPECT_NEAR(Degrees(aim), 190.f, 0.05f);
+    EXPECT_NEAR(Degrees(cursorAim), 190.f, 0.05f);
+}
+
 TEST_F(AimingTest, FollowCursor_TracksThePointerOnlyUnderKeyboardAndMouse) {
     engine::SceneObject& marker = Object("Marker");
     marker.AddComponent<game::effects::FollowCursor>();

@@ -4,8 +4,10 @@
 
 #include <engine/core/time.h>
 #include <engine/physics/rigid_body.h>
+#include <engine/platform/cursor.h>
 #include <engine/render/camera.h>
 #include <game/kitchen/interaction/interaction_module.h>
+#include <game/ui/menus/pause_menu.h>
 
 namespace player_test {
 namespace {
@@ -30,6 +32,8 @@ protected:
         hub->AimScreen.Raise(engine::Camera::Main()->WorldToScreenPoint(world));
     }
     Vector2 Desired() const { return movement.GetDesiredVelocity({0.f, 0.f}, 5.f); }
+
+    static constexpr engine::DeviceId MOUSE = 2;
 
     game::combat::PlayerManager& cook;
     PlayerMovement& movement;
@@ -144,6 +148,50 @@ TEST_F(PlayerMovementTest, PlayerMovement_PredictsInPhysicsStepsTheLastCutShort)
     const float expected = 0.3f * 0.02f + 0.6f * 0.02f + 0.75f * 0.01f;
     EXPECT_NEAR(movement.PredictFuturePosition(0.05f).x - at.x, expected, 1e-5f);
     EXPECT_TRUE(std::isfinite(movement.PredictFuturePosition(1e9f).x));
+}
+
+TEST_F(PlayerMovementTest, PlayerMovement_ThePausesLetGoOfTheMouseIsNoPlaceToWalkTo) {
+    movement.SetEnableMouseMovement(true);
+    const Vector2 screen = engine::Camera::Main()->WorldToScreenPoint({3.f, 0.f});
+    engine::InputSystem::Current().Inject(engine::MouseMoved{MOUSE, screen, {1.f, 0.f}});
+    Frame();
+    ASSERT_EQ(movement.CurrentMode(), Mode::Mouse);
+    ASSERT_NEAR(Desired().x, 5.f, 1e-3f);
+
+    hub->Player().ActionMap().Disable(); // as the pause menu does: the pointer is canceled with zero
+    Frame();
+    hub->Player().ActionMap().Enable();
+    Frame();
+    EXPECT_NEAR(Desired().x, 5.f, 1e-3f) << "still toward the pointer, not the screen's corner";
+}
+
+/// A cook enabled before the hub exists, beside a pause menu.
+class LateHubTest : public PlayerTest {
+protected:
+    LateHubTest() {
+        engine::Destroy(hub->Object());
+        Frame();
+        menu = Spawn("pause").GetComponent<game::ui::PauseMenu>();
+        movement = Spawn("late_hub").FindChild("Cook")->GetComponent<PlayerMovement>();
+        Frame();
+    }
+
+    game::ui::PauseMenu* menu = nullptr;
+    PlayerMovement* movement = nullptr;
+};
+
+TEST_F(LateHubTest, PlayerMovement_ListensToEachSourceOnceAndLeavesThemAllWhenDisabled) {
+    game::flow::InputListener& lateHub = *game::flow::InputListener::Instance();
+    lateHub.MoveRequested.Raise({1.f, 0.f});
+    EXPECT_NEAR(movement->GetDesiredVelocity({0.f, 0.f}, 5.f).x, 5.f, 1e-5f);
+
+    movement->SetEnabled(false);
+    engine::Cursor::SetVisible(false);
+    menu->SetEnabled(true); // the menu opens and closes
+    menu->SetEnabled(false);
+    EXPECT_FALSE(engine::Cursor::Visible()) << "a disabled cook no longer hears the menu close";
+    lateHub.MoveRequested.Raise({0.f, 1.f});
+    EXPECT_EQ(movement->GetDesiredVelocity({0.f, 0.f}, 5.f), Vector2(0.f));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <engine/physics/shape_colliders.h>
 #include <game/combat/player/player_kitchen_controller.h>
 #include <game/kitchen/interaction/interaction_module.h>
+#include <game/ui/menus/pause_menu.h>
 
 namespace {
 
@@ -44,6 +45,7 @@ protected:
         engine::ContentRegistry registry;
         engine::RegisterEngineTypes(registry);
         registry.AddComponent<InteractionModule>("InteractionModule");
+        registry.AddComponent<game::ui::PauseMenu>("PauseMenu");
         return registry;
     }
 
@@ -202,6 +204,63 @@ TEST_F(InteractionModuleTest, InteractionModule_AZoneDestroyedWhileInteractingNo
     engine::Destroy(zone.Object());
     Frame();
     EXPECT_EQ(InteractionModule::CurrentInteractions.Get(), 0);
+}
+
+TEST_F(InteractionModuleTest, InteractionModule_HidingTheZoneEndsItsInteractionForGood) {
+    InteractionModule& zone = Zone("toggle");
+    WalkIn();
+    zone.InteractionStarted();
+    ASSERT_EQ(InteractionModule::CurrentInteractions.Get(), 1);
+
+    // As the kitchen is hidden when a run starts: the exit comes once the zone is inactive.
+    zone.Object().SetActive(false);
+    Frame();
+    EXPECT_EQ(InteractionModule::CurrentInteractions.Get(), 0);
+    EXPECT_EQ(journal, (Strings{"enter", "start", "end", "exit"}));
+
+    // Back in the kitchen the cook pairs again, with nothing running.
+    Frames(6);
+    zone.Object().SetActive(true);
+    Frame(static_cast<double>(engine::Time::PHYSICS_STEP));
+    EXPECT_TRUE(zone.IsPaired());
+    EXPECT_FALSE(zone.IsInteracting());
+    zone.InteractionStarted();
+    EXPECT_EQ(InteractionModule::CurrentInteractions.Get(), 1);
+}
+
+TEST_F(InteractionModuleTest, InteractionModule_DisablingTheZoneEndsItsInteractionEvenRightAfterAnEnd) {
+    InteractionModule& zone = Zone("plain");
+    WalkIn();
+    zone.InteractionStarted();
+    Frame();
+    zone.InteractCanceled();
+    zone.InteractionStarted();
+    zone.SetEnabled(false); // within 0.05 s of the release, which a release would not end
+    EXPECT_FALSE(zone.IsInteracting());
+    EXPECT_EQ(InteractionModule::CurrentInteractions.Get(), 0);
+    EXPECT_EQ(journal.back(), "end");
+}
+
+TEST_F(InteractionModuleTest, InteractionModule_APressWhileThePauseMenuIsOpenDoesNothing) {
+    InteractionModule& zone = Zone("plain");
+    InteractionModule& locked = Zone("toggle");
+    locked.SetInteractionEnabled(false);
+    WalkIn();
+    game::ui::PauseMenu& menu =
+        *engine::Instantiate(*library.FindTemplate("pause")).GetComponent<game::ui::PauseMenu>();
+    menu.TogglePause();
+    ASSERT_TRUE(menu.IsOpen());
+    journal.clear();
+
+    zone.InteractionStarted();
+    locked.InteractionStarted();
+    EXPECT_FALSE(zone.IsInteracting());
+    EXPECT_EQ(journal, Strings{}) << "neither a start nor a blocked press";
+
+    menu.TogglePause();
+    zone.InteractionStarted();
+    locked.InteractionStarted();
+    EXPECT_EQ(journal, (Strings{"start", "blocked"}));
 }
 
 } // namespace

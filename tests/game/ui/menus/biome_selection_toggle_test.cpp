@@ -47,4 +47,13 @@ TEST_F(BiomeToggle, OnlySwitchingItOnReportsTheBiome) {
     EXPECT_EQ(selection->SelectedBiome(), 2);
 }
 
+TEST_F(BiomeToggle, DestroyingTheEntryAloneLeavesTheToggleReportingNothing) {
+    item->UpdateButton(2, true, selection);
+    engine::Destroy(*item);
+    Frame();
+    EXPECT_EQ(toggle->OnValueChanged.Count(), 0u);
+    toggle->SetIsOn(true);
+    EXPECT_EQ(selection->SelectedBiome(), 0);
+}
+
 } // namespace
