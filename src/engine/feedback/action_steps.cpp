@@ -56,6 +56,17 @@ void CameraShakeStep::OnPlay(FeedbackPlayer& /*player*/, const FeedbackPlay& pla
     CameraShaker::Shake({duration, amplitude * play.intensity, frequency, play.time == FeedbackTime::Real});
 }
 
+void AnimatorStep::Describe(Schema<AnimatorStep>& schema) {
+    DescribeStep(schema);
+    schema.Field("target", &AnimatorStep::target);
+    schema.Field("trigger", &AnimatorStep::trigger).Required();
+}
+
+void AnimatorStep::OnPlay(FeedbackPlayer& player, const FeedbackPlay& /*play*/) {
+    Animator* animator = target.IsUnset() ? player.GetComponent<Animator>() : target.TryGet();
+    if (animator) animator->SetTrigger(trigger);
+}
+
 void SetActiveStep::Describe(Schema<SetActiveStep>& schema) {
     DescribeStep(schema);
     schema.Field("target", &SetActiveStep::target);

@@ -8,6 +8,7 @@
 //                    scales its amplitude, and it shakes on the player's clock
 //   SetActiveStep    activates or deactivates an object; RestoreInitialValues puts back the
 //                    flag the object had when the player initialised
+//   AnimatorStep     sets a trigger of an animator (a pose that plays once, as a flinch)
 //   CallStep         calls wired operations (wiring.h)
 //   DestroyStep      destroys an object
 //   HoldStep         pauses the player until Resume (see feedback_player.h)
@@ -16,6 +17,7 @@
 //   - ParticlesStep: { target: Sparks, action: StopAndClear, withChildren: false }
 //   - CameraShakeStep: { duration: 0.3, amplitude: 0.15, frequency: 25 }
 //   - SetActiveStep: { target: Slides/Second, value: true }
+//   - AnimatorStep: { target: Sprite, trigger: Hurt }
 //   - CallStep: { calls: [{ target: ., component: Door, operation: Open }] }
 //   - DestroyStep: { target: ., delay: 0.5 }
 //   - HoldStep:
@@ -25,7 +27,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
+#include <engine/animation/animator.h>
 #include <engine/audio/audio_clip.h>
 #include <engine/audio/mixer_group.h>
 #include <engine/content/wiring.h>
@@ -71,6 +75,17 @@ public:
     float frequency = 20.f; ///< Wanders per second.
 
     float Duration() const override { return duration; }
+
+private:
+    void OnPlay(FeedbackPlayer& player, const FeedbackPlay& play) override;
+};
+
+class AnimatorStep final : public FeedbackStepOf<AnimatorStep> {
+public:
+    static void Describe(Schema<AnimatorStep>& schema);
+
+    Ref<Animator> target; ///< Unset: the animator on the player's own object.
+    std::string trigger;
 
 private:
     void OnPlay(FeedbackPlayer& player, const FeedbackPlay& play) override;

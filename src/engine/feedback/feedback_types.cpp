@@ -23,6 +23,7 @@ void RegisterFeedbackTypes(ContentRegistry& registry) {
     RegisterFeedbackStep<ParticlesStep>(registry, "ParticlesStep");
     RegisterFeedbackStep<CameraShakeStep>(registry, "CameraShakeStep");
     RegisterFeedbackStep<SetActiveStep>(registry, "SetActiveStep");
+    RegisterFeedbackStep<AnimatorStep>(registry, "AnimatorStep");
     RegisterFeedbackStep<CallStep>(registry, "CallStep");
     RegisterFeedbackStep<DestroyStep>(registry, "DestroyStep");
     RegisterFeedbackStep<HoldStep>(registry, "HoldStep");

@@ -2,6 +2,7 @@
 #include <support/log_capture.h>
 
 #include <engine/core/time.h>
+#include <engine/feedback/feedback_player.h>
 
 namespace {
 
@@ -84,6 +85,18 @@ TEST_F(AnimatorTest, Animator_ATriggerIsTakenOnceAndWaitsUntilATransitionTakesIt
     animator.Update(0.6f);
     animator.Update(0.f);
     EXPECT_TRUE(animator.IsInState("spin"));
+}
+
+TEST_F(AnimatorTest, Animator_AFeedbackStepSetsATriggerOnItsOwnOrItsTargetsAnimator) {
+    engine::SceneObject& staff = Make("drawn_staff");
+    Animator& own = *staff.GetComponent<Animator>();
+    Animator& other = *staff.FindChild("Other")->GetComponent<Animator>();
+    staff.GetComponent<engine::FeedbackPlayer>()->Play();
+    Frame();
+    EXPECT_TRUE(own.IsInState("extend"));
+    EXPECT_TRUE(other.IsInState("hidden"));
+    Frames(40);
+    EXPECT_FALSE(other.IsInState("hidden"));
 }
 
 TEST_F(AnimatorTest, Animator_AnExitInsideAFrameLeavesThereAndTheRestPlaysInTheNextState) {
