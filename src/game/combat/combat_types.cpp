@@ -2,6 +2,7 @@
 #include <game/combat/combat_types.h>
 #include <game/combat/damage/damage_types.h>
 #include <game/combat/player/player_types.h>
+#include <game/combat/weapons/weapons_types.h>
 
 namespace game::combat {
 
@@ -9,6 +10,7 @@ void RegisterCombatTypes(engine::ContentRegistry& registry) {
     // One line a type or a subfolder.
     RegisterDamageTypes(registry);
     RegisterPlayerTypes(registry);
+    RegisterWeaponsTypes(registry);
 }
 
 } // namespace game::combat
