@@ -15,6 +15,7 @@
 #include <engine/content/content_library.h>
 #include <engine/content/instantiate.h>
 #include <engine/engine_types.h>
+#include <engine/physics/collider.h>
 #include <game/combat/damage/damageable_mono.h>
 #include <game/flow/stats/player_stats_manager.h>
 #include <game/game_types.h>
