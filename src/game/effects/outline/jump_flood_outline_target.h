@@ -50,8 +50,8 @@ public:
     /// for none.
     static std::uint32_t LayerBitFor(const engine::Renderer* renderer) noexcept;
 
-    /// The renderers this target marks; changing them while it is enabled takes effect at its
-    /// next enable (and the ones marked now are unmarked at its next disable only if still here).
+    /// The renderers this target marks. Change them while it is disabled: a disable unmarks the
+    /// renderers listed at that moment.
     std::vector<engine::Ref<engine::Renderer>> Renderers;
 
 protected:
