@@ -6,6 +6,7 @@
 #include <game/combat/damage/collider_damageable_lookup.h>
 #include <game/combat/damage/safe_normalize.h>
 #include <game/combat/damage/weapon_damage_tracker.h>
+#include <game/combat/enemies/basic_enemy.h>
 #include <game/combat/player/player_stats.h>
 #include <game/combat/weapons/projectile.h>
 #include <game/combat/weapons/projectile_extensions.h>
@@ -83,8 +84,7 @@ void Projectile::HitTarget(IDamageable* target) {
                                                healthBefore, hit.TryGet());
 
     // Only the dungeon's monsters are pushed; chests and plants stand firm.
-    if (auto* enemy = dynamic_cast<IKnockbackAble*>(hit.TryGet());
-        enemy && enemy->AsComponent().IsActiveAndEnabled())
+    if (auto* enemy = dynamic_cast<BasicEnemy*>(hit.TryGet()); enemy && enemy->IsActiveAndEnabled())
         enemy->TakeKnockback(ProjectileExtensions::GetKnockback(*this), SafeNormalize(Direction()));
 
     if (IDamageable* live = hit.TryGet()) InvokeOnProjectileHit(*live);

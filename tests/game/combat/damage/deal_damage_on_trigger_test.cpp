@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "../weapons/weapons_fixture.h"
 #include <gtest/gtest.h>
 #include <support/world_fixture.h>
 
@@ -140,6 +141,30 @@ TEST_F(DealDamageOnTriggerTest, DealDamageOnTrigger_KnockbackDirections) {
         EXPECT_FLOAT_EQ(direction.x, c.direction.x) << c.target.x << ", " << c.target.y;
         EXPECT_FLOAT_EQ(direction.y, c.direction.y) << c.target.x << ", " << c.target.y;
     }
+}
+
+} // namespace
+
+namespace {
+
+class ContactKnockbackTest : public weapons_test::WeaponsTest {};
+
+TEST_F(ContactKnockbackTest, DealDamageOnTrigger_PushesAMonsterAwayAndSkipsWhenSwitchedOff) {
+    game::combat::BasicEnemy& slime = Slime({3.f, 4.f});
+    engine::SceneObject& object = Object("Hazard");
+    auto& hazard = object.AddComponent<DealDamageOnTriggerEnter>();
+    hazard.damageableLayers = 1u << ENEMY_LAYER;
+    hazard.knockbackAmount = 10.f;
+
+    ASSERT_TRUE(hazard.TryDealDamage(*slime.MainCollider()));
+    EXPECT_EQ(slime.CurrentHP(), 29.f);
+    EXPECT_NEAR(slime.Rigidbody()->Velocity().x, 6.f, 1e-5f);
+    EXPECT_NEAR(slime.Rigidbody()->Velocity().y, 8.f, 1e-5f);
+
+    slime.Rigidbody()->SetVelocity(engine::Vector2(0.f));
+    hazard.applyKnockback = false;
+    hazard.TryDealDamage(*slime.MainCollider());
+    EXPECT_EQ(slime.Rigidbody()->Velocity(), engine::Vector2(0.f));
 }
 
 } // namespace

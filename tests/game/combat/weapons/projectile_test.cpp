@@ -110,3 +110,25 @@ TEST(ProjectileExtensions, ProjectileExtensions_EveryTypeButTheNamedOnesReportsA
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProjectileTest, Projectile_PushesMonstersButNotChests) {
+    SetStat("weapon.rollingPinDamageMultiplier", 1.f);
+    SetStat("weapon.rollingPinKnockback", 4.f);
+    game::combat::BasicEnemy& slime = Slime({5.f, 5.f});
+    Projectile& shot = Shot({0.f, 0.f});
+    shot.SetDirection({0.f, 1.f});
+    shot.HitTarget(&slime);
+    EXPECT_EQ(slime.CurrentHP(), 18.f);
+    EXPECT_NEAR(slime.Rigidbody()->Velocity().y, 4.f, 1e-5f);
+    EXPECT_NEAR(slime.Rigidbody()->Velocity().x, 0.f, 1e-5f);
+
+    // A dying monster is no longer pushed.
+    slime.TakeDamage(100.f, nullptr, false);
+    slime.Rigidbody()->SetVelocity(engine::Vector2(0.f));
+    shot.HitTarget(&slime);
+    EXPECT_EQ(slime.Rigidbody()->Velocity(), engine::Vector2(0.f));
+}
+
+} // namespace

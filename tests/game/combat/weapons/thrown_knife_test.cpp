@@ -113,3 +113,39 @@ TEST_F(ThrownKnifeTest, ThrownKnife_FadesOutAndComesBackOpaque) {
 }
 
 } // namespace
+
+namespace {
+
+using game::combat::BasicEnemy;
+
+class ThrownKnifeEnemyTest : public ThrownKnifeTest {};
+
+TEST_F(ThrownKnifeEnemyTest, ThrownKnife_PushesAMonsterAlongItsFlight) {
+    BasicEnemy& slime = Slime({2.f, 0.f});
+    ThrownProjectile& knife = Throw({0.f, 0.f}, &slime);
+    ASSERT_TRUE(FramesUntil([&] { return knife.HasHit(); }, 60));
+    EXPECT_EQ(slime.CurrentHP(), 18.f);
+    const engine::Vector2 velocity = slime.Rigidbody()->Velocity();
+    const engine::Vector3 along = knife.Transform().Right();
+    EXPECT_GT(velocity.x * along.x + velocity.y * along.y, 0.f);
+}
+
+TEST_F(ThrownKnifeEnemyTest, ThrownKnife_AKnifeStuckInAMonsterGoesBackWithIt) {
+    BasicEnemy& slime = Slime({2.f, 0.f}, 10.f);
+    ThrownProjectile& knife = Throw({0.f, 0.f}, &slime);
+    ASSERT_TRUE(FramesUntil([&] { return knife.HasHit(); }, 60));
+    EXPECT_EQ(knife.Object().Parent(), &slime.Object());
+
+    // The monster's death takes 0.3 s, then it returns to its pool and the knife to its own.
+    ASSERT_TRUE(FramesUntil([&] { return !slime.IsActive(); }, 60));
+    EXPECT_FALSE(knife.Object().ActiveSelf());
+
+    BasicEnemy& next = Slime({-2.f, 0.f});
+    ThrownProjectile& again = Throw({0.f, 0.f}, &next);
+    EXPECT_EQ(&again, &knife);
+    EXPECT_EQ(again.Object().Parent(), arena);
+    ASSERT_TRUE(FramesUntil([&] { return again.HasHit(); }, 60));
+    EXPECT_EQ(next.CurrentHP(), 18.f);
+}
+
+} // namespace

@@ -1,7 +1,8 @@
 // A running world with the game's types and a small arena (fixtures/weapons):
 // the stat manager (base damage 12, knives: 2 attacks a second, a cone of 60
 // degrees and range 4, a flight of 0.4 s), the collider lookup, the projectile
-// pool, a knife, a plain projectile, a 50-health target and a cone weapon.
+// pool, the enemies' pool, a knife, a plain projectile, a 50-health target, a
+// monster and a cone weapon.
 #pragma once
 
 #include <stdexcept>
@@ -17,6 +18,8 @@
 #include <engine/engine_types.h>
 #include <engine/physics/collider.h>
 #include <game/combat/damage/damageable_mono.h>
+#include <game/combat/enemies/enemy_data.h>
+#include <game/combat/enemies/enemy_manager.h>
 #include <game/flow/stats/player_stats_manager.h>
 #include <game/game_types.h>
 #include <game/model/model_types.h>
@@ -51,6 +54,13 @@ protected:
 
     game::combat::DamageableMono& Target(engine::Vector2 position) {
         return *Spawn("target", position).GetComponent<game::combat::DamageableMono>();
+    }
+
+    /// A monster of 30 health from the enemies' pool, pushed fully by knockback.
+    game::combat::BasicEnemy& Slime(engine::Vector2 position, float health = 30.f) {
+        const auto* kind = library->FindAsset<game::combat::EnemyData>("enemies/slime");
+        return game::combat::EnemyManagerExtensions::SpawnEnemy(
+            *arena->GetComponent<game::combat::EnemyManager>(), position, *kind, health);
     }
 
     /// Sets a float stat of the effective stats, raising the change.
