@@ -5,10 +5,12 @@
 #include <game/combat/enemies/enemy_manager.h>
 #include <game/combat/enemies/enemy_movement.h>
 #include <game/combat/enemies/enemy_movement_data.h>
+#include <game/combat/enemies/enemy_spawn_direction.h>
 #include <game/combat/enemies/enemy_spawn_sequence.h>
 #include <game/combat/enemies/enemy_sprite_flipper.h>
 #include <game/combat/enemies/flip_movement_on_collision.h>
 #include <game/combat/enemies/rectangle_spawn_area.h>
+#include <game/combat/enemies/spawn_area.h>
 
 namespace game::combat {
 
@@ -18,6 +20,10 @@ void RegisterEnemyTypes(engine::ContentRegistry& registry) {
     registry.AddComponent<BasicEnemy>("BasicEnemy");
     registry.AddComponent<EnemyManager>("EnemyManager");
     registry.AddComponent<RectangleSpawnArea>("RectangleSpawnArea");
+    registry.AddRecord<SpawnArea::Ring>("SpawnAreaRing");
+    registry.AddRecord<SpawnArea::SpawnAreaConfig>("SpawnAreaConfig");
+    registry.AddComponent<SpawnArea>("SpawnArea");
+    registry.AddComponent<EnemySpawnDirection>("EnemySpawnDirection");
     registry.AddComponent<EnemyMovement>("EnemyMovement");
     registry.AddComponent<EnemySpriteFlipper>("EnemySpriteFlipper");
     registry.AddComponent<FlipMovementOnCollision>("FlipMovementOnCollision");
