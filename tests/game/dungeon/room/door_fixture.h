@@ -1,7 +1,7 @@
 // A running game scene made from fixtures/door: the game and run managers, a
 // collider lookup, a kitchen with a biome choice of three, and biomes whose
-// rooms hold only an exit door at (0, 7) with two biomes' looks. Enemies are
-// made in code beside it.
+// rooms hold only an exit door at (0, 7) with two biomes' looks, and enemies
+// that pass through one another.
 #pragma once
 
 #include "../../model/support/baked_art.h"
@@ -13,6 +13,8 @@
 #include <engine/content/content_library.h>
 #include <engine/content/instantiate.h>
 #include <engine/engine_types.h>
+#include <engine/physics/rigid_body.h>
+#include <game/combat/enemies/basic_enemy.h>
 #include <game/dungeon/room/exit_door_manager.h>
 #include <game/flow/biome_selection.h>
 #include <game/flow/game_manager.h>
@@ -48,6 +50,16 @@ protected:
         ASSERT_TRUE(run->RoundInProgress());
         door = root->FindChild("Dungeon")->GetComponentInChildren<game::dungeon::ExitDoorManager>();
         ASSERT_NE(door, nullptr);
+    }
+
+    /// An enemy of the fixture's kind at this point.
+    game::combat::BasicEnemy& Enemy(engine::Vector2 at) const {
+        engine::SceneObject& made = engine::Instantiate(*library->FindTemplate("enemies/blob"),
+                                                        engine::Placement::InWorld({at.x, at.y, 0.f}));
+        return *made.GetComponent<game::combat::BasicEnemy>();
+    }
+    static engine::Vector2 Velocity(const game::combat::BasicEnemy& enemy) {
+        return enemy.Rigidbody()->Velocity();
     }
 
     engine::SceneObject& DoorPart(const char* path) const { return *door->Object().FindChild(path); }
