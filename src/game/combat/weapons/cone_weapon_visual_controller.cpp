@@ -27,6 +27,10 @@ int Arc2Id() {
     static const int id = engine::ShaderIds::Property("_Arc2");
     return id;
 }
+int UvRectId() {
+    static const int id = engine::ShaderIds::Property("_UvRect");
+    return id;
+}
 
 void Play(const engine::Ref<engine::FeedbackPlayer>& feedback) {
     if (engine::FeedbackPlayer* player = feedback.TryGet()) player->Play();
@@ -82,6 +86,10 @@ void ConeWeaponVisualController::RefreshConeVisuals() {
         material->SetFloat(AngleId(), angle);
         material->SetFloat(Arc1Id(), angle * 0.5f);
         material->SetFloat(Arc2Id(), 360.f - 1.5f * angle);
+        // The sector is cut from the background sprite's own disc, wherever its atlas put it.
+        if (const engine::SpriteRenderer* background = _coneBackground.TryGet();
+            background && background->GetSprite())
+            material->SetVector(UvRectId(), background->GetSprite().Uv());
     }
 }
 

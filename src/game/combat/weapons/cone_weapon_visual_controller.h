@@ -3,6 +3,9 @@
 // the cone's sector material gets its opening ("_Angle", in degrees) and the
 // two arcs derived from it ("_Arc1" = half of it, "_Arc2" = 360 - 1.5 x it);
 // the drawn cone uses the stats' range and angle without the phantom factor.
+// The material also gets "_UvRect", the background sprite's rectangle in its
+// texture, so that the sector can be cut from a sprite inside an atlas; the
+// background and the fill share the material and so one sprite.
 // The charge fill grows from a minimum size to the full cone over one attack
 // interval. Refreshed when enabled and on every change of the stats; attacks
 // and throws play their feedback players.

@@ -6,6 +6,7 @@
 #include <engine/physics/shape_colliders.h>
 #include <game/combat/damage/collider_damageable_lookup.h>
 #include <game/combat/damage/damageable_mono.h>
+#include <game/combat/weapons/cone_weapon_visual_controller.h>
 #include <game/combat/weapons/melee_cone_weapon.h>
 
 namespace {
@@ -127,6 +128,28 @@ TEST_F(MeleeConeWeaponTest, MeleeCone_LeftToRightThrowsAtTheRightmostFirst) {
     EXPECT_EQ(cone->Targeted()[0].TryGet(), &right);
     EXPECT_EQ(cone->Targeted()[1].TryGet(), &middle);
     EXPECT_EQ(cone->Targeted()[2].TryGet(), &left);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MeleeConeWeaponTest, ConeVisuals_TheConeFollowsTheRangeAndTheFillTheCharge) {
+    engine::SceneObject& cook = Spawn("cone_visuals");
+    engine::SceneObject& cone = *cook.FindChild("Muzzle/Cone");
+    engine::SceneObject& fill = *cook.FindChild("Muzzle/Cone/Fill");
+    Frame();
+    EXPECT_EQ(cone.Transform().LocalScale(), engine::Vector3(4.f));
+    EXPECT_NEAR(fill.Transform().LocalScale().x, 0.1f, 0.02f); // 0.4 of 4 at the start of a charge
+
+    Frames(15); // half of the 0.5 s interval
+    EXPECT_NEAR(fill.Transform().LocalScale().x, 0.1f + 0.9f * 0.5f, 0.05f);
+
+    SetStat("weapon.meleeRange", 2.f);
+    EXPECT_EQ(cone.Transform().LocalScale(), engine::Vector3(2.f));
+    SetStat("weapon.meleeRange", 0.f);
+    EXPECT_EQ(cone.Transform().LocalScale(),
+              engine::Vector3(game::combat::ConeWeaponVisualController::MinConeRange));
 }
 
 } // namespace
