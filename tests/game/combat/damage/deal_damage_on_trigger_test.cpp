@@ -10,6 +10,7 @@
 #include <game/combat/damage/damageable_mono.h>
 #include <game/combat/damage/deal_damage_on_trigger.h>
 #include <game/combat/player/player_manager.h>
+#include <game/dungeon/room/boss_chest_drop_feedback.h>
 
 namespace {
 
@@ -83,6 +84,21 @@ TEST_F(DealDamageOnTriggerTest, DealDamageOnTrigger_IgnoresOtherLayersAndThingsT
     hazard.SetEnabled(false);
     EXPECT_FALSE(hazard.TryDealDamage(*Target({3.f, 0.f}).MainCollider()));
     EXPECT_EQ(elsewhere.CurrentHP(), 50.f);
+    EXPECT_EQ(dealt, 0);
+}
+
+TEST_F(DealDamageOnTriggerTest, DealDamageOnTrigger_TheBossChestNeverTakesContactDamage) {
+    DealDamageOnTriggerEnter& hazard = Hazard<DealDamageOnTriggerEnter>();
+    engine::SceneObject& boss = Object("Boss");
+    boss.Transform().SetPosition({5.f, 0.f, 0.f});
+    boss.AddComponent<game::dungeon::BossChestDropFeedback>();
+    DamageableMono& chest = Target({5.f, 0.f});
+    chest.Object().SetParent(&boss);
+
+    IDamageable* hit = &chest;
+    EXPECT_FALSE(hazard.TryDealDamage(*chest.MainCollider(), hit));
+    EXPECT_EQ(hit, nullptr);
+    EXPECT_EQ(chest.CurrentHP(), 50.f);
     EXPECT_EQ(dealt, 0);
 }
 

@@ -55,6 +55,18 @@ TEST_F(ThrownKnifeTest, ThrownKnife_AShortThrowIsFasterAndFlatter) {
     }
 }
 
+TEST_F(ThrownKnifeTest, ThrownKnife_WithoutRangeEveryThrowIsAFullOne) {
+    SetStat("weapon.meleeRange", 0.f);
+    for (const float distance : {0.f, 3.f}) {
+        DamageableMono& target = Target({distance, 0.f});
+        ThrownProjectile& knife = Throw({0.f, 0.f}, &target);
+        EXPECT_FLOAT_EQ(knife.EffectiveTravelTime(), 0.4f) << distance;
+        ASSERT_TRUE(FramesUntil([&] { return knife.HasHit(); }, 60)) << distance;
+        EXPECT_EQ(target.CurrentHP(), 38.f);
+        target.Object().SetActive(false);
+    }
+}
+
 TEST_F(ThrownKnifeTest, ThrownKnife_WithoutTravelTimeItHitsOnItsFirstStep) {
     SetStat("weapon.knifeTravelTime", 0.f);
     DamageableMono& target = Target({3.f, 1.f});
