@@ -5,6 +5,7 @@
 #include <game/effects/cutscene_player.h>
 #include <game/effects/damage_taken_feedback.h>
 #include <game/effects/effects_types.h>
+#include <game/effects/flights/ease2.h>
 #include <game/effects/follow_cursor.h>
 #include <game/effects/spawn_pooled_particles.h>
 #include <game/effects/vfx_animation.h>
@@ -32,6 +33,9 @@ void RegisterEffectsTypes(engine::ContentRegistry& registry) {
     // The engine's own shaker holds the name "CameraShaker".
     registry.AddComponent<CameraShaker>("GameCameraShaker");
     registry.AddComponent<FollowCursor>("FollowCursor");
+
+    // Flights.
+    registry.AddRecord<Ease2>("Ease2");
 }
 
 } // namespace game::effects
