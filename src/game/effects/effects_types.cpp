@@ -7,6 +7,7 @@
 #include <game/effects/effects_types.h>
 #include <game/effects/flights/ease2.h>
 #include <game/effects/follow_cursor.h>
+#include <game/effects/outline/jump_flood_outline_target.h>
 #include <game/effects/spawn_pooled_particles.h>
 #include <game/effects/vfx_animation.h>
 #include <game/effects/vfx_particle_system.h>
@@ -33,6 +34,9 @@ void RegisterEffectsTypes(engine::ContentRegistry& registry) {
     // The engine's own shaker holds the name "CameraShaker".
     registry.AddComponent<CameraShaker>("GameCameraShaker");
     registry.AddComponent<FollowCursor>("FollowCursor");
+
+    // The outline's marks.
+    registry.AddComponent<JumpFloodOutlineTarget>("JumpFloodOutlineTarget");
 
     // Flights.
     registry.AddRecord<Ease2>("Ease2");
