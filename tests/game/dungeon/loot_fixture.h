@@ -1,9 +1,9 @@
 // A running world with the game scene's flow and the loot's managers, made
-// from fixtures/loot: the game and run managers, the pickups pool, the pot
-// point at (0, 8), the room's border (x -10..10, y -5..5, shown during a run),
-// three resources (an ingredient, a secondary currency and gold), a straight
-// launch of 3 units, two enemy kinds and a cook with only its collector
-// (pickup range 2).
+// from fixtures/loot: the game and run managers, three biomes, the pickups
+// pool, the pot point at (0, 8), the room's border (x -10..10, y -5..5, shown
+// during a run), three resources (an ingredient, a secondary currency and
+// gold), a straight launch of 3 units, a slime, two bosses, a gem chest and a
+// cook with only its collector (pickup range 2).
 #pragma once
 
 #include <algorithm>

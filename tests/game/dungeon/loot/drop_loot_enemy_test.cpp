@@ -60,7 +60,7 @@ TEST_F(EnemyLootTest, DropLootBoss_BooksTheFirstDropResourceWhenItOpensTheNextBi
 
 TEST_F(EnemyLootTest, DropLootBoss_BooksNothingInTheLastBiomeOrWhenTheNextIsOpen) {
     StartRun();
-    game->BiomeSelection()->SetSelectedBiome(1);
+    game->BiomeSelection()->SetSelectedBiome(2);
     Kill(Spawn("enemies/boss", {0.f, 3.f}));
     EXPECT_EQ(Tallied(gem), 0u);
 

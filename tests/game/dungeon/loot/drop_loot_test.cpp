@@ -8,10 +8,13 @@
 #include <gtest/gtest.h>
 #include <support/log_capture.h>
 
+#include <engine/content/instantiate.h>
 #include <engine/core/random.h>
 #include <engine/scene/scene_object.h>
+#include <game/combat/damage/damageable_mono.h>
 #include <game/dungeon/loot/drop_loot.h>
 #include <game/dungeon/loot/drop_loot_killable.h>
+#include <game/flow/biome_selection.h>
 
 namespace {
 
@@ -145,6 +148,22 @@ TEST_F(LootTest, DropLoot_CompressesLargeAmountsIntoFewPickups) {
                                                                     {11, 3}, {50, 10}, {51, 6}, {1000, 10}};
     for (const auto& [amount, pickupCount] : table)
         EXPECT_EQ(chest.GetCompressedVisualPickupCount(amount), pickupCount) << amount;
+}
+
+TEST_F(LootTest, DropLootKillable_AChestsCurrencyGrowsWithTheBiomeAndShowsCompressed) {
+    game->BiomeSelection()->SetSelectedBiome(2);
+    StartRun();
+    RaiseStat("chests.currencyPerChestBonusPercent", 0.5f);
+    ASSERT_EQ(DropLootKillable::GetCurrencyChestAmount(), 150);
+    engine::Instantiate(*library->FindTemplate("chest"))
+        .GetComponent<game::combat::DamageableMono>()
+        ->TakeDamage(5.f, nullptr, false);
+
+    std::vector<std::uint64_t> gems, coins;
+    for (const ResourceDrop* drop : Registered())
+        (drop->Resource() == gem ? gems : coins).push_back(drop->Amount());
+    EXPECT_EQ(gems, std::vector<std::uint64_t>(10, 15));
+    EXPECT_EQ(coins, (std::vector<std::uint64_t>{1, 1}));
 }
 
 TEST_F(LootTest, DropLoot_KeepsIngredientsInsideTheRoomButNotCurrencies) {
