@@ -93,9 +93,11 @@ void BiomeSelection::RefreshPreview() {
     FillEnemyIntroFloors(biome);
     const model::SaveData& save = model::SaveDataHandler::Instance()->data;
     for (std::size_t slot = 0; slot < _enemyIntroFloorBuffer.size(); ++slot) {
-        const model::ContentDefinition* enemy =
-            slot < biome.selectionPreviewEnemies.size() ? biome.selectionPreviewEnemies[slot].TryGet() : nullptr;
-        const bool revealed = model::SaveDataExtensions::IsEnemyRevealed(save, enemy, _enemyIntroFloorBuffer[slot]);
+        const model::ContentDefinition* enemy = slot < biome.selectionPreviewEnemies.size()
+                                                    ? biome.selectionPreviewEnemies[slot].TryGet()
+                                                    : nullptr;
+        const bool revealed =
+            model::SaveDataExtensions::IsEnemyRevealed(save, enemy, _enemyIntroFloorBuffer[slot]);
         SetSlot(static_cast<std::int32_t>(slot), enemy, revealed);
     }
 }

@@ -66,7 +66,8 @@ const model::Level& EnemySpawner::Stats() {
 }
 
 std::int32_t EnemySpawner::CurrentRunBiomeIndex() {
-    if (const flow::RunManager* run = flow::RunManager::Instance()) return run->SelectedBiomeIndexAtRunStart();
+    if (const flow::RunManager* run = flow::RunManager::Instance())
+        return run->SelectedBiomeIndexAtRunStart();
     const flow::GameManager* game = flow::GameManager::Instance();
     const flow::BiomeSelection* selection = game ? game->BiomeSelection() : nullptr;
     return selection ? selection->SelectedBiome() : 0;
@@ -111,7 +112,8 @@ void EnemySpawner::StartLevel() {
     SpawnStartEnemies(enemies);
 
     foundation::TryCancel(_cancellationTokenSource);
-    SpawnEnemiesContinuously(foundation::GetCancellationTokenSource(*this, _cancellationTokenSource)).Forget();
+    SpawnEnemiesContinuously(foundation::GetCancellationTokenSource(*this, _cancellationTokenSource))
+        .Forget();
 }
 
 void EnemySpawner::StopRoomSpawning() {
@@ -153,8 +155,8 @@ engine::Task<> EnemySpawner::SpawnWaveSingle(engine::CancellationToken token) {
     float pause = _spawnInterval;
     // The wave size is unsigned in the stats; one too large for an int is as good as the cap.
     const std::uint32_t wave = Stats().GetEnemiesPerWaveForBiome(CurrentRunBiomeIndex());
-    const std::int32_t toSpawn =
-        static_cast<std::int32_t>(std::min<std::int64_t>(wave, GetAvailableRegularEnemySlots(EnemyManager::Instance())));
+    const std::int32_t toSpawn = static_cast<std::int32_t>(
+        std::min<std::int64_t>(wave, GetAvailableRegularEnemySlots(EnemyManager::Instance())));
     if (toSpawn <= 0) co_return;
     foundation::PooledArrayHandle<engine::Vector2> points(toSpawn);
     GetHaltonPoints(EnemyManager::Instance(), points.AsSpan());

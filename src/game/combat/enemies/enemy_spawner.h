@@ -116,7 +116,8 @@ public:
     /// The credit roll over the candidates' weights: the chosen index, or -1 when there are no
     /// candidates or their weights do not add up to more than 0. A single candidate is chosen
     /// without touching the credits; otherwise the credits are made as long as the candidates.
-    static std::int32_t RollSpawnCredits(std::span<const SpawnCandidate> candidates, std::vector<float>& credits);
+    static std::int32_t RollSpawnCredits(std::span<const SpawnCandidate> candidates,
+                                         std::vector<float>& credits);
     /// The digits of n (at least 0) in the base (2 or more; smaller bases count as 2) mirrored
     /// behind the radix point: 1 gives 1/2 in base 2, 1/3 in base 3.
     static float RadicalInverse(std::int64_t n, std::int32_t base) noexcept;

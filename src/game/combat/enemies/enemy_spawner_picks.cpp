@@ -26,7 +26,8 @@ float ClampBetween(float value, float a, float b) {
 } // namespace
 
 std::vector<EnemySpawner::SpawnCandidate>
-EnemySpawner::BuildSpawnCandidates(EnemyManager& enemyManager, std::span<const model::EnemySpawnEntry> entries) {
+EnemySpawner::BuildSpawnCandidates(EnemyManager& enemyManager,
+                                   std::span<const model::EnemySpawnEntry> entries) {
     std::vector<SpawnCandidate> candidates;
     for (const model::EnemySpawnEntry& entry : entries) {
         if (!entry.IsValid()) continue;
@@ -85,8 +86,8 @@ float EnemySpawner::RadicalInverse(std::int64_t n, std::int32_t base) noexcept {
     return sum;
 }
 
-void EnemySpawner::FillHaltonPoints(const engine::Rect& rect, engine::Vector2Int bases, std::int32_t startIndex,
-                                    std::span<engine::Vector2> points) noexcept {
+void EnemySpawner::FillHaltonPoints(const engine::Rect& rect, engine::Vector2Int bases,
+                                    std::int32_t startIndex, std::span<engine::Vector2> points) noexcept {
     const float xMax = rect.x + rect.width;
     const float yMax = rect.y + rect.height;
     for (std::size_t k = 0; k < points.size(); ++k) {
@@ -97,7 +98,8 @@ void EnemySpawner::FillHaltonPoints(const engine::Rect& rect, engine::Vector2Int
     }
 }
 
-void EnemySpawner::GetHaltonPoints(const EnemyManager* enemyManager, std::span<engine::Vector2> points) const {
+void EnemySpawner::GetHaltonPoints(const EnemyManager* enemyManager,
+                                   std::span<engine::Vector2> points) const {
     // An empty range of start indices starts at 1.
     const std::int32_t start = _haltonMaxIndex > 1 ? engine::Random::Range(1, _haltonMaxIndex) : 1;
     FillHaltonPoints(SpawnRectOf(enemyManager), _haltonBases, start, points);

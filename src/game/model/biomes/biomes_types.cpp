@@ -19,7 +19,8 @@ namespace game::model {
 std::optional<FieldProblem> EnemyReferenceProblem(const ContentDefinition* definition, const char* field,
                                                   std::int32_t index) {
     if (!definition || definition->Kind() == ContentKind::Enemy) return std::nullopt;
-    return FieldProblem{field, "must name an enemy, not " + engine::ShortTypeName(typeid(*definition)), index};
+    return FieldProblem{field, "must name an enemy, not " + engine::ShortTypeName(typeid(*definition)),
+                        index};
 }
 
 std::optional<FieldProblem> ContentProblem(const EnemySpawnEntry& entry) {

@@ -96,9 +96,9 @@ TEST(EnemySpawnerPicks, RadicalInverseMirrorsTheDigits) {
         std::int32_t base;
         float expected;
     };
-    for (const Case& c : {Case{0, 2, 0.f}, Case{1, 2, 0.5f}, Case{2, 2, 0.25f}, Case{3, 2, 0.75f},
-                          Case{6, 2, 0.375f}, Case{1, 3, 1.f / 3.f}, Case{4, 3, 4.f / 9.f},
-                          Case{3, 1, 0.75f}, Case{3, 0, 0.75f}})
+    for (const Case& c :
+         {Case{0, 2, 0.f}, Case{1, 2, 0.5f}, Case{2, 2, 0.25f}, Case{3, 2, 0.75f}, Case{6, 2, 0.375f},
+          Case{1, 3, 1.f / 3.f}, Case{4, 3, 4.f / 9.f}, Case{3, 1, 0.75f}, Case{3, 0, 0.75f}})
         EXPECT_NEAR(EnemySpawner::RadicalInverse(c.n, c.base), c.expected, 1e-6f) << c.n << " in " << c.base;
 }
 
@@ -147,8 +147,8 @@ protected:
         if (stat.IsFloat()) {
             stats.ApplyRuntimeDelta(stat, value - Stats::GetRefRO<float>(stats.Stats(), stat));
         } else {
-            stats.ApplyRuntimeDelta(
-                stat, static_cast<std::int32_t>(value) - Stats::GetRefRO<std::int32_t>(stats.Stats(), stat));
+            stats.ApplyRuntimeDelta(stat, static_cast<std::int32_t>(value) -
+                                              Stats::GetRefRO<std::int32_t>(stats.Stats(), stat));
         }
     }
 
@@ -239,7 +239,8 @@ TEST_F(EnemySpawnerTest, ARoomWithoutValidEntriesWarnsOnceAndSpawnsNothing) {
     Frames(200);
     EXPECT_EQ(Alive(), 0u);
     EXPECT_EQ(spawner->SpawnEnemySingle(&Manager(), {5.f, 4.f}, {0.f, 0.f}), nullptr);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Enemy wave on level 1 has no valid enemy spawn entries."), 1u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Enemy wave on level 1 has no valid enemy spawn entries."),
+              1u);
 }
 
 TEST_F(EnemySpawnerTest, DeathsSpawnByTheirChance) {
