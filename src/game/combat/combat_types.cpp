@@ -4,6 +4,7 @@
 #include <game/combat/enemies/enemies_types.h>
 #include <game/combat/feedback/feedback_types.h>
 #include <game/combat/player/player_types.h>
+#include <game/combat/weapons/weapons_types.h>
 
 namespace game::combat {
 
@@ -13,6 +14,7 @@ void RegisterCombatTypes(engine::ContentRegistry& registry) {
     RegisterPlayerTypes(registry);
     RegisterEnemyTypes(registry);
     RegisterFeedbackBinderTypes(registry);
+    RegisterWeaponsTypes(registry);
 }
 
 } // namespace game::combat
