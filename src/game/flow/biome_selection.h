@@ -30,6 +30,11 @@ template <class T>
 class Schema;
 }
 
+namespace game::model {
+class BiomeConfig;
+class ContentDefinition;
+} // namespace game::model
+
 namespace game::ui {
 class BiomeSelectionToggle;
 }
@@ -89,7 +94,10 @@ private:
     bool IsSelectable(std::int32_t biomeIndex) const;
     /// A run is under way: the selection waits for the kitchen.
     static bool IsRunUnderWay();
-    void SetSlot(std::int32_t slot, bool hasEnemy);
+    /// Each previewed enemy's first room (from 1) in the biome, or -1 when it spawns in none.
+    void FillEnemyIntroFloors(const model::BiomeConfig& biome);
+    /// Shows the slot's row for an enemy (its picture and name, or the hidden ones), hides it without.
+    void SetSlot(std::int32_t slot, const model::ContentDefinition* enemy, bool revealed);
     void EnsurePreviewUi();
     void EnsureSlot(std::int32_t slot, engine::RectTransform& preview);
 

@@ -6,8 +6,11 @@
 #include <engine/ui/graphics/image.h>
 #include <engine/ui/graphics/text.h>
 #include <engine/ui/rect_transform.h>
+#include <game/combat/enemies/enemy_data.h>
 #include <game/flow/biome_selection.h>
 #include <game/flow/game_manager.h>
+#include <game/model/biomes/biome_config.h>
+#include <game/model/save/save_data_extensions.h>
 #include <game/model/save/save_data_handler.h>
 
 namespace game::flow {
@@ -74,12 +77,11 @@ void BiomeSelection::RefreshPreview() {
     EnsurePreviewUi();
 
     const model::BiomesCollection& biomes = game->BiomesConfig();
-    _enemyIntroFloorBuffer.fill(-1);
     engine::Image* image = _biomePreviewImage.TryGet();
     if (_selectedBiome < 0 || _selectedBiome >= biomes.Count()) {
         if (image) image->SetEnabled(false);
         for (std::int32_t slot = 0; slot < EnemyPreviewSlotCount; ++slot)
-            SetSlot(slot, false);
+            SetSlot(slot, nullptr, false);
         return;
     }
     const model::BiomeConfig& biome = biomes[_selectedBiome];
@@ -88,14 +90,52 @@ void BiomeSelection::RefreshPreview() {
         image->SetColor(WHITE);
         image->SetEnabled(static_cast<bool>(biome.selectionPreviewImage));
     }
-    // Biomes name no previewed enemies yet, so every row stays hidden.
-    for (std::int32_t slot = 0; slot < EnemyPreviewSlotCount; ++slot)
-        SetSlot(slot, false);
+    FillEnemyIntroFloors(biome);
+    const model::SaveData& save = model::SaveDataHandler::Instance()->data;
+    for (std::size_t slot = 0; slot < _enemyIntroFloorBuffer.size(); ++slot) {
+        const model::ContentDefinition* enemy = slot < biome.selectionPreviewEnemies.size()
+                                                    ? biome.selectionPreviewEnemies[slot].TryGet()
+                                                    : nullptr;
+        const bool revealed =
+            model::SaveDataExtensions::IsEnemyRevealed(save, enemy, _enemyIntroFloorBuffer[slot]);
+        SetSlot(static_cast<std::int32_t>(slot), enemy, revealed);
+    }
 }
 
-void BiomeSelection::SetSlot(std::int32_t slot, bool hasEnemy) {
+void BiomeSelection::FillEnemyIntroFloors(const model::BiomeConfig& biome) {
+    _enemyIntroFloorBuffer.fill(-1);
+    const auto& previewed = biome.selectionPreviewEnemies;
+    const std::size_t slots = std::min(_enemyIntroFloorBuffer.size(), previewed.size());
+    std::int32_t floor = 0;
+    for (const model::LevelConfig& room : biome) {
+        ++floor;
+        for (const model::EnemySpawnEntry& entry : room.Enemies()) {
+            for (std::size_t slot = 0; slot < slots; ++slot) {
+                if (_enemyIntroFloorBuffer[slot] < 1 && entry.enemy == previewed[slot])
+                    _enemyIntroFloorBuffer[slot] = floor;
+            }
+        }
+    }
+}
+
+void BiomeSelection::SetSlot(std::int32_t slot, const model::ContentDefinition* enemy, bool revealed) {
     if (slot < 0 || static_cast<std::size_t>(slot) >= _enemyPreviewSlots.size()) return;
-    _enemyPreviewSlots[static_cast<std::size_t>(slot)].SetActive(hasEnemy);
+    const EnemyPreviewSlot& entry = _enemyPreviewSlots[static_cast<std::size_t>(slot)];
+    entry.SetActive(enemy != nullptr);
+    if (!enemy) return;
+    if (engine::Image* icon = entry.Icon.TryGet()) {
+        icon->SetSprite(enemy->Icon());
+        icon->SetColor(revealed ? WHITE : _hiddenEnemyIconColor);
+        icon->SetEnabled(static_cast<bool>(enemy->Icon()));
+    }
+    engine::Text* name = entry.Name.TryGet();
+    if (!name) return;
+    const auto* data = dynamic_cast<const combat::EnemyData*>(enemy);
+    if (revealed && data) {
+        name->SetLocalized(data->DisplayName());
+    } else {
+        name->SetText(revealed ? std::string() : _hiddenEnemyName);
+    }
 }
 
 void BiomeSelection::EnsurePreviewUi() {

@@ -4,6 +4,7 @@
 #include <engine/input/input_system.h>
 #include <engine/render/render_system.h>
 #include <engine/ui/controls/toggle.h>
+#include <game/combat/enemies/enemy_data.h>
 #include <game/flow/biome_selection.h>
 #include <game/ui/menus/biome_selection_toggle.h>
 #include <game/ui/menus/kitchen_ui_manager.h>
@@ -71,6 +72,30 @@ TEST_F(BiomeSelectionTest, BiomeSelection_BuildsTheMissingPreviewAndHidesEnemyRo
         ASSERT_NE(panel.FindChild(row), nullptr) << row;
         EXPECT_FALSE(panel.FindChild(row)->ActiveSelf()) << row;
     }
+}
+
+TEST_F(BiomeSelectionTest, BiomeSelection_PreviewsTheBiomesEnemiesAndHidesThoseNotYetKilled) {
+    engine::SceneObject& panel = Child("Kitchen/LevelSelect");
+    const auto name = [&](const char* row) {
+        return panel.FindChild(std::string("Biome Preview/") + row + "/Name")->GetComponent<engine::Text>();
+    };
+    const auto icon = [&](const char* row) {
+        return panel.FindChild(std::string("Biome Preview/") + row + "/Icon")->GetComponent<engine::Image>();
+    };
+    Selection().SelectBiomeToggle(2);
+    // The first spawns in no room of the biome and counts as seen; the second spawns in room 1.
+    ASSERT_TRUE(panel.FindChild("Biome Preview/Enemy Slot 1")->ActiveSelf());
+    EXPECT_EQ(name("Enemy Slot 1")->Localized().Entry(), "Rat");
+    ASSERT_TRUE(panel.FindChild("Biome Preview/Enemy Slot 2")->ActiveSelf());
+    EXPECT_EQ(name("Enemy Slot 2")->ShownText(), "???");
+    EXPECT_EQ(icon("Enemy Slot 2")->GetColor(), engine::Color(0.f, 0.f, 0.f, 1.f));
+    EXPECT_FALSE(panel.FindChild("Biome Preview/Enemy Slot 3")->ActiveSelf()) << "two previewed enemies";
+
+    game->GameplayStatistics().RegisterEnemyKilled(
+        library->FindAsset<game::combat::EnemyData>("enemies/bat"));
+    Selection().RefreshPreview();
+    EXPECT_EQ(name("Enemy Slot 2")->Localized().Entry(), "Bat");
+    EXPECT_EQ(icon("Enemy Slot 2")->GetColor(), engine::Color(1.f, 1.f, 1.f, 1.f));
 }
 
 TEST_F(BiomeSelectionTest, BiomeSelection_AnOutsidePressWaitsForMostOfTheOpenAnimation) {

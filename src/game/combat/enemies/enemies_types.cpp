@@ -7,6 +7,7 @@
 #include <game/combat/enemies/enemy_movement_data.h>
 #include <game/combat/enemies/enemy_spawn_direction.h>
 #include <game/combat/enemies/enemy_spawn_sequence.h>
+#include <game/combat/enemies/enemy_spawner.h>
 #include <game/combat/enemies/enemy_sprite_flipper.h>
 #include <game/combat/enemies/flip_movement_on_collision.h>
 #include <game/combat/enemies/rectangle_spawn_area.h>
@@ -19,6 +20,7 @@ void RegisterEnemyTypes(engine::ContentRegistry& registry) {
     registry.AddDataAsset<EnemyMovementData>("EnemyMovementData");
     registry.AddComponent<BasicEnemy>("BasicEnemy");
     registry.AddComponent<EnemyManager>("EnemyManager");
+    registry.AddComponent<EnemySpawner>("EnemySpawner");
     registry.AddComponent<RectangleSpawnArea>("RectangleSpawnArea");
     registry.AddRecord<SpawnArea::Ring>("SpawnAreaRing");
     registry.AddRecord<SpawnArea::SpawnAreaConfig>("SpawnAreaConfig");

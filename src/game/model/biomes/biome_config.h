@@ -2,12 +2,12 @@
 // room), its dungeon and its tuning. Read-only while the game runs; a run copies
 // the chosen biome by value when it starts.
 //
-// A biome needs at least one room: content without any is an error.
+// A biome needs at least one room: content without any is an error. The model
+// cannot name the enemies' data, so the boss and the previewed enemies name
+// content definitions, which content must point at ones of kind Enemy.
 //
-// Still to come with the types they name: the primary and secondary hazard
-// templates and their telegraph effects (the dungeon's hazards), the enemies
-// shown in the biome selection and the end boss (the enemies' data). Until
-// those exist content cannot give them, and nothing reads them.
+// Still to come with the dungeon's hazards: the primary and secondary hazard
+// templates and their telegraph effects.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +22,8 @@
 #include <engine/scene/scene_object.h>
 #include <engine/text/localized_string.h>
 #include <game/model/biomes/level_config.h>
+#include <game/model/checked_record_kind.h>
+#include <game/model/content/content_definition.h>
 #include <game/model/items/resource.h>
 
 namespace engine {
@@ -54,6 +56,10 @@ public:
     engine::LocalizedString name;
     /// The picture shown in the biome selection.
     engine::Sprite selectionPreviewImage;
+    /// The enemies presented in the biome selection, in its slots' order; each of kind Enemy.
+    std::vector<engine::Ref<const ContentDefinition>> selectionPreviewEnemies;
+    /// The boss that the last room brings, of kind Enemy; none: the biome has no boss.
+    engine::Ref<const ContentDefinition> endBoss;
     /// The boss's health, overriding its enemy data's.
     float endBossHealth = 0.f;
     /// Seconds of hunger timer lost per second of run time (1: real speed).
@@ -66,7 +72,7 @@ private:
 };
 
 /// What is wrong with a biome as content set it, or none.
-std::optional<std::string> ContentProblem(const BiomeConfig& biome);
+std::optional<FieldProblem> ContentProblem(const BiomeConfig& biome);
 
 } // namespace game::model
 

@@ -1,6 +1,7 @@
 // The authored form of biomes and rooms, and the checks content must pass.
 #include <engine/content/content_registry.h>
 #include <engine/core/errors.h>
+#include <engine/core/type_name.h>
 #include <engine/render/field_kind_sprite.h>
 #include <game/model/biomes/biomes_collection.h>
 #include <game/model/biomes/biomes_types.h>
@@ -9,15 +10,53 @@
 template <>
 struct engine::FieldKind<game::model::BiomeConfig>
     : game::model::CheckedRecordKind<game::model::BiomeConfig> {};
+template <>
+struct engine::FieldKind<game::model::EnemySpawnEntry>
+    : game::model::CheckedRecordKind<game::model::EnemySpawnEntry> {};
 
 namespace game::model {
 
-std::optional<std::string> ContentProblem(const BiomeConfig& biome) {
-    if (biome.Count() == 0) return "a biome needs at least one room in _levelConfigs";
+std::optional<FieldProblem> EnemyReferenceProblem(const ContentDefinition* definition, const char* field,
+                                                  std::int32_t index) {
+    if (!definition || definition->Kind() == ContentKind::Enemy) return std::nullopt;
+    return FieldProblem{field, "must name an enemy, not " + engine::ShortTypeName(typeid(*definition)),
+                        index};
+}
+
+std::optional<FieldProblem> ContentProblem(const EnemySpawnEntry& entry) {
+    return EnemyReferenceProblem(entry.enemy.TryGet(), "enemy");
+}
+
+std::optional<FieldProblem> ContentProblem(const BiomeConfig& biome) {
+    if (biome.Count() == 0) return FieldProblem{{}, "a biome needs at least one room in _levelConfigs"};
+    if (auto problem = EnemyReferenceProblem(biome.endBoss.TryGet(), "endBoss")) return problem;
+    for (std::size_t i = 0; i < biome.selectionPreviewEnemies.size(); ++i) {
+        if (auto problem = EnemyReferenceProblem(biome.selectionPreviewEnemies[i].TryGet(),
+                                                 "selectionPreviewEnemies", static_cast<std::int32_t>(i)))
+            return problem;
+    }
     return std::nullopt;
 }
 
+void EnemySpawnEntry::Describe(engine::Schema<EnemySpawnEntry>& schema) {
+    schema.Field("enemy", &EnemySpawnEntry::enemy);
+    schema.Field("health", &EnemySpawnEntry::health);
+    schema.Field("spawnWeight", &EnemySpawnEntry::spawnWeight);
+}
+
+namespace EnemySpawnEntryCollectionsExtensions {
+
+engine::Ref<const ContentDefinition> GetFeaturedEnemy(std::span<const EnemySpawnEntry> entries) noexcept {
+    for (const EnemySpawnEntry& entry : entries) {
+        if (entry.enemy) return entry.enemy;
+    }
+    return {};
+}
+
+} // namespace EnemySpawnEntryCollectionsExtensions
+
 void LevelConfig::Describe(engine::Schema<LevelConfig>& schema) {
+    schema.Field("_enemies", &LevelConfig::_enemies);
     schema.Field("killScoreRequirement", &LevelConfig::killScoreRequirement);
     schema.Field("chestHealth", &LevelConfig::chestHealth);
     schema.Field("carnivorousPlantHealth", &LevelConfig::carnivorousPlantHealth);
@@ -29,6 +68,8 @@ void BiomeConfig::Describe(engine::Schema<BiomeConfig>& schema) {
     schema.Field("dungeonTemplate", &BiomeConfig::dungeonTemplate);
     schema.Field("name", &BiomeConfig::name);
     schema.Field("selectionPreviewImage", &BiomeConfig::selectionPreviewImage);
+    schema.Field("selectionPreviewEnemies", &BiomeConfig::selectionPreviewEnemies);
+    schema.Field("endBoss", &BiomeConfig::endBoss);
     schema.Field("endBossHealth", &BiomeConfig::endBossHealth);
     schema.Field("hungerDrainMultiplier", &BiomeConfig::hungerDrainMultiplier);
     schema.Field("turnOffTheLights", &BiomeConfig::turnOffTheLights);
@@ -39,6 +80,7 @@ void BiomesCollection::Describe(engine::Schema<BiomesCollection>& schema) {
 }
 
 void RegisterBiomeTypes(engine::ContentRegistry& registry) {
+    registry.AddRecord<EnemySpawnEntry>("EnemySpawnEntry");
     registry.AddRecord<LevelConfig>("LevelConfig");
     registry.AddRecord<BiomeConfig>("BiomeConfig");
     registry.AddDataAsset<BiomesCollection>("BiomesCollection");

@@ -47,7 +47,8 @@ struct Weapon {
 /// through ImprovedEnemySpawnChance; they keep their authored names, which are
 /// also their stat paths.
 struct Level {
-    /// A constant of the group, not a field of the record.
+    // Constants of the group, not fields of the record.
+    static constexpr std::int32_t BIOME_COUNT = 4;
     static constexpr std::int32_t LEVELS_COUNT = 3;
 
     SIMMER_LEVEL_STATS(SIMMER_STAT_MEMBER, SIMMER_RENAMED_STAT_MEMBER)
@@ -56,6 +57,11 @@ struct Level {
     std::array<float, 3> ImprovedEnemySpawnChance() const noexcept {
         return {_improvedEnemySpawnChance1, _improvedEnemySpawnChance2, _improvedEnemySpawnChance3};
     }
+
+    /// The enemies of one wave in the biome; the index is clamped into 0 to BIOME_COUNT - 1.
+    std::uint32_t GetEnemiesPerWaveForBiome(std::int32_t biomeIndex) const noexcept;
+    /// The room-entry burst of the biome: max(0, ceil(roomEntryEnemyWaveMultiplier x its wave)).
+    std::int32_t GetRoomEntryEnemiesForBiome(std::int32_t biomeIndex) const noexcept;
 
     static void Describe(engine::Schema<Level>& schema);
     friend bool operator==(const Level&, const Level&) = default;
