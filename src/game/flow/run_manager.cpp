@@ -9,8 +9,10 @@
 #include <engine/render/light.h>
 #include <engine/tasks/waits.h>
 #include <foundation/tasks/child_cancellation_token_source.h>
+#include <game/combat/damage/damage_interfaces.h>
 #include <game/combat/player/player_health_manager.h>
 #include <game/combat/player/player_manager.h>
+#include <game/dungeon/room/exit_door_manager.h>
 #include <game/effects/cutscene_player.h>
 #include <game/flow/game_manager.h>
 #include <game/flow/music/background_music_controller.h>
@@ -88,13 +90,17 @@ engine::CancellationToken RunManager::LevelOverCancellationToken() const {
 }
 
 void RunManager::OnCreate() {
+    combat::IKillable::OnDeathStatic.Add(this, &RunManager::OnEnemyDeath);
     combat::PlayerHealthManager::OnPlayerDeath.Add(this, &RunManager::OnPlayerDeath);
+    dungeon::ExitDoorManager::OnPlayerEnterDoor.Add(this, &RunManager::OnPlayerEnterDoor);
     GameManager::OnGameplayScreenClosed.Add(this, &RunManager::TurnOnTheLights);
     PlayerStatsManager::OnStatsChanged.Add(this, &RunManager::OnStatsChanged);
 }
 
 void RunManager::OnDestroy() {
+    combat::IKillable::OnDeathStatic.Remove(this, &RunManager::OnEnemyDeath);
     combat::PlayerHealthManager::OnPlayerDeath.Remove(this, &RunManager::OnPlayerDeath);
+    dungeon::ExitDoorManager::OnPlayerEnterDoor.Remove(this, &RunManager::OnPlayerEnterDoor);
     GameManager::OnGameplayScreenClosed.Remove(this, &RunManager::TurnOnTheLights);
     PlayerStatsManager::OnStatsChanged.Remove(this, &RunManager::OnStatsChanged);
     foundation::TryCancel(_levelOverCancellationTokenSource);
@@ -123,6 +129,7 @@ engine::Task<> RunManager::InitRoundRoutine() {
     _currentLevelIndex = 0;
     _enemiesKilled = 0;
     _currentKillScore = 0;
+    _bossSpawned = {};
     _baseTimerSeconds = levelTimer;
     remainingTime = static_cast<float>(levelTimer);
     _levelProgressBarFilled = false;
@@ -194,7 +201,10 @@ void RunManager::CountKill(const model::ContentDefinition* enemyData, std::uint3
     if (static_cast<std::int64_t>(_currentKillScore) < killScoreRequirementAfterPlayerBonus()) return;
     _levelProgressBarFilled = true;
     // The last room has no door: reaching its requirement brings the boss.
-    if (_currentLevelIndex == LevelsInCurrentBiome() - 1) return;
+    if (_currentLevelIndex == LevelsInCurrentBiome() - 1) {
+        SpawnBoss();
+        return;
+    }
     OnDoorOpened.Raise();
 }
 

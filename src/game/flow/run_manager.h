@@ -44,7 +44,13 @@ class Resource;
 } // namespace game::model
 
 namespace game::combat {
+class BasicEnemy;
+class IKillable;
 class PlayerManager;
+} // namespace game::combat
+
+namespace game::dungeon {
+class ResourceDrop;
 }
 
 namespace game::effects {
@@ -114,6 +120,8 @@ public:
     const model::ResourceBank& ResourcesCollectedInRound() const noexcept {
         return _resourcesCollectedInRound;
     }
+    /// The tally itself: the boss's biome-unlock reward is booked into it without the bank.
+    model::ResourceBank& ResourcesCollectedInRound() noexcept { return _resourcesCollectedInRound; }
 
     /// Starts a run; returns at its first wait. Refused while a run is in progress, a room
     /// changes, or an ended run has not yet been left.
@@ -135,8 +143,23 @@ private:
     // Tests stand in for the enemies and the exit door, which report kills and entries.
     friend struct RunManagerProbe;
 
+    /// Every death of a killable; only enemies count.
+    void OnEnemyDeath(combat::IKillable& killable);
     /// A kill worth `killScore` of the enemy with this data (none: counted without statistics).
     void CountKill(const model::ContentDefinition* enemyData, std::uint32_t killScore);
+    /// The last room's requirement is met: the biome's boss comes where the door would be.
+    void SpawnBoss();
+    void OnBossAboutToDie();
+    void OnBossDeath(combat::IKillable& boss);
+    void DetachFromBoss();
+    engine::Task<> EndRunAfterBossDeathDelay();
+    /// Gathers the ingredients and gems still lying in the room, one at a time in random order.
+    engine::Task<> CollectBossDeathIngredients(engine::CancellationToken token);
+    /// A free ingredient or gem drop of the room, chosen at random; `othersRemained` tells
+    /// whether it was not the last one.
+    bool TryGetRandomIngredientDrop(engine::Ref<dungeon::ResourceDrop>& drop, bool& othersRemained);
+    engine::Task<> CollectBossDeathIngredient(engine::Ref<dungeon::ResourceDrop> drop,
+                                              engine::CancellationToken token);
     void OnPlayerDeath();
     void OnPlayerEnterDoor();
     void TurnOnTheLights();
@@ -159,6 +182,7 @@ private:
         return _roundInProgress && !_isExitingDungeon && _isTransitioningRoom;
     }
 
+    engine::Ref<combat::BasicEnemy> _bossSpawned;
     engine::Ref<engine::SceneObject> _dungeonInstance;
     int _spawnedBiomeIndex = -1;
     std::vector<engine::Ref<engine::SceneObject>> _dungeonObjects;
@@ -190,6 +214,9 @@ private:
     /// Counts run starts, so that a start's late steps know whether their run is still the current one.
     std::uint64_t _runSerial = 0;
     std::optional<engine::CancellationTokenSource> _levelOverCancellationTokenSource;
+    // Reused by every boss-death collection.
+    std::vector<engine::Ref<dungeon::ResourceDrop>> _bossDropCandidates;
+    std::vector<engine::Task<>> _bossDropPickups;
 };
 
 } // namespace game::flow

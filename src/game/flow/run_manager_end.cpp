@@ -41,6 +41,7 @@ engine::Task<> RunManager::EndRun(bool completedBossSequence) {
     _endRunRequested = true;
     _isExitingDungeon = true;
     _isTransitioningRoom = false;
+    DetachFromBoss();
     _roundInProgress = false;
     _bossDeathEndSequenceInProgress = false;
     foundation::TryCancel(_levelOverCancellationTokenSource);

@@ -55,10 +55,8 @@ void DropLootBoss::DropLoot(combat::IKillable& /*killable*/) {
                              *this);
         return;
     }
-    // The tally is the run's own; the run manager hands it out read-only, yet this reward is
-    // booked straight into it, without the bank.
-    auto& tally = const_cast<model::ResourceBank&>(run->ResourcesCollectedInRound());
-    model::InventoryManagement::TryAdd(tally, model::ItemUnion(*reward), 1);
+    // Booked into the run's tally alone: the bank gets nothing from this step.
+    model::InventoryManagement::TryAdd(run->ResourcesCollectedInRound(), model::ItemUnion(*reward), 1);
 }
 
 } // namespace game::dungeon
