@@ -2,6 +2,7 @@
 #include <game/combat/combat_types.h>
 #include <game/combat/damage/damage_types.h>
 #include <game/combat/enemies/enemies_types.h>
+#include <game/combat/feedback/feedback_types.h>
 #include <game/combat/player/player_types.h>
 #include <game/combat/weapons/weapons_types.h>
 
@@ -12,6 +13,7 @@ void RegisterCombatTypes(engine::ContentRegistry& registry) {
     RegisterDamageTypes(registry);
     RegisterPlayerTypes(registry);
     RegisterEnemyTypes(registry);
+    RegisterFeedbackBinderTypes(registry);
     RegisterWeaponsTypes(registry);
 }
 

@@ -10,6 +10,7 @@
 #include <game/combat/damage/collider_damageable_lookup.h>
 #include <game/combat/enemies/basic_enemy.h>
 #include <game/combat/enemies/enemy_manager.h>
+#include <game/combat/feedback/bind_damageable_feedbacks.h>
 
 namespace game::combat {
 
@@ -115,6 +116,10 @@ void BasicEnemy::ResetProperties(const EnemyData* defaultData, float maxHealth) 
 
 void BasicEnemy::ReleaseForDungeonCleanup() {
     foundation::TryCancel(_deathCancellationTokenSource);
+    std::vector<BindDamageableFeedbacks*> binders;
+    Object().GetComponentsInChildren(binders, engine::Include::Inactive);
+    for (BindDamageableFeedbacks* binder : binders)
+        binder->ResetVisualStateForDungeonCleanup();
     foundation::PoolableExtensions::Release(*this);
 }
 
