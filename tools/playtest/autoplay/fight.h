@@ -1,0 +1,38 @@
+// The bot's rules in a run, a pure function of what it sees. In order:
+//   1. aim at the nearest enemy (the cone weapon throws by itself at what is in it);
+//   2. an enemy too near: walk away from the crowd, the nearest counting most;
+//   3. loot lying about: walk over it;
+//   4. the exit door open: walk into it;
+//   5. enemies about: close in to the weapon's reach, then circle the nearest;
+//   6. nothing at all: walk to the middle of the room.
+// Walls push back on the walks of rules 2, 5 and 6, so that the cook slides
+// along them instead of being cornered.
+#pragma once
+
+#include <optional>
+
+#include <engine/core/math_types.h>
+#include <tools/playtest/autoplay/world_view.h>
+
+namespace playtest::autoplay {
+
+struct FightTuning {
+    float dangerRadius = 3.f; ///< Nearer than this an enemy is too near (world units).
+    float reach = 6.f;        ///< About how far the cone weapon reaches.
+    float wallMargin = 1.5f;  ///< Nearer a wall than this the wall pushes back.
+};
+
+enum class FightRule { Flee, Loot, Door, Close, Circle, Middle };
+
+std::string_view NameOf(FightRule rule);
+
+struct FightPlan {
+    engine::Vector2 walk{0.f};          ///< Length up to 1.
+    std::optional<engine::Vector2> aim; ///< The world point to aim at.
+    FightRule rule = FightRule::Middle; ///< Which rule chose the walk.
+};
+
+/// The plan for this frame; needs the cook's position (no cook: stand still).
+FightPlan PlanFight(const View& view, const FightTuning& tuning = {});
+
+} // namespace playtest::autoplay
