@@ -108,7 +108,7 @@ FightPlan PlanFight(const View& view, const FightTuning& tuning) {
     } else if (view.openDoor) {
         plan.rule = FightRule::Door;
         plan.walk = Toward(cook, *view.openDoor);
-    } else if (target >= 0 && targetDistance > tuning.reach) {
+    } else if (target >= 0 && targetDistance > tuning.closeIn * view.reach) {
         plan.rule = FightRule::Close;
         plan.walk = Unit(view.enemies[target].position - cook);
     } else if (target >= 0) {

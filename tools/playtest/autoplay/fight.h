@@ -3,7 +3,7 @@
 //   2. an enemy too near: walk away from the crowd, the nearest counting most;
 //   3. loot lying about: walk over it;
 //   4. the exit door open: walk into it;
-//   5. enemies about: close in to the weapon's reach, then circle the nearest;
+//   5. enemies about: close in to within the weapon's reach, then circle the nearest;
 //   6. nothing at all: walk to the middle of the room.
 // Walls push back on the walks of rules 2, 5 and 6, so that the cook slides
 // along them instead of being cornered.
@@ -17,9 +17,9 @@
 namespace playtest::autoplay {
 
 struct FightTuning {
-    float dangerRadius = 3.f; ///< Nearer than this an enemy is too near (world units).
-    float reach = 6.f;        ///< About how far the cone weapon reaches.
-    float wallMargin = 1.5f;  ///< Nearer a wall than this the wall pushes back.
+    float dangerRadius = 2.5f; ///< Nearer than this an enemy is too near (world units).
+    float closeIn = 0.85f;     ///< The part of the weapon's reach the cook closes in to.
+    float wallMargin = 1.5f;   ///< Nearer a wall than this the wall pushes back.
 };
 
 enum class FightRule { Flee, Loot, Door, Close, Circle, Middle };

@@ -8,6 +8,7 @@
 #include <game/flow/biome_selection.h>
 #include <game/flow/game_manager.h>
 #include <game/flow/run_manager.h>
+#include <game/flow/stats/player_stats_manager.h>
 #include <game/ui/menus/pause_menu.h>
 #include <tools/playtest/autoplay/world_view.h>
 #include <tools/playtest/session.h>
@@ -55,6 +56,8 @@ void LookAtRun(const game::flow::RunManager& run, View& view) {
     view.bossKilled = run.wasFinalBossKilled();
     if (const game::dungeon::LevelBorder* border = game::dungeon::LevelBorder::Instance())
         view.room = border->Border();
+    if (const game::flow::PlayerStatsManager* stats = game::flow::PlayerStatsManager::Instance())
+        view.reach = stats->Stats().weapon.meleeRange;
     if (const game::combat::PlayerManager* player = game::combat::PlayerManager::Instance())
         view.cook = Flat(player->Transform());
     if (const game::combat::EnemyManager* enemies = game::combat::EnemyManager::Instance()) {

@@ -78,6 +78,7 @@ struct View {
     int biomeIndex = 0;
     bool bossKilled = false;                          ///< The run's final boss died.
     engine::Rect room{-17.1f, -7.45f, 34.2f, 14.75f}; ///< Where the cook can walk.
+    float reach = 4.f; ///< How far the cook's cone weapon reaches (world units).
     std::vector<Foe> enemies;
     std::vector<engine::Vector2> pickups;
     std::optional<engine::Vector2> openDoor; ///< Where to walk to leave the room, once it is open.

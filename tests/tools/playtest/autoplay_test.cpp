@@ -1,0 +1,100 @@
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <support/data_folder.h>
+#include <support/fixtures.h>
+
+#include <tools/playtest/autoplay/autoplay.h>
+#include <tools/playtest/autoplay/world_view.h>
+
+namespace {
+
+using namespace playtest;
+using namespace playtest::autoplay;
+
+/// Lets the bot play on the real game and keeps what it printed.
+struct BotRun {
+    explicit BotRun(AutoplayOptions options) {
+        std::FILE* out = std::tmpfile();
+        Autoplay(SessionOptions{}, options, out).Run(report);
+        std::rewind(out);
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, out))
+            printed += buffer;
+        std::fclose(out);
+    }
+    Report report;
+    std::string printed;
+};
+
+AutoplayOptions ToRoom2(Device device, double maxMinutes) {
+    AutoplayOptions options;
+    options.device = device;
+    options.goal = Goal::Room2;
+    options.maxMinutes = maxMinutes;
+    return options;
+}
+
+/// A save whose first runs are done: the menu offers Continue, and the kitchen follows.
+void CopyPlayedSave(const std::filesystem::path& to) {
+    std::filesystem::copy(testing_support::SourceFolder("tests/scenarios/mended/four_biomes"), to,
+                          std::filesystem::copy_options::recursive);
+}
+
+// From a save the bot continues into the kitchen, takes the stairs into the first biome, and
+// when the hunger has ended the run it goes back and starts the next one as a player does.
+TEST(Autoplay, EachDeviceGoesFromTheMenuThroughTheKitchenIntoRunAfterRun) {
+    for (const Device device : {Device::Keyboard, Device::Gamepad}) {
+        testing_support::TemporaryDataFolder folder;
+        CopyPlayedSave(folder.Path());
+        BotRun run(ToRoom2(device, 1.2));
+        const std::string name = device == Device::Keyboard ? "keyboard" : "gamepad";
+        EXPECT_EQ(run.report.runs, 2) << name << "\n" << run.printed;
+        EXPECT_NE(run.printed.find("run 1 starts in biome 1"), std::string::npos) << name << "\n"
+                                                                                  << run.printed;
+        EXPECT_NE(run.printed.find("run 1 ends in room 1"), std::string::npos) << name << "\n" << run.printed;
+        // No enemy to kill leads nowhere: the goal is missed, and that fails the playtest.
+        ASSERT_TRUE(run.report.reached) << name;
+        EXPECT_FALSE(*run.report.reached) << name;
+        EXPECT_FALSE(run.report.Ok()) << name;
+        EXPECT_NEAR(run.report.gameSeconds, 72.0, 0.05) << name;
+        EXPECT_NE(run.report.Json().find(R"(,"reached":false,"runs":2})"), std::string::npos)
+            << run.report.Json();
+    }
+}
+
+TEST(Autoplay, TheSameSeedGivesTheSameGame) {
+    auto play = [] {
+        testing_support::TemporaryDataFolder folder;
+        return BotRun(ToRoom2(Device::Keyboard, 0.25)).report;
+    };
+    const Report first = play(), second = play();
+    EXPECT_EQ(first.runs, 1);
+    EXPECT_EQ(first.stateHash, second.stateHash);
+    EXPECT_EQ(first.frames, second.frames);
+}
+
+TEST(Autoplay, TheTouchDeviceIsRefusedUntilItIsDriven) {
+    EXPECT_THROW(Autoplay(SessionOptions{}, ToRoom2(Device::Touch, 1.0), stdout), std::invalid_argument);
+}
+
+TEST(Autoplay, AGoalIsReachedOnlyInItsPlace) {
+    View secondRoom;
+    secondRoom.runInProgress = true;
+    secondRoom.roomIndex = 1;
+    EXPECT_TRUE(Reached(Goal::Room2, secondRoom));
+    View moving = secondRoom;
+    moving.changingRoom = true;
+    EXPECT_FALSE(Reached(Goal::Room2, moving));
+    EXPECT_FALSE(Reached(Goal::Boss1, secondRoom));
+
+    View boss;
+    boss.bossKilled = true;
+    EXPECT_TRUE(Reached(Goal::Boss1, boss));
+    boss.biomeIndex = 1;
+    EXPECT_FALSE(Reached(Goal::Boss1, boss));
+}
+
+} // namespace
