@@ -136,8 +136,8 @@ int main(int argc, char** argv) {
         autoplay.device = *named;
         autoplay.goal = *wanted;
         autoplay.shots = shots;
-    } else if (!goal.empty() || !shots.empty()) {
-        std::fprintf(stderr, "playtest: --until and --shots go with --autoplay\n");
+    } else if (!goal.empty() || !shots.empty() || app.count("--max-minutes") > 0) {
+        std::fprintf(stderr, "playtest: --until, --max-minutes and --shots go with --autoplay\n");
         return 2;
     }
 
