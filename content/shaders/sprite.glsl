@@ -1,7 +1,8 @@
 // The default sprite material: the texture times the vertex colour. Lit by the
 // light buffer while lights are on (LIGHTS), cut by sprite masks when asked
-// (MASK_INSIDE, MASK_OUTSIDE). Its Silhouette pass draws the shape as
-// coverage 1 wherever the sprite is at least half opaque.
+// (MASK_INSIDE, MASK_OUTSIDE). Its Silhouette pass, tagged JFOSilhouette too for
+// the outline, draws the shape as coverage 1 wherever the sprite is at least
+// half opaque.
 uniform mat4 u_viewProjection;
 uniform sampler2D u_mainTexture;
 uniform vec4 u_screenSize;
@@ -50,7 +51,7 @@ void main() {
 }
 #endif
 
-#pass Silhouette Silhouette
+#pass Silhouette Silhouette JFOSilhouette
 #ifdef FRAGMENT
 in vec2 v_uv;
 in vec4 v_color;

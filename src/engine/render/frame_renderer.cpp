@@ -40,6 +40,11 @@ bool Sees(const Camera& camera, const SceneObject& object) {
 
 } // namespace
 
+bool Sees(const Camera& camera, const Renderer& renderer) {
+    return renderer.IsActiveAndEnabled() && Sees(camera, renderer.Object()) &&
+           Overlaps(VisibleRect(camera), renderer.WorldBounds());
+}
+
 FrameRenderer::FrameRenderer() = default;
 
 FrameRenderer::~FrameRenderer() = default;

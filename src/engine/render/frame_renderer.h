@@ -27,6 +27,9 @@ namespace engine::detail {
 /// The world rectangle a camera shows, widened to hold its view when turned: what renderers
 /// and lights are culled against.
 Rect VisibleRect(const Camera& camera);
+/// Whether the camera draws the renderer: enabled in an active object, on a layer of the
+/// camera's culling mask, its bounds touching the visible rectangle.
+bool Sees(const Camera& camera, const Renderer& renderer);
 
 class FrameRenderer {
 public:

@@ -12,6 +12,10 @@ std::span<const Renderer* const> RenderContext::VisibleRenderers() const {
     return _frame.Visible();
 }
 
+bool RenderContext::Sees(const Renderer& renderer) const {
+    return _camera && detail::Sees(*_camera, renderer);
+}
+
 std::shared_ptr<Texture> RenderContext::TemporaryTarget(Vector2Int size, TextureFormat format,
                                                         FilterMode filter) {
     if (size.x <= 0 || size.y <= 0) throw ArgumentOutOfRangeError("A render target needs a positive size.");

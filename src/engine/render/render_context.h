@@ -56,6 +56,9 @@ public:
 
     /// The enabled renderers the camera sees, in the order they were enabled.
     std::span<const Renderer* const> VisibleRenderers() const;
+    /// Whether the camera sees this renderer: enabled in an active object, on a layer of its
+    /// culling mask and touching its view (false in the AfterOverlay slot).
+    bool Sees(const Renderer& renderer) const;
 
     /// A render target for this frame only; later frames reuse it.
     std::shared_ptr<Texture> TemporaryTarget(Vector2Int size, TextureFormat format,

@@ -66,12 +66,14 @@ detail::FrameRenderer* RenderSystem::Renderer() {
 
 void RenderSystem::PrepareContentShaders(detail::FrameRenderer& renderer) {
     // A broken shader is reported now, with its file and reason, rather than when first drawn.
+    // Shaders in subfolders are named by their path from the folder ("Hidden/Blur").
+    const std::filesystem::path folder = Paths::ContentFolder() / "shaders";
     std::error_code failure;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(Paths::ContentFolder() / "shaders", failure)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, failure)) {
         if (entry.path().extension() != ".glsl") continue;
         try {
-            renderer.Device().Prepare(*Shader::Find(entry.path().stem().string()), 0);
+            const std::filesystem::path name = entry.path().lexically_relative(folder).replace_extension();
+            renderer.Device().Prepare(*Shader::Find(name.generic_string()), 0);
         } catch (const Error& error) {
             Log::Error(error.what());
         }

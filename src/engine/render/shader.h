@@ -58,7 +58,8 @@ struct ShaderPass {
 
 class Shader {
 public:
-    /// The shader content/shaders/<name>.glsl (of Paths::ContentFolder()), read once per world.
+    /// The shader content/shaders/<name>.glsl (of Paths::ContentFolder()), read once per world; a
+    /// name may hold folders ("Hidden/Blur" is content/shaders/Hidden/Blur.glsl).
     /// Raises ShaderError when it is missing or malformed.
     static std::shared_ptr<const Shader> Find(std::string_view name);
     /// A shader from text; `file` names it in messages.

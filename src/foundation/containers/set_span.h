@@ -1,7 +1,8 @@
 // SetSpan<T>: a set of distinct items that is also one gap-free run. Every
 // member owns a slot from 0 to Count - 1, and a dense vector holds the members in
-// slot order; a hash map from member to slot makes adding, removing and testing
-// constant time. Removal moves the last member into the freed slot, so a walk
+// slot order; a flat hash map from member to slot makes adding, removing and
+// testing constant time, and allocates nothing once the set has held as many
+// members (or was made with that capacity). Removal moves the last member into the freed slot, so a walk
 // over AsSpan from the last slot down may remove the member it is visiting.
 //
 // Invariants: the map's keys are exactly the members; their slots are exactly
@@ -15,12 +16,12 @@
 #include <cstdint>
 #include <functional>
 #include <span>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include <engine/core/errors.h>
 #include <foundation/containers/collections_extensions.h>
+#include <foundation/containers/flat_hash_map.h>
 #include <foundation/containers/index_iterator.h>
 
 namespace foundation {
@@ -35,7 +36,7 @@ public:
     /// Room for `capacity` members; a negative capacity is an ArgumentOutOfRangeError.
     explicit SetSpan(std::int32_t capacity) {
         if (capacity < 0) throw engine::ArgumentOutOfRangeError("The capacity must not be negative.");
-        _source.reserve(static_cast<std::size_t>(capacity));
+        _source.Reserve(capacity);
         _mirror.reserve(static_cast<std::size_t>(capacity));
     }
 
@@ -46,13 +47,12 @@ public:
     /// also when the item was a member already (then the result is false).
     bool TryAdd(const T& item, std::int32_t& slot) {
         slot = Count();
-        const auto [entry, added] = _source.try_emplace(item, slot);
-        if (!added) return false;
+        if (!_source.TryEmplace(item, slot).second) return false;
         try {
             CollectionsExtensions::EnsureCapacity(_mirror, slot + 1, 2, DEFAULT_CAPACITY);
             _mirror.push_back(item);
         } catch (...) {
-            _source.erase(entry);
+            _source.Erase(item);
             throw;
         }
         return true;
@@ -66,18 +66,18 @@ public:
     /// Removes a member, moving the last member into its slot. `slot` reads the
     /// slot the item had, or 0 when it was not a member.
     bool Remove(const T& item, std::int32_t& slot) {
-        const auto entry = _source.find(item);
-        if (entry == _source.end()) {
+        const std::int32_t* entry = _source.Find(item);
+        if (!entry) {
             slot = 0;
             return false;
         }
-        slot = entry->second;
-        _source.erase(entry);
+        slot = *entry;
+        _source.Erase(item);
         const auto freed = static_cast<std::size_t>(slot);
         const std::size_t last = _mirror.size() - 1;
         if (freed != last) {
             CollectionsExtensions::Swap(std::span<T>(_mirror), slot, static_cast<std::int32_t>(last));
-            _source.find(_mirror[freed])->second = slot;
+            *_source.Find(_mirror[freed]) = slot;
         }
         _mirror.pop_back();
         return true;
@@ -87,20 +87,20 @@ public:
         return Remove(item, slot);
     }
 
-    bool Contains(const T& item) const { return _source.contains(item); }
+    bool Contains(const T& item) const { return _source.Contains(item); }
 
     /// The slot of a member.
     bool TryGetValue(const T& item, std::int32_t& slot) const {
-        const auto entry = _source.find(item);
-        if (entry == _source.end()) return false;
-        slot = entry->second;
+        const std::int32_t* entry = _source.Find(item);
+        if (!entry) return false;
+        slot = *entry;
         return true;
     }
     /// The slot of a member; for a non-member an ArgumentError.
     std::int32_t SlotOf(const T& item) const {
-        const auto entry = _source.find(item);
-        if (entry == _source.end()) throw engine::ArgumentError("The item is not a member of the set.");
-        return entry->second;
+        const std::int32_t* entry = _source.Find(item);
+        if (!entry) throw engine::ArgumentError("The item is not a member of the set.");
+        return *entry;
     }
 
     /// The member in `slot`; outside 0 to Count - 1 an IndexOutOfRangeError.
@@ -124,7 +124,7 @@ public:
 
     /// Removes all members; the storage keeps its length.
     void Clear() noexcept {
-        _source.clear();
+        _source.Clear();
         _mirror.clear();
     }
 
@@ -136,7 +136,7 @@ public:
     friend bool operator==(const SetSpan& a, const SetSpan& b) { return a._mirror == b._mirror; }
 
 private:
-    std::unordered_map<T, std::int32_t, Hash, Equal> _source;
+    FlatHashMap<T, std::int32_t, Hash, Equal> _source;
     std::vector<T> _mirror;
 };
 

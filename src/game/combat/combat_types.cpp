@@ -1,6 +1,7 @@
 #include <engine/content/content_registry.h>
 #include <game/combat/combat_types.h>
 #include <game/combat/damage/damage_types.h>
+#include <game/combat/enemies/enemies_types.h>
 #include <game/combat/player/player_types.h>
 
 namespace game::combat {
@@ -9,6 +10,7 @@ void RegisterCombatTypes(engine::ContentRegistry& registry) {
     // One line a type or a subfolder.
     RegisterDamageTypes(registry);
     RegisterPlayerTypes(registry);
+    RegisterEnemyTypes(registry);
 }
 
 } // namespace game::combat

@@ -6,6 +6,7 @@
 #include <game/effects/damage_taken_feedback.h>
 #include <game/effects/effects_types.h>
 #include <game/effects/follow_cursor.h>
+#include <game/effects/outline/jump_flood_outline_target.h>
 #include <game/effects/spawn_pooled_particles.h>
 #include <game/effects/vfx_animation.h>
 #include <game/effects/vfx_particle_system.h>
@@ -32,6 +33,9 @@ void RegisterEffectsTypes(engine::ContentRegistry& registry) {
     // The engine's own shaker holds the name "CameraShaker".
     registry.AddComponent<CameraShaker>("GameCameraShaker");
     registry.AddComponent<FollowCursor>("FollowCursor");
+
+    // The outline's marks.
+    registry.AddComponent<JumpFloodOutlineTarget>("JumpFloodOutlineTarget");
 }
 
 } // namespace game::effects

@@ -5,9 +5,11 @@
 #include <engine/core/paths.h>
 #include <engine/engine_types.h>
 #include <engine/input/input_system.h>
+#include <engine/render/render_system.h>
 #include <engine/render/sorting_layer.h>
 #include <engine/scene/world.h>
 #include <engine/text/localization.h>
+#include <game/effects/outline/jump_flood_outline_feature.h>
 #include <game/flow/game_boot.h>
 #include <game/flow/input/input_types.h>
 #include <game/game_types.h>
@@ -33,6 +35,11 @@ engine::ContentErrors Boot(engine::World& world) {
     engine::SortingLayers::Load(engine::Paths::ContentFolder() / "sorting_layers.yaml", layerErrors);
     layerErrors.Log();
     RegisterInputComposites(engine::InputSystem::Current());
+
+    // The frame's own steps: the outline of marked renderers, drawn after bloom.
+    engine::RenderSystem& render = world.System<engine::RenderSystem>();
+    if (!render.FindFeature<effects::JumpFloodOutlineFeature>())
+        render.AddFeature<effects::JumpFloodOutlineFeature>();
 
     engine::ContentLibrary& content = engine::ContentLibrary::Install(world, std::move(registry));
     engine::ContentErrors errors = content.Load(engine::Paths::ContentFolder());

@@ -1,6 +1,6 @@
 // Everything the game needs before its first frame, shared by the game and the
 // playtest tool so that both run the same game: the authorable types, the
-// content, the string tables and the two scenes.
+// frame's render features, the content, the string tables and the two scenes.
 #pragma once
 
 #include <engine/content/content_errors.h>

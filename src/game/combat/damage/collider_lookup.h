@@ -11,12 +11,12 @@
 #include <cstddef>
 #include <ranges>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include <engine/core/errors.h>
 #include <engine/core/ref.h>
 #include <engine/physics/collider.h>
+#include <foundation/containers/flat_hash_map.h>
 
 namespace game::combat {
 
@@ -63,7 +63,8 @@ protected:
     virtual const Entry* Find(const engine::Collider& collider) const = 0;
 };
 
-/// The table behind a lookup; grows without limit.
+/// The table behind a lookup; grows without limit, and allocates nothing while it holds no more
+/// entries than it once did.
 template <class T>
 class ColliderLookupTable {
 public:
@@ -71,38 +72,42 @@ public:
 
     explicit ColliderLookupTable(std::size_t initialCapacity = 0) {
         _entries.reserve(initialCapacity);
-        _indexById.reserve(initialCapacity);
+        _indexById.Reserve(static_cast<std::int32_t>(initialCapacity));
     }
 
     bool TryAdd(engine::Collider& collider, T& owner) {
-        const auto [at, added] = _indexById.try_emplace(collider.Id(), _entries.size());
-        if (!added) return false;
-        _entries.push_back({engine::Ref<engine::Collider>(collider), engine::Ref<T>(owner)});
+        if (!_indexById.TryEmplace(collider.Id(), _entries.size()).second) return false;
+        try {
+            _entries.push_back({engine::Ref<engine::Collider>(collider), engine::Ref<T>(owner)});
+        } catch (...) {
+            _indexById.Erase(collider.Id());
+            throw;
+        }
         return true;
     }
 
     void Remove(const engine::Collider& collider) {
-        const auto at = _indexById.find(collider.Id());
-        if (at == _indexById.end()) return;
-        const std::size_t index = at->second;
-        _indexById.erase(at);
+        const std::size_t* at = _indexById.Find(collider.Id());
+        if (!at) return;
+        const std::size_t index = *at;
+        _indexById.Erase(collider.Id());
         if (index + 1 != _entries.size()) {
             _entries[index] = _entries.back();
-            _indexById[_entries[index].collider.Id()] = index;
+            *_indexById.Find(_entries[index].collider.Id()) = index;
         }
         _entries.pop_back();
     }
 
     const Entry* Find(const engine::Collider& collider) const {
-        const auto at = _indexById.find(collider.Id());
-        return at == _indexById.end() ? nullptr : &_entries[at->second];
+        const std::size_t* at = _indexById.Find(collider.Id());
+        return at ? &_entries[*at] : nullptr;
     }
 
     std::span<const Entry> Entries() const noexcept { return _entries; }
 
 private:
     std::vector<Entry> _entries;
-    std::unordered_map<engine::ObjectId, std::size_t> _indexById;
+    foundation::FlatHashMap<engine::ObjectId, std::size_t> _indexById;
 };
 
 } // namespace game::combat

@@ -118,8 +118,6 @@ private:
     void Unregister();
     void TakeSoftPoolSnapshot();
     void SetSoftPoolRuntimeState(bool active);
-    /// The boss chest shrugs off hazards' hits.
-    bool IsExemptFrom(const engine::Transform* damageSource) const;
 
     engine::Ref<const EnemyData> _data;
     float _timeToWaitBeforeDeathEventIsCalled = 0.3f; ///< Seconds of scaled game time.
@@ -132,6 +130,7 @@ private:
     bool _isSoftPooledInactive = false;
     bool _registeredWithEnemyManager = false;
     bool _registeredWithColliderLookup = false;
+    engine::Ref<engine::Collider> _registeredCollider; ///< The collider this enemy's entry is for.
 
     // The soft-pool snapshot: what the enemy switches, and how each was first found.
     bool _softPoolStateCached = false;

@@ -2,6 +2,8 @@
 #include <engine/core/log.h>
 #include <engine/core/time.h>
 #include <engine/tasks/waits.h>
+#include <game/effects/outline/jump_flood_outline_feature.h>
+#include <game/effects/outline/renderer_feature_lookup.h>
 #include <game/flow/input/input_listener.h>
 #include <game/flow/run_manager.h>
 #include <game/progression/tasks/task_flow_controller.h>
@@ -15,6 +17,14 @@ namespace {
 bool IsRoundInProgress() {
     const flow::RunManager* run = flow::RunManager::Instance();
     return run && run->RoundInProgress();
+}
+
+/// The outline of targets is off while the game is paused.
+void SetOutlineActive(bool active) {
+    using effects::JumpFloodOutlineFeature;
+    if (JumpFloodOutlineFeature* outline =
+            effects::RendererFeatureLookup::ResolveActive<JumpFloodOutlineFeature>(nullptr))
+        outline->SetActive(active);
 }
 
 } // namespace
@@ -58,6 +68,8 @@ void PauseMenu::OnDisable() {
 void PauseMenu::OnDestroy() {
     if (flow::InputListener* input = _input.TryGet())
         input->UI().Pause().Performed.Remove(this, &PauseMenu::OnPauseInput);
+    // A duplicate that destroys itself leaves the first menu's outline as it is.
+    if (Instance() == this) SetOutlineActive(true);
 }
 
 void PauseMenu::OnPauseInput(const engine::InputActionContext& /*context*/) {
@@ -78,6 +90,7 @@ void PauseMenu::TogglePause() {
     panel->SetActive(open);
     if (engine::SceneObject* endLevel = _endLevelButton.TryGet()) endLevel->SetActive(IsRoundInProgress());
     engine::Time::SetScale(open ? 0.f : 1.f);
+    SetOutlineActive(!open);
 }
 
 bool PauseMenu::TryClosingCurrentlyActivePanel() {

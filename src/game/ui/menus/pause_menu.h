@@ -2,8 +2,9 @@
 // map's "Pause" action and its own back button. The same press first serves as
 // a back action: while a kitchen panel is open, it closes that one instead, and
 // while the task popup waits for an answer it does nothing. Opening stops the
-// game clock (time scale 0); closing starts it again. The first menu created
-// wins; the input hub must exist when it is made.
+// game clock (time scale 0) and switches the outline of targets off; closing
+// starts both again, and so does the menu's destruction for the outline. The
+// first menu created wins; the input hub must exist when it is made.
 //
 // The component itself starts disabled; the panel's authored wiring (a
 // SharedEnable on the panel) enables it while the panel shows, which switches
@@ -21,7 +22,6 @@
 
 namespace engine {
 class Button;
-class RenderFeature;
 struct InputActionContext;
 template <class T>
 class Schema;

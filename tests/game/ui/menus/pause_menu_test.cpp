@@ -4,8 +4,10 @@
 #include <support/log_capture.h>
 
 #include <engine/core/time.h>
+#include <engine/render/render_system.h>
 #include <engine/tasks/task.h>
 #include <foundation/components/shared_enable.h>
+#include <game/effects/outline/jump_flood_outline_feature.h>
 #include <game/progression/tasks/popup_view.h>
 #include <game/progression/tasks/task_flow_controller.h>
 #include <game/ui/menus/kitchen_ui_manager.h>
@@ -60,6 +62,20 @@ TEST_F(PauseMenuTest, Toggle_StopsTheGameClockWhileOpenAndTheMenuFollowsItsPanel
     EXPECT_FALSE(menu->Enabled());
     EXPECT_EQ(engine::Time::Scale(), 1.f);
     EXPECT_EQ(heard, "open close ");
+}
+
+TEST_F(PauseMenuTest, Toggle_SwitchesTheOutlineOffWhilePaused) {
+    auto& outline = engine::RenderSystem::Current().AddFeature<game::effects::JumpFloodOutlineFeature>();
+    menu->TogglePause();
+    EXPECT_FALSE(outline.IsActive());
+    menu->TogglePause();
+    EXPECT_TRUE(outline.IsActive());
+
+    // A menu gone while open leaves the outline on.
+    menu->TogglePause();
+    engine::Destroy(*scene);
+    Frame();
+    EXPECT_TRUE(outline.IsActive());
 }
 
 TEST_F(PauseMenuTest, Toggle_FirstClosesAnOpenKitchenPanel) {
