@@ -3,8 +3,14 @@
 #include <game/combat/enemies/enemies_types.h>
 #include <game/combat/enemies/enemy_data.h>
 #include <game/combat/enemies/enemy_manager.h>
+#include <game/combat/enemies/enemy_movement.h>
 #include <game/combat/enemies/enemy_movement_data.h>
+#include <game/combat/enemies/enemy_spawn_direction.h>
+#include <game/combat/enemies/enemy_spawn_sequence.h>
+#include <game/combat/enemies/enemy_sprite_flipper.h>
+#include <game/combat/enemies/flip_movement_on_collision.h>
 #include <game/combat/enemies/rectangle_spawn_area.h>
+#include <game/combat/enemies/spawn_area.h>
 
 namespace game::combat {
 
@@ -14,6 +20,14 @@ void RegisterEnemyTypes(engine::ContentRegistry& registry) {
     registry.AddComponent<BasicEnemy>("BasicEnemy");
     registry.AddComponent<EnemyManager>("EnemyManager");
     registry.AddComponent<RectangleSpawnArea>("RectangleSpawnArea");
+    registry.AddRecord<SpawnArea::Ring>("SpawnAreaRing");
+    registry.AddRecord<SpawnArea::SpawnAreaConfig>("SpawnAreaConfig");
+    registry.AddComponent<SpawnArea>("SpawnArea");
+    registry.AddComponent<EnemySpawnDirection>("EnemySpawnDirection");
+    registry.AddComponent<EnemyMovement>("EnemyMovement");
+    registry.AddComponent<EnemySpriteFlipper>("EnemySpriteFlipper");
+    registry.AddComponent<FlipMovementOnCollision>("FlipMovementOnCollision");
+    registry.AddComponent<EnemySpawnSequence>("EnemySpawnSequence");
 }
 
 } // namespace game::combat

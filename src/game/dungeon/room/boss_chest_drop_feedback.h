@@ -19,11 +19,12 @@
 #include <engine/tasks/cancellation.h>
 #include <engine/tasks/task.h>
 #include <foundation/tasks/child_cancellation_token_source.h>
+#include <game/dungeon/room/shockwave.h>
 
 namespace engine {
-class Collider;
 class MixerGroup;
 class ParticleSystem;
+class SceneObject;
 template <class T>
 class Schema;
 class Transform;
@@ -67,22 +68,20 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct ShockwaveTarget {
-        engine::Ref<combat::BasicEnemy> Enemy;
-        engine::Ref<engine::Collider> Collider;
-        float DistancePercent = 0.f;
-        float KnockbackMultiplier = 1.f;
-    };
-
     engine::Task<> DropSequence(engine::CancellationToken token);
     engine::Task<> Shockwave(engine::CancellationToken token);
+    /// By value: a push may end this wave and start another, which refills the list.
+    void ApplyShockwaveHit(ShockwaveTarget target);
     void StartBumpAndPulse();
+    void ResetVisualRoot();
+    void PlayLandingParticles();
+    void CancelFeedback();
 
     engine::Ref<engine::ParticleSystem> _landingParticles;
     engine::AudioClip _landingSound;
     engine::Ref<engine::MixerGroup> _landingAudioGroup;
-    engine::Ref<engine::Transform> _visualRoot;
-    engine::Ref<engine::Transform> _scaleTarget;
+    engine::Ref<engine::SceneObject> _visualRoot;
+    engine::Ref<engine::SceneObject> _scaleTarget;
 
     engine::Ref<combat::BasicEnemy> _selfEnemy;
     engine::Vector3 _landingPosition{0.f};

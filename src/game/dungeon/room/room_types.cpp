@@ -1,4 +1,6 @@
 #include <engine/content/content_registry.h>
+#include <game/dungeon/room/boss_chest_drop_feedback.h>
+#include <game/dungeon/room/exit_door_manager.h>
 #include <game/dungeon/room/level_border.h>
 #include <game/dungeon/room/level_border_confiner.h>
 #include <game/dungeon/room/room_types.h>
@@ -9,6 +11,9 @@ void RegisterRoomTypes(engine::ContentRegistry& registry) {
     registry.AddRecord<BorderRect>("LevelBorder.Rect");
     registry.AddComponent<LevelBorder>("LevelBorder");
     registry.AddComponent<LevelBorderConfiner>("LevelBorderConfiner");
+    registry.AddRecord<BiomeDoorSprites>("ExitDoorManager.BiomeDoorSprites");
+    registry.AddComponent<ExitDoorManager>("ExitDoorManager");
+    registry.AddComponent<BossChestDropFeedback>("BossChestDropFeedback");
 }
 
 } // namespace game::dungeon

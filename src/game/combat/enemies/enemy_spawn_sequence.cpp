@@ -1,0 +1,35 @@
+#include <engine/content/schema.h>
+#include <engine/scene/transform.h>
+#include <engine/tween/tween_builder.h>
+#include <engine/tween/tween_content.h>
+#include <game/combat/enemies/enemy_spawn_sequence.h>
+
+namespace game::combat {
+
+void EnemySpawnSequence::Describe(engine::Schema<EnemySpawnSequence>& schema) {
+    schema.Field("_disableUntilSequenceComplete", &EnemySpawnSequence::_disableUntilSequenceComplete);
+    schema.Field("_sequenceDuration", &EnemySpawnSequence::_sequenceDuration).AtLeast(0.f);
+    schema.Field("_scaleEase", &EnemySpawnSequence::_scaleEase);
+}
+
+void EnemySpawnSequence::OnEnable() {
+    for (const foundation::ComponentRef& behaviour : _disableUntilSequenceComplete) {
+        if (engine::Component* component = behaviour.TryGet()) component->SetEnabled(false);
+    }
+    SpawnSequence(DestructionToken()).Forget();
+}
+
+engine::Task<> EnemySpawnSequence::SpawnSequence(engine::CancellationToken token) {
+    const auto write = [](EnemySpawnSequence& self, const engine::Vector3& scale) {
+        self.Transform().SetLocalScale(scale);
+    };
+    co_await engine::Tween(engine::Vector3(0.f), engine::Vector3(1.f), _sequenceDuration)
+        .Ease(_scaleEase)
+        .Bind(engine::Ref<EnemySpawnSequence>(this), write)
+        .Await(token);
+    for (const foundation::ComponentRef& behaviour : _disableUntilSequenceComplete) {
+        if (engine::Component* component = behaviour.TryGet()) component->SetEnabled(true);
+    }
+}
+
+} // namespace game::combat
