@@ -4,6 +4,7 @@
 #include <engine/scene/transform.h>
 #include <game/combat/enemies/enemy_manager.h>
 #include <game/combat/player/player_manager.h>
+#include <game/dungeon/room/exit_door_manager.h>
 #include <game/dungeon/room/level_border.h>
 #include <game/flow/biome_selection.h>
 #include <game/flow/game_manager.h>
@@ -69,18 +70,19 @@ void LookAtRun(const game::flow::RunManager& run, View& view) {
 }
 
 /// The exit door opens when the room's kill score is reached, in every room but the last.
-void LookAtDoor(const Session& session, const game::flow::RunManager& run, View& view) {
+void LookAtDoor(const game::flow::RunManager& run, View& view) {
     if (!view.runInProgress || view.changingRoom || view.roomIndex >= view.roomsInBiome - 1) return;
     if (static_cast<std::int64_t>(run.currentKillScore()) < run.killScoreRequirementAfterPlayerBonus())
         return;
-    view.openDoor = PositionOf(session, objects::DOOR_SPOT);
+    engine::Vector2 door{0.f};
+    if (game::dungeon::ExitDoorManager::TryGetActiveDoorPosition(door)) view.openDoor = door;
 }
 
 void LookAtGameScene(const Session& session, View& view) {
     const game::flow::RunManager* run = game::flow::RunManager::Instance();
     if (run) {
         LookAtRun(*run, view);
-        LookAtDoor(session, *run, view);
+        LookAtDoor(*run, view);
     }
     if (game::ui::PauseMenu::IsOpenNow()) {
         view.screen = Screen::Paused;

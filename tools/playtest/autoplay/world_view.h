@@ -52,7 +52,6 @@ inline constexpr const char* LEVEL_START = "Kitchen/Ui/LevelSelect/Panel/Start";
 inline constexpr const char* FIRST_BIOME = "Kitchen/Ui/LevelSelect/Panel/Cards/RootCellar";
 inline constexpr const char* DEATH_SCREEN = "DungeonUi/DeathScreen";
 inline constexpr const char* RETURN_TO_KITCHEN = "DungeonUi/DeathScreen/Column/Return";
-inline constexpr const char* DOOR_SPOT = "DoorSpot";
 } // namespace objects
 
 struct View {
