@@ -19,7 +19,6 @@ void Bot::Step(const View& view, Hands& hands) {
         const FightPlan plan = PlanFight(view, _tuning);
         hands.Walk(plan.walk);
         if (plan.aim && view.cook) hands.Aim(*view.cook, *plan.aim);
-        _lastRule = plan.rule;
         return;
     }
     if (view.screen == Screen::Kitchen && !view.stairsOffered) {

@@ -23,8 +23,6 @@ public:
     explicit Bot(const Session& session, FightTuning tuning = {});
 
     void Step(const View& view, Hands& hands);
-    /// The rule that chose the last walk of a run.
-    FightRule LastRule() const noexcept { return _lastRule; }
 
 private:
     void OnMenus(const View& view, Hands& hands);
@@ -35,7 +33,6 @@ private:
     FightTuning _tuning;
     Screen _screen = Screen::Other;
     double _readyAt = 0.0; ///< The next menu press waits until then.
-    FightRule _lastRule = FightRule::Middle;
 };
 
 } // namespace playtest::autoplay
