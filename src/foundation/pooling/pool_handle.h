@@ -33,6 +33,8 @@ public:
     /// True while the pool component lives.
     bool IsValid() const noexcept { return _pool.IsAlive(); }
     std::int32_t Index() const noexcept { return _index; }
+    /// The pool component, or nullptr when it is gone (or the handle names no pool).
+    MultiPool<T>* PoolComponent() const noexcept { return _pool.TryGet(); }
 
     const engine::TemplateRef<T>& Template() const;
     /// Elements waiting in the pool, destroyed ones included until a get meets them.

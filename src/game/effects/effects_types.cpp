@@ -5,6 +5,7 @@
 #include <game/effects/cutscene_player.h>
 #include <game/effects/damage_taken_feedback.h>
 #include <game/effects/effects_types.h>
+#include <game/effects/flights/ease2.h>
 #include <game/effects/follow_cursor.h>
 #include <game/effects/outline/jump_flood_outline_target.h>
 #include <game/effects/spawn_pooled_particles.h>
@@ -36,6 +37,9 @@ void RegisterEffectsTypes(engine::ContentRegistry& registry) {
 
     // The outline's marks.
     registry.AddComponent<JumpFloodOutlineTarget>("JumpFloodOutlineTarget");
+
+    // Flights.
+    registry.AddRecord<Ease2>("Ease2");
 }
 
 } // namespace game::effects

@@ -1,5 +1,6 @@
 #include <engine/content/content_registry.h>
 #include <foundation/components/shared_enable.h>
+#include <game/ui/hud/hud_types.h>
 #include <game/ui/menus/bind_application_version.h>
 #include <game/ui/menus/biome_selection_toggle.h>
 #include <game/ui/menus/disable_input_on_enable.h>
@@ -11,6 +12,7 @@
 #include <game/ui/menus/reset_progress.h>
 #include <game/ui/menus/return_to_main_menu_button.h>
 #include <game/ui/menus/text_box.h>
+#include <game/ui/numbers/numbers_types.h>
 #include <game/ui/ui_types.h>
 #include <game/ui/widgets/auto_select_this_button.h>
 
@@ -36,6 +38,10 @@ void RegisterUiTypes(engine::ContentRegistry& registry) {
     registry.AddComponent<ReturnToMainMenuButton>("ReturnToMainMenuButton");
     registry.AddComponent<BindApplicationVersion>("BindApplicationVersion");
     registry.AddComponent<AutoSelectThisButton>("AutoSelectThisButton");
+
+    // The run's head-up display, enemy health bars and floating numbers.
+    RegisterHudTypes(registry);
+    RegisterNumbersTypes(registry);
 }
 
 } // namespace game::ui

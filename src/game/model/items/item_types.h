@@ -1,6 +1,6 @@
 // The authorable types of the kitchen's items: the data assets Resource and
 // Recipe, the enum ResourceType and the record ResourceStack (a resource and a
-// count: recipe ingredients, skill costs).
+// count: recipe ingredients, skill costs), and DropProfile, what things drop.
 #pragma once
 
 #include <engine/core/ref.h>
