@@ -4,6 +4,7 @@
 #include <engine/scene/transform.h>
 #include <game/combat/enemies/enemy_manager.h>
 #include <game/combat/player/player_manager.h>
+#include <game/dungeon/pickups/pickups_manager.h>
 #include <game/dungeon/room/exit_door_manager.h>
 #include <game/dungeon/room/level_border.h>
 #include <game/flow/biome_selection.h>
@@ -69,6 +70,18 @@ void LookAtRun(const game::flow::RunManager& run, View& view) {
     }
 }
 
+/// Pickups lying in the room: registered, their trigger on, and not being collected.
+void LookAtPickups(View& view) {
+    const game::dungeon::PickupsManager* pickups = game::dungeon::PickupsManager::Instance();
+    if (!pickups) return;
+    for (const game::dungeon::PickupsManager::Entry& entry : pickups->Entries()) {
+        const engine::Collider* collider = entry.collider.TryGet();
+        const game::dungeon::IPickupAbleWorld* pickup = entry.owner.TryGet();
+        if (!collider || !pickup || !collider->IsActiveAndEnabled() || pickup->Grabbed()) continue;
+        view.pickups.push_back(Flat(collider->Transform()));
+    }
+}
+
 /// The exit door opens when the room's kill score is reached, in every room but the last.
 void LookAtDoor(const game::flow::RunManager& run, View& view) {
     if (!view.runInProgress || view.changingRoom || view.roomIndex >= view.roomsInBiome - 1) return;
@@ -82,6 +95,7 @@ void LookAtGameScene(const Session& session, View& view) {
     const game::flow::RunManager* run = game::flow::RunManager::Instance();
     if (run) {
         LookAtRun(*run, view);
+        LookAtPickups(view);
         LookAtDoor(*run, view);
     }
     if (game::ui::PauseMenu::IsOpenNow()) {
