@@ -3,6 +3,7 @@
 #include <game/combat/damage/damage_types.h>
 #include <game/combat/enemies/enemies_types.h>
 #include <game/combat/player/player_types.h>
+#include <game/combat/weapons/weapons_types.h>
 
 namespace game::combat {
 
@@ -11,6 +12,7 @@ void RegisterCombatTypes(engine::ContentRegistry& registry) {
     RegisterDamageTypes(registry);
     RegisterPlayerTypes(registry);
     RegisterEnemyTypes(registry);
+    RegisterWeaponsTypes(registry);
 }
 
 } // namespace game::combat

@@ -4,6 +4,7 @@
 #include <engine/render/render_feature.h>
 #include <engine/tasks/waits.h>
 #include <foundation/tasks/child_cancellation_token_source.h>
+#include <game/combat/damage/weapon_damage_tracker.h>
 #include <game/effects/cutscene_player.h>
 #include <game/flow/game_manager.h>
 #include <game/flow/music/background_music_controller.h>
@@ -48,8 +49,10 @@ engine::Task<> RunManager::EndRun(bool completedBossSequence) {
 
     co_await engine::Delay(END_SCREEN_DELAY_SECONDS, DestructionToken());
 
-    _roundStatistics = flow::RoundStatistics(_resourcesCollectedInRound.Share(), _enemiesKilled,
-                                             RunTime::Time(), combat::WeaponDamageBreakdown{});
+    const combat::WeaponDamageTracker* tracker = combat::WeaponDamageTracker::Instance();
+    _roundStatistics = flow::RoundStatistics(
+        _resourcesCollectedInRound.Share(), _enemiesKilled, RunTime::Time(),
+        tracker ? tracker->LastCompletedRunBreakdown() : combat::WeaponDamageBreakdown{});
     if (ui::GameplayUIManager* screens = ui::GameplayUIManager::Instance()) screens->ShowDeathScreen();
     if (_wasFinalBossKilled) {
         if (GameManager* game = GameManager::Instance())

@@ -6,6 +6,7 @@
 #include <game/combat/player/player_health_manager.h>
 #include <game/combat/player/player_manager.h>
 #include <game/combat/player/player_movement.h>
+#include <game/combat/weapons/melee_cone_weapon.h>
 #include <game/flow/input/input_listener.h>
 #include <game/flow/run_manager.h>
 
@@ -22,6 +23,7 @@ void PlayerManager::Describe(engine::Schema<PlayerManager>& schema) {
     schema.Field("Rigidbody", &PlayerManager::_rigidbody);
     schema.Field("Collider", &PlayerManager::_collider);
     schema.Field("PlayerMovement", &PlayerManager::_playerMovement);
+    schema.Field("MeleeConeWeapon", &PlayerManager::_meleeConeWeapon);
     schema.Operation("EnableInputs", &PlayerManager::EnableInputs);
     schema.Operation("DisableInputs", &PlayerManager::DisableInputs);
 }
@@ -38,6 +40,9 @@ engine::Collider* PlayerManager::Collider() const noexcept {
 combat::PlayerMovement* PlayerManager::PlayerMovement() const noexcept {
     return _playerMovement.TryGet();
 }
+combat::MeleeConeWeapon* PlayerManager::MeleeConeWeapon() const noexcept {
+    return _meleeConeWeapon.TryGet();
+}
 void PlayerManager::SetPlayerHealthManager(combat::PlayerHealthManager* healthManager) noexcept {
     _playerHealthManager = healthManager;
 }
@@ -49,6 +54,9 @@ void PlayerManager::SetCollider(engine::Collider* collider) noexcept {
 }
 void PlayerManager::SetPlayerMovement(combat::PlayerMovement* movement) noexcept {
     _playerMovement = movement;
+}
+void PlayerManager::SetMeleeConeWeapon(combat::MeleeConeWeapon* weapon) noexcept {
+    _meleeConeWeapon = weapon;
 }
 
 float PlayerManager::CurrentHP() const {
@@ -72,6 +80,7 @@ bool PlayerManager::IsAlive() const {
 void PlayerManager::SetInputEnabled(bool enabled) {
     if (combat::PlayerMovement* movement = PlayerMovement()) movement->SetEnabled(enabled);
     if (flow::InputListener* input = _inputListener.TryGet()) input->SetEnabled(enabled);
+    if (combat::MeleeConeWeapon* weapon = MeleeConeWeapon()) weapon->SetEnabled(enabled);
 }
 
 void PlayerManager::OnStart() {

@@ -26,6 +26,7 @@ class InputListener;
 
 namespace game::combat {
 
+class MeleeConeWeapon;
 class PlayerHealthManager;
 class PlayerMovement;
 
@@ -40,10 +41,13 @@ public:
     engine::RigidBody* Rigidbody() const noexcept;
     engine::Collider* Collider() const noexcept;
     combat::PlayerMovement* PlayerMovement() const noexcept;
+    /// The automatic knife-throwing weapon; switched with the character's input.
+    combat::MeleeConeWeapon* MeleeConeWeapon() const noexcept;
     void SetPlayerHealthManager(combat::PlayerHealthManager* healthManager) noexcept;
     void SetRigidbody(engine::RigidBody* body) noexcept;
     void SetCollider(engine::Collider* collider) noexcept;
     void SetPlayerMovement(combat::PlayerMovement* movement) noexcept;
+    void SetMeleeConeWeapon(combat::MeleeConeWeapon* weapon) noexcept;
 
     /// The run's remaining hunger time, in seconds.
     float CurrentHP() const override;
@@ -56,7 +60,8 @@ public:
 
     /// The hearts keeper exists and hunger time is left; the hearts themselves are not asked.
     bool IsAlive() const;
-    /// Switches the movement controller and the whole input hub on or off (each when present).
+    /// Switches the movement controller, the whole input hub and the cone weapon on or off (each
+    /// when present).
     void SetInputEnabled(bool enabled);
     void EnableInputs() { SetInputEnabled(true); }
     void DisableInputs() { SetInputEnabled(false); }
@@ -79,6 +84,7 @@ private:
     engine::Ref<engine::RigidBody> _rigidbody;
     engine::Ref<engine::Collider> _collider;
     engine::Ref<combat::PlayerMovement> _playerMovement;
+    engine::Ref<combat::MeleeConeWeapon> _meleeConeWeapon;
     engine::Ref<flow::InputListener> _inputListener;
     engine::Event<const DamageTakenEvent&> _damageTaken;
 };

@@ -1,0 +1,109 @@
+#include <limits>
+#include <unordered_set>
+
+#include <engine/physics/collider.h>
+#include <engine/scene/scene_object.h>
+#include <game/combat/damage/collider_damageable_lookup.h>
+#include <game/combat/damage/damageable_targeting.h>
+#include <game/combat/player/player_manager.h>
+
+namespace game::combat::DamageableTargeting {
+
+namespace {
+
+/// The damageables a search has met: each is judged by the first of its colliders. Only asked
+/// for membership, and emptied after every search (searches do not nest).
+std::unordered_set<engine::ObjectId>& ConsideredTargets() {
+    static std::unordered_set<engine::ObjectId> considered;
+    return considered;
+}
+
+engine::ObjectId IdOf(const IDamageable& damageable) {
+    return damageable.AsComponent().Id();
+}
+
+bool OnLayers(std::uint32_t mask, int layer) noexcept {
+    return layer >= 0 && layer < 32 && ((mask >> static_cast<unsigned>(layer)) & 1u) != 0;
+}
+
+} // namespace
+
+TargetSet CollectNonPlayerTargets(const IDamageable* exclude, std::optional<std::uint32_t> layers) {
+    TargetSet targets;
+    CollectNonPlayerTargetsNonAlloc(targets, exclude, layers);
+    return targets;
+}
+
+void CollectNonPlayerTargetsNonAlloc(TargetSet& targets, const IDamageable* exclude,
+                                     std::optional<std::uint32_t> layers) {
+    targets.clear();
+    const ColliderDamageableLookup* lookup = ColliderDamageableLookup::Instance();
+    if (!lookup) return;
+    auto& considered = ConsideredTargets();
+    considered.clear();
+    for (const auto& entry : lookup->Entries()) {
+        IDamageable* damageable = entry.owner.TryGet();
+        if (!IsValidTarget(damageable, entry.collider.TryGet(), exclude, {}, layers)) continue;
+        if (considered.insert(IdOf(*damageable)).second) targets.emplace_back(damageable);
+    }
+    considered.clear();
+}
+
+bool IsValidTarget(const IDamageable* candidate, const engine::Collider* collider, const IDamageable* exclude,
+                   std::span<const engine::Ref<IDamageable>> excludedTargets,
+                   std::optional<std::uint32_t> layers) {
+    if (!candidate || candidate == exclude) return false;
+    const engine::Component& component = candidate->AsComponent();
+    if (!component.Enabled() || !(candidate->CurrentHP() > 0.f)) return false;
+    if (ContainsTarget(excludedTargets, candidate)) return false;
+    if (dynamic_cast<const PlayerManager*>(candidate)) return false;
+    if (!collider || !collider->Enabled()) return false;
+    return !layers || OnLayers(*layers, collider->Object().Layer());
+}
+
+IDamageable* TryGetHighestHealthTargetInRange(engine::Vector2 origin, float distanceLimit,
+                                              std::uint32_t layers, const IDamageable* exclude,
+                                              std::span<const engine::Ref<IDamageable>> excludedTargets) {
+    const ColliderDamageableLookup* lookup = ColliderDamageableLookup::Instance();
+    if (!lookup) return nullptr;
+    auto& considered = ConsideredTargets();
+    considered.clear();
+    IDamageable* best = nullptr;
+    float bestHealth = std::numeric_limits<float>::lowest();
+    float bestDistance = std::numeric_limits<float>::max();
+    const float limitSquared = distanceLimit * distanceLimit;
+    for (const auto& entry : lookup->Entries()) {
+        IDamageable* damageable = entry.owner.TryGet();
+        if (!damageable || !considered.insert(IdOf(*damageable)).second) continue;
+        const engine::Collider* collider = entry.collider.TryGet();
+        if (!IsValidTarget(damageable, collider, exclude, excludedTargets, layers)) continue;
+        const engine::Vector2 offset = collider->ClosestPoint(origin) - origin;
+        const float distanceSquared = offset.x * offset.x + offset.y * offset.y;
+        if (distanceSquared > limitSquared) continue;
+        const float health = damageable->CurrentHP();
+        if (health < bestHealth) continue;
+        if (health > bestHealth || distanceSquared < bestDistance) {
+            best = damageable;
+            bestHealth = health;
+            bestDistance = distanceSquared;
+        }
+    }
+    considered.clear();
+    return best;
+}
+
+IDamageable*
+TryGetHighestHealthTargetInRangeExcluding(engine::Vector2 origin, float distanceLimit, std::uint32_t layers,
+                                          std::span<const engine::Ref<IDamageable>> excludedTargets) {
+    return TryGetHighestHealthTargetInRange(origin, distanceLimit, layers, nullptr, excludedTargets);
+}
+
+bool ContainsTarget(std::span<const engine::Ref<IDamageable>> targets, const IDamageable* candidate) {
+    if (!candidate) return false;
+    for (const engine::Ref<IDamageable>& target : targets) {
+        if (target.TryGet() == candidate) return true;
+    }
+    return false;
+}
+
+} // namespace game::combat::DamageableTargeting

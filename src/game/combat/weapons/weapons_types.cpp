@@ -1,0 +1,43 @@
+#include <engine/content/content_registry.h>
+#include <foundation/math/closed_range.h>
+#include <game/combat/weapons/bind_fire_rate_to_image_fill.h>
+#include <game/combat/weapons/cone_weapon_visual_controller.h>
+#include <game/combat/weapons/main_weapon_hard_config.h>
+#include <game/combat/weapons/melee_cone_weapon.h>
+#include <game/combat/weapons/projectile.h>
+#include <game/combat/weapons/projectile_audio.h>
+#include <game/combat/weapons/projectile_feedbacks.h>
+#include <game/combat/weapons/projectile_spawner.h>
+#include <game/combat/weapons/spawn_projectile_on_fire.h>
+#include <game/combat/weapons/thrown_projectile.h>
+#include <game/combat/weapons/weapons_types.h>
+
+namespace game::combat {
+
+void RegisterWeaponsTypes(engine::ContentRegistry& registry) {
+    registry.AddEnum<ProjectileType>("ProjectileType", {{"ThrowingKnife", ProjectileType::ThrowingKnife},
+                                                        {"RollingPin", ProjectileType::RollingPin},
+                                                        {"QuarterSpatula", ProjectileType::QuarterSpatula},
+                                                        {"Hammer", ProjectileType::Hammer}});
+    registry.AddEnum<MeleeConeWeapon::OrderingType>(
+        "OrderingType", {{"CloseToFar", MeleeConeWeapon::OrderingType::CloseToFar},
+                         {"LeftToRight", MeleeConeWeapon::OrderingType::LeftToRight}});
+    // The range record may be registered by another folder too.
+    if (!registry.FindType(typeid(foundation::MinMax))) registry.AddRecord<foundation::MinMax>("MinMax");
+
+    // Projectiles and their pool.
+    registry.AddComponent<Projectile>("Projectile");
+    registry.AddComponent<ThrownProjectile>("ThrownProjectile");
+    registry.AddComponent<ProjectileSpawner>("ProjectileSpawner");
+    registry.AddComponent<ProjectileAudio>("ProjectileAudio");
+    registry.AddComponent<ProjectileFeedbacks>("ProjectileFeedbacks");
+    registry.AddComponent<SpawnProjectileOnFire>("SpawnProjectileOnFire");
+
+    // The cone weapon and the displays of firing cycles.
+    registry.AddDataAsset<MainWeaponHardConfig>("MainWeaponHardConfig");
+    registry.AddComponent<MeleeConeWeapon>("MeleeConeWeapon");
+    registry.AddComponent<ConeWeaponVisualController>("ConeWeaponVisualController");
+    registry.AddComponent<BindFireRateToImageFill>("BindFireRateToImageFill");
+}
+
+} // namespace game::combat

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+#include <support/world_fixture.h>
+
+#include <engine/physics/shape_colliders.h>
+#include <engine/scene/scene_object.h>
+#include <game/combat/damage/collider_damageable_lookup.h>
+#include <game/combat/damage/damageable_mono.h>
+#include <game/combat/damage/damageable_targeting.h>
+#include <game/combat/player/player_manager.h>
+
+namespace {
+
+using game::combat::DamageableMono;
+using game::combat::IDamageable;
+namespace Targeting = game::combat::DamageableTargeting;
+
+constexpr std::uint32_t ALL_LAYERS = 0xFFFFFFFFu;
+
+class DamageableTargetingTest : public testing_support::WorldTest {
+protected:
+    DamageableTargetingTest() { Object("Lookup").AddComponent<game::combat::ColliderDamageableLookup>(); }
+
+    /// A target with a circle of radius 0.5 at x on the x axis.
+    DamageableMono& Target(float x, float health, int layer = 2) {
+        engine::SceneObject& object = Object("Target");
+        object.SetActive(false);
+        object.SetLayer(layer);
+        object.Transform().SetPosition({x, 0.f, 0.f});
+        DamageableMono& target = object.AddComponent<DamageableMono>();
+        target.SetMainCollider(&object.AddComponent<engine::CircleCollider>());
+        target.SetMaxHealth(health);
+        object.SetActive(true);
+        return target;
+    }
+};
+
+TEST_F(DamageableTargetingTest, Targeting_TheHealthiestInRangeWinsAndTheNearerOnEqualHealth) {
+    DamageableMono& far = Target(5.f, 10.f);
+    DamageableMono& near = Target(3.f, 10.f);
+    EXPECT_EQ(Targeting::TryGetHighestHealthTargetInRange({0.f, 0.f}, 10.f, ALL_LAYERS), &near);
+
+    DamageableMono& healthier = Target(8.f, 11.f);
+    EXPECT_EQ(Targeting::TryGetHighestHealthTargetInRange({0.f, 0.f}, 10.f, ALL_LAYERS), &healthier);
+    EXPECT_EQ(Targeting::TryGetHighestHealthTargetInRange({6.f, 0.f}, 10.f, ALL_LAYERS, &healthier), &far);
+}
+
+TEST_F(DamageableTargetingTest, Targeting_TheRangeReachesTheClosestPointOfTheCollider) {
+    DamageableMono& target = Target(4.5f, 10.f); // its circle begins at 4
+    EXPECT_EQ(Targeting::TryGetHighestHealthTargetInRange({0.f, 0.f}, 4.f, ALL_LAYERS), &target);
+    EXPECT_EQ(Targeting::TryGetHighestHealthTargetInRange({0.f, 0.f}, 3.99f, ALL_LAYERS), nullptr);
+    EXPECT_EQ(Targeting::TryGetHighestHealthTargetInRange({0.f, 0.f}, 10.f, 1u << 5), nullptr);
+}
+
+TEST_F(DamageableTargetingTest, Targeting_DeadDisabledExcludedAndThePlayerAreNeverTargets) {
+    DamageableMono& dead = Target(1.f, 30.f);
+    dead.TakeDamage(100.f, nullptr, false);
+    DamageableMono& excluded = Target(3.f, 20.f);
+    DamageableMono& listed = Target(4.f, 15.f);
+    DamageableMono& valid = Target(5.f, 5.f);
+    engine::SceneObject& cook = Object("Cook");
+    auto& player = cook.AddComponent<game::combat::PlayerManager>();
+    player.SetCollider(&cook.AddComponent<engine::CircleCollider>());
+
+    const engine::Ref<IDamageable> excludedTargets[] = {engine::Ref<IDamageable>(&listed)};
+    EXPECT_EQ(
+        Targeting::TryGetHighestHealthTargetInRange({0.f, 0.f}, 10.f, ALL_LAYERS, &excluded, excludedTargets),
+        &valid);
+    const Targeting::TargetSet collected = Targeting::CollectNonPlayerTargets(&excluded);
+    ASSERT_EQ(collected.size(), 2u);
+    EXPECT_EQ(collected[0].TryGet(), &listed);
+    EXPECT_EQ(collected[1].TryGet(), &valid);
+
+    EXPECT_FALSE(Targeting::IsValidTarget(&player, player.Collider(), nullptr, {}));
+    EXPECT_FALSE(Targeting::IsValidTarget(&dead, dead.MainCollider(), nullptr, {}));
+    valid.MainCollider()->SetEnabled(false);
+    EXPECT_FALSE(Targeting::IsValidTarget(&valid, valid.MainCollider(), nullptr, {}));
+    valid.MainCollider()->SetEnabled(true);
+    valid.SetEnabled(false);
+    EXPECT_FALSE(Targeting::IsValidTarget(&valid, valid.MainCollider(), nullptr, {}));
+}
+
+} // namespace
