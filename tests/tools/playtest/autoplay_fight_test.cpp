@@ -26,7 +26,7 @@ struct RuleCase {
     const char* what;
     View view;
     FightRule rule;
-    engine::Vector2 roughWay; ///< The walk points within 45 degrees of this.
+    engine::Vector2 roughWay; ///< The walk points within 45 degrees of this; zero: it stands.
 };
 
 // Each case adds one thing to the room and shows which rule wins.
@@ -42,10 +42,22 @@ TEST(AutoplayFight, TheFirstRuleThatAppliesChoosesTheWalk) {
          with(empty, [](View& v) { v.enemies = {{{14.f, 0.f}, 5.f}}; }),
          FightRule::Close,
          {1.f, 0.f}},
-        {"an enemy in reach: circle it",
-         with(empty, [](View& v) { v.enemies = {{{8.f, 0.f}, 5.f}}; }),
-         FightRule::Circle,
-         {0.f, -1.f}},
+        {"an enemy in reach, the cone on it: hold",
+         with(empty,
+              [](View& v) {
+                  v.enemies = {{{8.f, 0.f}, 5.f}};
+                  v.facing = engine::Vector2{0.96f, 0.28f};
+              }),
+         FightRule::Hold,
+         {0.f, 0.f}},
+        {"an enemy in reach, the cone away: step toward it",
+         with(empty,
+              [](View& v) {
+                  v.enemies = {{{8.f, 0.f}, 5.f}};
+                  v.facing = engine::Vector2{0.f, 1.f};
+              }),
+         FightRule::Face,
+         {1.f, 0.f}},
         {"an open door beats an enemy in reach",
          with(empty,
               [](View& v) {
@@ -75,6 +87,10 @@ TEST(AutoplayFight, TheFirstRuleThatAppliesChoosesTheWalk) {
     for (const RuleCase& c : cases) {
         const FightPlan plan = PlanFight(c.view);
         EXPECT_EQ(plan.rule, c.rule) << c.what;
+        if (c.roughWay == engine::Vector2(0.f)) {
+            EXPECT_EQ(plan.walk, engine::Vector2(0.f)) << c.what;
+            continue;
+        }
         EXPECT_NEAR(std::hypot(plan.walk.x, plan.walk.y), 1.f, 1e-4f) << c.what;
         EXPECT_GT(Dot(plan.walk, c.roughWay), std::cos(0.785f)) << c.what;
     }
@@ -100,6 +116,17 @@ TEST(AutoplayFight, FleesFromTheCrowdNotJustTheNearest) {
 }
 
 // Cornered against a wall, the cook must still move, and not into the wall.
+// Once it flees the cook goes on until it is back at closing distance, so that it does not stop
+// and start again at the edge of the danger.
+TEST(AutoplayFight, AFleeGoesOnToClosingDistance) {
+    View view = Room({0.f, 0.f});
+    view.enemies = {{{3.f, 0.f}, 5.f}}; // beyond the danger, within 85% of the reach of 4
+    EXPECT_EQ(PlanFight(view, FightRule::Hold).rule, FightRule::Hold);
+    EXPECT_EQ(PlanFight(view, FightRule::Flee).rule, FightRule::Flee);
+    view.enemies = {{{3.5f, 0.f}, 5.f}};
+    EXPECT_EQ(PlanFight(view, FightRule::Flee).rule, FightRule::Close);
+}
+
 TEST(AutoplayFight, AWallTurnsAFleeIntoASlideAlongIt) {
     View view = Room({-16.8f, 1.f});
     view.enemies = {{{-14.5f, 1.f}, 5.f}};

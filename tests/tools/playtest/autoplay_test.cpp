@@ -1,11 +1,17 @@
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <support/data_folder.h>
 #include <support/fixtures.h>
 
+#include <engine/physics/shape_colliders.h>
+#include <engine/scene/scene_object.h>
+#include <engine/scene/transform.h>
+#include <game/combat/enemies/enemy_data.h>
+#include <game/combat/enemies/enemy_manager.h>
 #include <tools/playtest/autoplay/autoplay.h>
 #include <tools/playtest/autoplay/world_view.h>
 
@@ -74,6 +80,45 @@ TEST(Autoplay, TheSameSeedGivesTheSameGame) {
     EXPECT_EQ(first.runs, 1);
     EXPECT_EQ(first.stateHash, second.stateHash);
     EXPECT_EQ(first.frames, second.frames);
+}
+
+// A monster stands beside the cook in its first room: the bot points the cone at it with its
+// device, and the knives the cone throws by itself kill it.
+TEST(Autoplay, EachDeviceAimsTheConeAtAMonsterUntilItsKnivesKillIt) {
+    const game::combat::EnemyData kind; // a monster of no template, worth one kill
+    for (const Device device : {Device::Keyboard, Device::Gamepad}) {
+        testing_support::TemporaryDataFolder folder;
+        std::FILE* out = std::tmpfile();
+        Autoplay bot(SessionOptions{}, ToRoom2(device, 2.0), out);
+        auto inRoom = [&] {
+            return bot.Seen().screen == Screen::Run && !bot.Seen().covered && bot.Seen().cook;
+        };
+        while (bot.Step() && !inRoom()) {
+        }
+        ASSERT_TRUE(inRoom());
+
+        engine::SceneObject* dungeon = bot.GameSession().Find("Dungeon");
+        ASSERT_NE(dungeon, nullptr);
+        engine::SceneObject::Create("Enemies", dungeon).AddComponent<game::combat::EnemyManager>();
+        engine::SceneObject& monster = engine::SceneObject::Create("Monster", dungeon);
+        monster.SetLayer(2); // Enemy
+        // Below the cook and to its left, where the cone does not point when the room begins.
+        const engine::Vector2 cook = *bot.Seen().cook;
+        monster.Transform().SetPosition({cook.x - 3.f, cook.y - 1.f, 0.f});
+        engine::CircleCollider& collider = monster.AddComponent<engine::CircleCollider>();
+        collider.SetRadius(0.4f);
+        game::combat::BasicEnemy& enemy = monster.AddComponent<game::combat::BasicEnemy>();
+        enemy.SetEnabled(false);
+        enemy.SetCollider(&collider);
+        enemy.ResetProperties(&kind, 3.f);
+
+        const double until = bot.Seen().time + 10.0;
+        while (bot.Step() && bot.Seen().time < until && enemy.Enabled()) {
+        }
+        EXPECT_FALSE(enemy.Enabled()) << (device == Device::Keyboard ? "keyboard" : "gamepad");
+        EXPECT_LE(enemy.CurrentHP(), 0.f);
+        std::fclose(out);
+    }
 }
 
 TEST(Autoplay, TheTouchDeviceIsRefusedUntilItIsDriven) {

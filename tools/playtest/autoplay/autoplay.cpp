@@ -5,43 +5,8 @@
 #include <tools/playtest/autoplay/autoplay.h>
 #include <tools/playtest/autoplay/bot.h>
 #include <tools/playtest/autoplay/hands.h>
-#include <tools/playtest/autoplay/world_view.h>
 
 namespace playtest::autoplay {
-
-namespace {
-
-/// What the bot tells as it plays: runs starting and ending, rooms reached.
-class Narrator {
-public:
-    explicit Narrator(std::FILE* out)
-        : _out(out) {}
-
-    /// Returns the runs started so far.
-    int Follow(const View& view) {
-        if (view.runInProgress && !_inRun) {
-            ++_runs;
-            fmt::print(_out, "{:.1f} s: run {} starts in biome {}\n", view.time, _runs, view.biomeIndex + 1);
-            _room = 0;
-        } else if (!view.runInProgress && _inRun) {
-            fmt::print(_out, "{:.1f} s: run {} ends in room {}\n", view.time, _runs, _room + 1);
-        }
-        if (view.runInProgress && !view.changingRoom && view.roomIndex != _room) {
-            _room = view.roomIndex;
-            fmt::print(_out, "{:.1f} s: room {} of {}\n", view.time, _room + 1, view.roomsInBiome);
-        }
-        _inRun = view.runInProgress;
-        return _runs;
-    }
-
-private:
-    std::FILE* _out;
-    bool _inRun = false;
-    int _runs = 0;
-    int _room = 0;
-};
-
-} // namespace
 
 bool Reached(Goal goal, const View& view) {
     switch (goal) {
@@ -54,60 +19,77 @@ bool Reached(Goal goal, const View& view) {
 }
 
 Autoplay::Autoplay(SessionOptions session, AutoplayOptions options, std::FILE* out)
-    : _sessionOptions(session)
-    , _options(std::move(options))
+    : _options(std::move(options))
     , _out(out) {
     if (_options.device == Device::Touch)
         throw std::invalid_argument("the touch device is not driven yet: use keyboard or gamepad");
+    _session = std::make_unique<playtest::Session>(session);
+    _hands = MakeHands(_options.device, *_session);
+    _bot = std::make_unique<Bot>(*_session);
+}
+
+Autoplay::~Autoplay() = default;
+
+bool Autoplay::Step() {
+    if (_over) return false;
+    Look(*_session, _view);
+    Follow();
+    if (Reached(_options.goal, _view)) {
+        _reached = true;
+        _over = true;
+        fmt::print(_out, "{:.1f} s: reached {}\n", _view.time, NameOf(_options.goal));
+        Shoot("goal.png");
+        return false;
+    }
+    if (_view.time >= _options.maxMinutes * 60.0 || _session->QuitRequested()) {
+        _over = true;
+        fmt::print(_out, "{:.1f} s: {} not reached; the last screen: {}\n", _view.time, NameOf(_options.goal),
+                   NameOf(_view.screen));
+        return false;
+    }
+    if (_view.time >= _nextShot) {
+        Shoot(fmt::format("shot-{:04}.png", ++_shots));
+        _nextShot += _options.secondsBetweenShots;
+    }
+    _hands->BeginFrame();
+    _bot->Step(_view, *_hands);
+    _session->Frame();
+    return true;
 }
 
 void Autoplay::Run(Report& report) {
-    Session session(_sessionOptions);
-    std::unique_ptr<Hands> hands = MakeHands(_options.device, session);
-    Bot bot(session);
-    Narrator narrator(_out);
-    View view;
-    const double limit = _options.maxMinutes * 60.0;
-    double nextShot = 0.0;
-    int shots = 0;
-    bool reached = false;
-
-    auto shoot = [&](const std::string& name) {
-        if (_options.shots.empty()) return;
-        std::string reason;
-        const std::filesystem::path file = _options.shots / name;
-        if (session.SavePicture(file, reason))
-            fmt::print(_out, "picture {}\n", file.string());
-        else
-            fmt::print(_out, "no picture {}: {}\n", file.string(), reason);
-    };
-
-    while (!session.QuitRequested()) {
-        Look(session, view);
-        report.runs = narrator.Follow(view);
-        if (Reached(_options.goal, view)) {
-            reached = true;
-            fmt::print(_out, "{:.1f} s: reached {}\n", view.time, NameOf(_options.goal));
-            shoot("goal.png");
-            break;
-        }
-        if (view.time >= limit) break;
-        if (view.time >= nextShot) {
-            shoot(fmt::format("shot-{:04}.png", ++shots));
-            nextShot += _options.secondsBetweenShots;
-        }
-        hands->BeginFrame();
-        bot.Step(view, *hands);
-        session.Frame();
+    while (Step()) {
     }
-    if (!reached)
-        fmt::print(_out, "{:.1f} s: {} not reached; the last screen: {}\n", view.time, NameOf(_options.goal),
-                   NameOf(view.screen));
+    report.reached = _reached;
+    report.runs = _runs;
+    report.frames = _session->Frames();
+    report.gameSeconds = _session->GameSeconds();
+    report.stateHash = _session->StateHash();
+}
 
-    report.reached = reached;
-    report.frames = session.Frames();
-    report.gameSeconds = session.GameSeconds();
-    report.stateHash = session.StateHash();
+void Autoplay::Follow() {
+    if (_view.runInProgress && !_inRun) {
+        ++_runs;
+        _room = 0;
+        fmt::print(_out, "{:.1f} s: run {} starts in biome {}\n", _view.time, _runs, _view.biomeIndex + 1);
+    } else if (!_view.runInProgress && _inRun) {
+        fmt::print(_out, "{:.1f} s: run {} ends in room {}\n", _view.time, _runs, _room + 1);
+    }
+    if (_view.runInProgress && !_view.changingRoom && _view.roomIndex != _room) {
+        _room = _view.roomIndex;
+        fmt::print(_out, "{:.1f} s: room {} of {}\n", _view.time, _room + 1, _view.roomsInBiome);
+    }
+    _inRun = _view.runInProgress;
+}
+
+void Autoplay::Shoot(const std::string& name) {
+    if (_options.shots.empty()) return;
+    std::string reason;
+    const std::filesystem::path file = _options.shots / name;
+    if (_session->SavePicture(file, reason))
+        fmt::print(_out, "picture {}\n", file.string());
+    else
+        fmt::print(_out, "no picture {}: {}\n", file.string(), reason);
 }
 
 } // namespace playtest::autoplay

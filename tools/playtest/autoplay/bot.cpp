@@ -16,7 +16,8 @@ void Bot::Step(const View& view, Hands& hands) {
         _readyAt = view.time + SETTLE_SECONDS;
     }
     if (view.screen == Screen::Run) {
-        const FightPlan plan = PlanFight(view, _tuning);
+        const FightPlan plan = PlanFight(view, _rule, _tuning);
+        _rule = plan.rule;
         hands.Walk(plan.walk);
         if (plan.aim && view.cook) hands.Aim(*view.cook, *plan.aim);
         return;

@@ -32,7 +32,8 @@ private:
     const Session& _session;
     FightTuning _tuning;
     Screen _screen = Screen::Other;
-    double _readyAt = 0.0; ///< The next menu press waits until then.
+    double _readyAt = 0.0;               ///< The next menu press waits until then.
+    FightRule _rule = FightRule::Middle; ///< The rule of the run's last frame.
 };
 
 } // namespace playtest::autoplay

@@ -51,6 +51,14 @@ engine::Vector2 AwayFromCrowd(engine::Vector2 cook, const View& view, const Figh
     return Unit(away);
 }
 
+/// The cone points at the target, give or take the tuning's angle; without a known facing it does.
+bool Faces(const View& view, engine::Vector2 target, const FightTuning& tuning) {
+    if (!view.facing || !view.cook) return true;
+    const engine::Vector2 way = Unit(target - *view.cook);
+    return way.x * view.facing->x + way.y * view.facing->y >=
+           std::cos(tuning.facedWithin * 3.14159265f / 180.f);
+}
+
 /// Walls take the part of a walk that would go into them; along a wall the walk slides, toward
 /// the room's middle when nothing of it is left; near a wall a push inward is added.
 engine::Vector2 KeepOffWalls(engine::Vector2 cook, engine::Vector2 walk, const engine::Rect& room,
@@ -81,15 +89,17 @@ std::string_view NameOf(FightRule rule) {
         return "door";
     case FightRule::Close:
         return "close in";
-    case FightRule::Circle:
-        return "circle";
+    case FightRule::Face:
+        return "face";
+    case FightRule::Hold:
+        return "hold";
     case FightRule::Middle:
         return "middle";
     }
     return "middle";
 }
 
-FightPlan PlanFight(const View& view, const FightTuning& tuning) {
+FightPlan PlanFight(const View& view, FightRule previous, const FightTuning& tuning) {
     FightPlan plan;
     if (!view.cook) return plan;
     const engine::Vector2 cook = *view.cook;
@@ -99,7 +109,10 @@ FightPlan PlanFight(const View& view, const FightTuning& tuning) {
     if (target >= 0) plan.aim = view.enemies[target].position;
 
     const int loot = Nearest(cook, view.pickups, [](engine::Vector2 point) { return point; });
-    if (target >= 0 && targetDistance < tuning.dangerRadius) {
+    const float closing = tuning.closeIn * view.reach;
+    const bool tooNear = target >= 0 && (targetDistance < tuning.dangerRadius ||
+                                         (previous == FightRule::Flee && targetDistance < closing));
+    if (tooNear) {
         plan.rule = FightRule::Flee;
         plan.walk = AwayFromCrowd(cook, view, tuning);
     } else if (loot >= 0) {
@@ -108,21 +121,22 @@ FightPlan PlanFight(const View& view, const FightTuning& tuning) {
     } else if (view.openDoor) {
         plan.rule = FightRule::Door;
         plan.walk = Toward(cook, *view.openDoor);
-    } else if (target >= 0 && targetDistance > tuning.closeIn * view.reach) {
+    } else if (target >= 0 && targetDistance > closing) {
         plan.rule = FightRule::Close;
         plan.walk = Unit(view.enemies[target].position - cook);
+    } else if (target >= 0 && !Faces(view, view.enemies[target].position, tuning)) {
+        plan.rule = FightRule::Face;
+        plan.walk = Unit(view.enemies[target].position - cook);
     } else if (target >= 0) {
-        // Counter-clockwise round the target: the cone stays on it and the cook never stands still.
-        plan.rule = FightRule::Circle;
-        const engine::Vector2 out = Unit(cook - view.enemies[target].position);
-        plan.walk = {-out.y, out.x};
+        plan.rule = FightRule::Hold;
     } else {
         plan.rule = FightRule::Middle;
         plan.walk = Toward(cook, view.room.Center());
     }
 
-    // Loot and the door may lie against a wall: walking to them must not be pushed back.
-    const bool toPoint = plan.rule == FightRule::Loot || plan.rule == FightRule::Door;
+    // Loot, the door and the enemy faced may lie against a wall: walking to them is not pushed back.
+    const bool toPoint =
+        plan.rule == FightRule::Loot || plan.rule == FightRule::Door || plan.rule == FightRule::Face;
     if (!toPoint && Length(plan.walk) > 0.f)
         plan.walk = KeepOffWalls(cook, plan.walk, view.room, tuning.wallMargin);
     return plan;

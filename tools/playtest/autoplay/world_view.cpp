@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <engine/render/render_system.h>
 #include <engine/render/screen_fade.h>
 #include <engine/scene/scene_object.h>
@@ -60,8 +62,14 @@ void LookAtRun(const game::flow::RunManager& run, View& view) {
         view.room = border->Border();
     if (const game::flow::PlayerStatsManager* stats = game::flow::PlayerStatsManager::Instance())
         view.reach = stats->Stats().weapon.meleeRange;
-    if (const game::combat::PlayerManager* player = game::combat::PlayerManager::Instance())
+    if (const game::combat::PlayerManager* player = game::combat::PlayerManager::Instance()) {
         view.cook = Flat(player->Transform());
+        if (const engine::SceneObject* aim = player->Object().FindChild(objects::COOK_AIM)) {
+            const engine::Vector3 right = aim->Transform().Right();
+            const float length = std::hypot(right.x, right.y);
+            if (length > 1e-4f) view.facing = engine::Vector2(right.x, right.y) / length;
+        }
+    }
     if (const game::combat::EnemyManager* enemies = game::combat::EnemyManager::Instance()) {
         for (const engine::Ref<game::combat::BasicEnemy>& ref : enemies->ActiveEnemies()) {
             if (const game::combat::BasicEnemy* enemy = ref.TryGet())

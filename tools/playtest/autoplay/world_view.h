@@ -52,6 +52,7 @@ inline constexpr const char* LEVEL_START = "Kitchen/Ui/LevelSelect/Panel/Start";
 inline constexpr const char* FIRST_BIOME = "Kitchen/Ui/LevelSelect/Panel/Cards/RootCellar";
 inline constexpr const char* DEATH_SCREEN = "DungeonUi/DeathScreen";
 inline constexpr const char* RETURN_TO_KITCHEN = "DungeonUi/DeathScreen/Column/Return";
+inline constexpr const char* COOK_AIM = "Aim"; ///< Below the run's cook: turned where it aims.
 } // namespace objects
 
 struct View {
@@ -68,6 +69,7 @@ struct View {
 
     // The cook: in the kitchen, or the run's character.
     std::optional<engine::Vector2> cook;
+    std::optional<engine::Vector2> facing; ///< Where the run's cook turns its cone (unit length).
 
     // The run.
     bool runInProgress = false;
