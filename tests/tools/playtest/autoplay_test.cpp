@@ -12,8 +12,21 @@
 #include <engine/scene/transform.h>
 #include <game/combat/enemies/enemy_data.h>
 #include <game/combat/enemies/enemy_manager.h>
+#include <game/dungeon/room/exit_door_manager.h>
+#include <game/flow/run_manager.h>
 #include <tools/playtest/autoplay/autoplay.h>
 #include <tools/playtest/autoplay/world_view.h>
+
+namespace game::flow {
+
+/// Stands in for what the run manager does not follow by itself yet: the room's kills and the
+/// cook's entry into the open door.
+struct RunManagerProbe {
+    static void Kill(RunManager& run, std::uint32_t score) { run.CountKill(nullptr, score); }
+    static void EnterDoor(RunManager& run) { run.OnPlayerEnterDoor(); }
+};
+
+} // namespace game::flow
 
 namespace {
 
@@ -117,6 +130,42 @@ TEST(Autoplay, EachDeviceAimsTheConeAtAMonsterUntilItsKnivesKillIt) {
         }
         EXPECT_FALSE(enemy.Enabled()) << (device == Device::Keyboard ? "keyboard" : "gamepad");
         EXPECT_LE(enemy.CurrentHP(), 0.f);
+        std::fclose(out);
+    }
+}
+
+bool s_enteredDoor = false;
+
+// The room's kill score reached, the door breaks open: the bot walks into it, the run moves on,
+// and the second room is the goal.
+TEST(Autoplay, EachDeviceWalksIntoTheOpenDoorAndSoReachesTheSecondRoom) {
+    for (const Device device : {Device::Keyboard, Device::Gamepad}) {
+        const std::string name = device == Device::Keyboard ? "keyboard" : "gamepad";
+        testing_support::TemporaryDataFolder folder;
+        std::FILE* out = std::tmpfile();
+        Autoplay bot(SessionOptions{}, ToRoom2(device, 2.0), out);
+        while (bot.Step() && !(bot.Seen().screen == Screen::Run && !bot.Seen().covered)) {
+        }
+        game::flow::RunManager* run = game::flow::RunManager::Instance();
+        ASSERT_NE(run, nullptr);
+        s_enteredDoor = false;
+        game::dungeon::ExitDoorManager::OnPlayerEnterDoor.Add(+[] { s_enteredDoor = true; });
+        game::flow::RunManagerProbe::Kill(
+            *run, static_cast<std::uint32_t>(run->killScoreRequirementAfterPlayerBonus()));
+
+        const double openedAt = bot.Seen().time;
+        bool passed = false;
+        while (bot.Step()) {
+            if (s_enteredDoor && !passed) {
+                game::flow::RunManagerProbe::EnterDoor(*run);
+                passed = true;
+            }
+        }
+        EXPECT_TRUE(passed) << name;
+        EXPECT_TRUE(bot.GoalReached()) << name;
+        // From the room's middle to the back wall and through the fade into the next room.
+        EXPECT_LT(bot.Seen().time - openedAt, 8.0) << name;
+        EXPECT_EQ(bot.Seen().roomIndex, 1) << name;
         std::fclose(out);
     }
 }

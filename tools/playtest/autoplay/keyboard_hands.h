@@ -1,5 +1,6 @@
 // KeyboardHands: keyboard and mouse, as a player at a desk uses them. WASD
-// walks (eight ways), the mouse points at what the cook aims at, Space moves a
+// walks (eight ways), the mouse points at what the cook aims at (in the game's
+// aim-toward-movement play the cone follows the walk instead), Space moves a
 // cutscene on, E interacts, Escape goes back, and the left button clicks the
 // menus' buttons where they are on screen.
 #pragma once
