@@ -152,10 +152,11 @@ std::string_view NameOf(Screen screen) {
 }
 
 void Look(const Session& session, View& view) {
-    view.enemies.clear();
-    view.pickups.clear();
+    // A fresh view that keeps the lists' storage from frame to frame.
     std::vector<Foe> enemies = std::move(view.enemies);
     std::vector<engine::Vector2> pickups = std::move(view.pickups);
+    enemies.clear();
+    pickups.clear();
     view = View{};
     view.enemies = std::move(enemies);
     view.pickups = std::move(pickups);

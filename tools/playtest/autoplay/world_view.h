@@ -5,7 +5,7 @@
 #pragma once
 
 #include <optional>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include <engine/core/math_types.h>
@@ -85,7 +85,7 @@ struct View {
     std::optional<engine::Vector2> openDoor; ///< Where to walk to leave the room, once it is open.
 };
 
-/// Reads the frame's view of the session's game.
+/// Reads the frame's view of the session's game into `view`, reusing its lists.
 void Look(const Session& session, View& view);
 
 } // namespace playtest::autoplay
