@@ -13,6 +13,7 @@
 
 #include <engine/core/log.h>
 #include <engine/core/paths.h>
+#include <tools/playtest/autoplay/autoplay.h>
 #include <tools/playtest/content_check.h>
 #include <tools/playtest/report.h>
 #include <tools/playtest/runner.h>
@@ -87,6 +88,18 @@ int main(int argc, char** argv) {
     app.add_option("--size", size, "the screen in pixels, WxH")->default_val("1280x720");
     app.add_flag("--mobile", mobile, "run as on a phone: touch controls, safe area");
     app.add_flag("--check-content", checkContent, "load every scene, template, asset and string table");
+    std::string device, goal;
+    playtest::autoplay::AutoplayOptions autoplay;
+    std::string shots;
+    app.add_option("--autoplay", device, "let the bot play with this device: keyboard or gamepad");
+    app.add_option("--until", goal,
+                   "the bot's goal: room-2 (a run reaches its second room) or boss-1 "
+                   "(the first biome's boss is killed)");
+    app.add_option("--max-minutes", autoplay.maxMinutes, "game minutes the bot may take")
+        ->default_val(10.0)
+        ->check(CLI::PositiveNumber);
+    app.add_option("--shots", shots,
+                   "a folder for the bot's pictures: every few game seconds and at the goal");
     CLI11_PARSE(app, argc, argv);
 
     playtest::SessionOptions options{.seed = seed, .mobile = mobile};
@@ -95,13 +108,41 @@ int main(int argc, char** argv) {
                      size.c_str());
         return 2;
     }
-    if (scriptFile.empty() == !checkContent) {
-        std::fprintf(stderr, "playtest: give a script or --check-content (see --help)\n");
+    const bool autoplaying = !device.empty();
+    if ((scriptFile.empty() ? 0 : 1) + (checkContent ? 1 : 0) + (autoplaying ? 1 : 0) != 1) {
+        std::fprintf(stderr, "playtest: give a script, --check-content or --autoplay (see --help)\n");
+        return 2;
+    }
+    if (autoplaying) {
+        const std::optional<playtest::autoplay::Device> named = playtest::autoplay::DeviceNamed(device);
+        const std::optional<playtest::autoplay::Goal> wanted = playtest::autoplay::GoalNamed(goal);
+        if (!named) {
+            std::fprintf(stderr, "playtest: --autoplay wants keyboard or gamepad, not '%s'\n",
+                         device.c_str());
+            return 2;
+        }
+        if (*named == playtest::autoplay::Device::Touch) {
+            std::fprintf(stderr, "playtest: --autoplay touch is not driven yet; use keyboard or gamepad\n");
+            return 2;
+        }
+        if (!wanted) {
+            std::fprintf(stderr, "playtest: --autoplay wants --until room-2 or --until boss-1\n");
+            return 2;
+        }
+        if (mobile) {
+            std::fprintf(stderr, "playtest: --autoplay plays the desktop game: leave out --mobile\n");
+            return 2;
+        }
+        autoplay.device = *named;
+        autoplay.goal = *wanted;
+        autoplay.shots = shots;
+    } else if (!goal.empty() || !shots.empty() || app.count("--max-minutes") > 0) {
+        std::fprintf(stderr, "playtest: --until, --max-minutes and --shots go with --autoplay\n");
         return 2;
     }
 
     playtest::Script script;
-    if (!checkContent) {
+    if (!scriptFile.empty()) {
         std::ifstream in(scriptFile);
         if (!in) {
             std::fprintf(stderr, "playtest: cannot read the script '%s'\n", scriptFile.c_str());
@@ -122,6 +163,8 @@ int main(int argc, char** argv) {
         DataFolder folder(dataDir);
         if (checkContent) {
             playtest::CheckContent(options, report);
+        } else if (autoplaying) {
+            playtest::autoplay::Autoplay(options, autoplay, stdout).Run(report);
         } else {
             playtest::Runner runner(options, stdout);
             runner.Run(script, report);
@@ -129,6 +172,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         std::fprintf(stderr, "playtest: %s\n", error.what());
         report.scriptOk = false;
+        if (autoplaying) report.reached = false;
     }
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     report.errors = counter.errors;

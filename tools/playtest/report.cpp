@@ -5,11 +5,13 @@
 namespace playtest {
 
 std::string Report::Json() const {
+    const std::string autoplay =
+        reached ? fmt::format(R"(,"reached":{},"runs":{})", *reached, runs) : std::string();
     return fmt::format(R"({{"ok":{},"errors":{},"expectations_met":{},"expectations_failed":{},)"
                        R"("game_seconds":{:.3f},"wall_seconds":{:.3f},"frames":{},"launches":{},)"
-                       R"("state_hash":"{:016x}"}})",
+                       R"("state_hash":"{:016x}"{}}})",
                        Ok(), errors, expectationsMet, expectationsFailed, gameSeconds, wallSeconds, frames,
-                       launches, stateHash);
+                       launches, stateHash, autoplay);
 }
 
 } // namespace playtest

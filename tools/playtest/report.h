@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace playtest {
@@ -17,10 +18,15 @@ struct Report {
     std::uint64_t frames = 0;
     std::uint64_t stateHash = 0;
     int launches = 1;
+    /// Autoplay only: whether the bot reached its goal, and how many runs it started.
+    std::optional<bool> reached;
+    int runs = 0;
 
-    /// A playtest passes when every expectation held and nothing logged an error.
-    bool Ok() const { return scriptOk && errors == 0; }
-    /// The closing line: {"ok":..., "errors":..., "game_seconds":..., ...}.
+    /// A playtest passes when every expectation held, nothing logged an error and, under
+    /// autoplay, the goal was reached.
+    bool Ok() const { return scriptOk && errors == 0 && reached.value_or(true); }
+    /// The closing line: {"ok":..., "errors":..., "game_seconds":..., ...}; under autoplay with
+    /// "reached" and "runs" too.
     std::string Json() const;
 };
 

@@ -132,7 +132,7 @@ std::vector<Number> Session::Numbers() const {
         {"time.game", GameSeconds()},
         {"time.scale", static_cast<double>(engine::Time::Scale())},
         {"frames", static_cast<double>(_frames)},
-        {"scene.index", static_cast<double>(_application->World().Scenes().ActiveScene().Index())},
+        {"scene.index", static_cast<double>(SceneIndex())},
     };
     for (Number& number : GameNumbers())
         numbers.push_back(std::move(number));
@@ -176,6 +176,10 @@ std::uint64_t Session::StateHash() const {
         digest.Add(number.value);
     }
     return digest.Value();
+}
+
+int Session::SceneIndex() const {
+    return static_cast<int>(_application->World().Scenes().ActiveScene().Index());
 }
 
 int Session::SceneCount() const {

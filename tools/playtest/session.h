@@ -72,6 +72,8 @@ public:
     /// A digest of the game's state: its objects, their activity and positions, and its numbers.
     std::uint64_t StateHash() const;
 
+    /// The index of the loaded scene (0 the menu, 1 the game).
+    int SceneIndex() const;
     /// The scenes the game registered, by index.
     int SceneCount() const;
     std::string SceneName(int index) const;

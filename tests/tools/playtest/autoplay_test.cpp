@@ -1,0 +1,194 @@
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <support/data_folder.h>
+#include <support/fixtures.h>
+
+#include <engine/physics/shape_colliders.h>
+#include <engine/scene/scene_object.h>
+#include <engine/scene/transform.h>
+#include <game/combat/enemies/enemy_data.h>
+#include <game/combat/enemies/enemy_manager.h>
+#include <game/dungeon/room/exit_door_manager.h>
+#include <game/flow/run_manager.h>
+#include <tools/playtest/autoplay/autoplay.h>
+#include <tools/playtest/autoplay/world_view.h>
+
+namespace game::flow {
+
+/// Stands in for what the run manager does not follow by itself yet: the room's kills and the
+/// cook's entry into the open door.
+struct RunManagerProbe {
+    static void Kill(RunManager& run, std::uint32_t score) { run.CountKill(nullptr, score); }
+    static void EnterDoor(RunManager& run) { run.OnPlayerEnterDoor(); }
+};
+
+} // namespace game::flow
+
+namespace {
+
+using namespace playtest;
+using namespace playtest::autoplay;
+
+/// Lets the bot play on the real game and keeps what it printed.
+struct BotRun {
+    explicit BotRun(AutoplayOptions options) {
+        std::FILE* out = std::tmpfile();
+        Autoplay(SessionOptions{}, options, out).Run(report);
+        std::rewind(out);
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, out))
+            printed += buffer;
+        std::fclose(out);
+    }
+    Report report;
+    std::string printed;
+};
+
+AutoplayOptions ToRoom2(Device device, double maxMinutes) {
+    AutoplayOptions options;
+    options.device = device;
+    options.goal = Goal::Room2;
+    options.maxMinutes = maxMinutes;
+    return options;
+}
+
+/// A save whose first runs are done: the menu offers Continue, and the kitchen follows.
+void CopyPlayedSave(const std::filesystem::path& to) {
+    std::filesystem::copy(testing_support::SourceFolder("tests/scenarios/mended/four_biomes"), to,
+                          std::filesystem::copy_options::recursive);
+}
+
+// From a save the bot continues into the kitchen, takes the stairs into the first biome, and
+// when the hunger has ended the run it goes back and starts the next one as a player does.
+TEST(Autoplay, EachDeviceGoesFromTheMenuThroughTheKitchenIntoRunAfterRun) {
+    for (const Device device : {Device::Keyboard, Device::Gamepad}) {
+        testing_support::TemporaryDataFolder folder;
+        CopyPlayedSave(folder.Path());
+        BotRun run(ToRoom2(device, 1.2));
+        const std::string name = device == Device::Keyboard ? "keyboard" : "gamepad";
+        EXPECT_EQ(run.report.runs, 2) << name << "\n" << run.printed;
+        EXPECT_NE(run.printed.find("run 1 starts in biome 1"), std::string::npos) << name << "\n"
+                                                                                  << run.printed;
+        EXPECT_NE(run.printed.find("run 1 ends in room 1"), std::string::npos) << name << "\n" << run.printed;
+        // No enemy to kill leads nowhere: the goal is missed, and that fails the playtest.
+        ASSERT_TRUE(run.report.reached) << name;
+        EXPECT_FALSE(*run.report.reached) << name;
+        EXPECT_FALSE(run.report.Ok()) << name;
+        EXPECT_NEAR(run.report.gameSeconds, 72.0, 0.05) << name;
+        EXPECT_NE(run.report.Json().find(R"(,"reached":false,"runs":2})"), std::string::npos)
+            << run.report.Json();
+    }
+}
+
+TEST(Autoplay, TheSameSeedGivesTheSameGame) {
+    auto play = [] {
+        testing_support::TemporaryDataFolder folder;
+        return BotRun(ToRoom2(Device::Keyboard, 0.25)).report;
+    };
+    const Report first = play(), second = play();
+    EXPECT_EQ(first.runs, 1);
+    EXPECT_EQ(first.stateHash, second.stateHash);
+    EXPECT_EQ(first.frames, second.frames);
+}
+
+// A monster stands beside the cook in its first room: the bot points the cone at it with its
+// device, and the knives the cone throws by itself kill it.
+TEST(Autoplay, EachDeviceAimsTheConeAtAMonsterUntilItsKnivesKillIt) {
+    const game::combat::EnemyData kind; // a monster of no template, worth one kill
+    for (const Device device : {Device::Keyboard, Device::Gamepad}) {
+        testing_support::TemporaryDataFolder folder;
+        std::FILE* out = std::tmpfile();
+        Autoplay bot(SessionOptions{}, ToRoom2(device, 2.0), out);
+        auto inRoom = [&] {
+            return bot.Seen().screen == Screen::Run && !bot.Seen().covered && bot.Seen().cook;
+        };
+        while (bot.Step() && !inRoom()) {
+        }
+        ASSERT_TRUE(inRoom());
+
+        engine::SceneObject* dungeon = bot.GameSession().Find("Dungeon");
+        ASSERT_NE(dungeon, nullptr);
+        engine::SceneObject::Create("Enemies", dungeon).AddComponent<game::combat::EnemyManager>();
+        engine::SceneObject& monster = engine::SceneObject::Create("Monster", dungeon);
+        monster.SetLayer(2); // Enemy
+        // Below the cook and to its left, where the cone does not point when the room begins.
+        const engine::Vector2 cook = *bot.Seen().cook;
+        monster.Transform().SetPosition({cook.x - 3.f, cook.y - 1.f, 0.f});
+        engine::CircleCollider& collider = monster.AddComponent<engine::CircleCollider>();
+        collider.SetRadius(0.4f);
+        game::combat::BasicEnemy& enemy = monster.AddComponent<game::combat::BasicEnemy>();
+        enemy.SetEnabled(false);
+        enemy.SetCollider(&collider);
+        enemy.ResetProperties(&kind, 3.f);
+
+        const double until = bot.Seen().time + 10.0;
+        while (bot.Step() && bot.Seen().time < until && enemy.Enabled()) {
+        }
+        EXPECT_FALSE(enemy.Enabled()) << (device == Device::Keyboard ? "keyboard" : "gamepad");
+        EXPECT_LE(enemy.CurrentHP(), 0.f);
+        std::fclose(out);
+    }
+}
+
+bool s_enteredDoor = false;
+
+// The room's kill score reached, the door breaks open: the bot walks into it, the run moves on,
+// and the second room is the goal.
+TEST(Autoplay, EachDeviceWalksIntoTheOpenDoorAndSoReachesTheSecondRoom) {
+    for (const Device device : {Device::Keyboard, Device::Gamepad}) {
+        const std::string name = device == Device::Keyboard ? "keyboard" : "gamepad";
+        testing_support::TemporaryDataFolder folder;
+        std::FILE* out = std::tmpfile();
+        Autoplay bot(SessionOptions{}, ToRoom2(device, 2.0), out);
+        while (bot.Step() && !(bot.Seen().screen == Screen::Run && !bot.Seen().covered)) {
+        }
+        game::flow::RunManager* run = game::flow::RunManager::Instance();
+        ASSERT_NE(run, nullptr);
+        s_enteredDoor = false;
+        game::dungeon::ExitDoorManager::OnPlayerEnterDoor.Add(+[] { s_enteredDoor = true; });
+        game::flow::RunManagerProbe::Kill(
+            *run, static_cast<std::uint32_t>(run->killScoreRequirementAfterPlayerBonus()));
+
+        const double openedAt = bot.Seen().time;
+        bool passed = false;
+        while (bot.Step()) {
+            if (s_enteredDoor && !passed) {
+                game::flow::RunManagerProbe::EnterDoor(*run);
+                passed = true;
+            }
+        }
+        EXPECT_TRUE(passed) << name;
+        EXPECT_TRUE(bot.GoalReached()) << name;
+        // From the room's middle to the back wall and through the fade into the next room.
+        EXPECT_LT(bot.Seen().time - openedAt, 8.0) << name;
+        EXPECT_EQ(bot.Seen().roomIndex, 1) << name;
+        std::fclose(out);
+    }
+}
+
+TEST(Autoplay, TheTouchDeviceIsRefusedUntilItIsDriven) {
+    EXPECT_THROW(Autoplay(SessionOptions{}, ToRoom2(Device::Touch, 1.0), stdout), std::invalid_argument);
+}
+
+TEST(Autoplay, AGoalIsReachedOnlyInItsPlace) {
+    View secondRoom;
+    secondRoom.runInProgress = true;
+    secondRoom.roomIndex = 1;
+    EXPECT_TRUE(Reached(Goal::Room2, secondRoom));
+    View moving = secondRoom;
+    moving.changingRoom = true;
+    EXPECT_FALSE(Reached(Goal::Room2, moving));
+    EXPECT_FALSE(Reached(Goal::Boss1, secondRoom));
+
+    View boss;
+    boss.bossKilled = true;
+    EXPECT_TRUE(Reached(Goal::Boss1, boss));
+    boss.biomeIndex = 1;
+    EXPECT_FALSE(Reached(Goal::Boss1, boss));
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include <tools/playtest/autoplay/autoplay.h>
+#include <tools/playtest/autoplay/bot.h>
+#include <tools/playtest/autoplay/hands.h>
+
+namespace playtest::autoplay {
+
+bool Reached(Goal goal, const View& view) {
+    switch (goal) {
+    case Goal::Room2:
+        return view.runInProgress && !view.changingRoom && view.roomIndex >= 1;
+    case Goal::Boss1:
+        return view.bossKilled && view.biomeIndex == 0;
+    }
+    return false;
+}
+
+Autoplay::Autoplay(SessionOptions session, AutoplayOptions options, std::FILE* out)
+    : _options(std::move(options))
+    , _out(out) {
+    if (_options.device == Device::Touch)
+        throw std::invalid_argument("the touch device is not driven yet: use keyboard or gamepad");
+    _session = std::make_unique<playtest::Session>(session);
+    _hands = MakeHands(_options.device, *_session);
+    _bot = std::make_unique<Bot>(*_session);
+}
+
+Autoplay::~Autoplay() = default;
+
+bool Autoplay::Step() {
+    if (_over) return false;
+    Look(*_session, _view);
+    Follow();
+    if (Reached(_options.goal, _view)) {
+        _reached = true;
+        _over = true;
+        fmt::print(_out, "{:.1f} s: reached {}\n", _view.time, NameOf(_options.goal));
+        Shoot("goal.png");
+        return false;
+    }
+    if (_view.time >= _options.maxMinutes * 60.0 || _session->QuitRequested()) {
+        _over = true;
+        fmt::print(_out, "{:.1f} s: {} not reached; the last screen: {}\n", _view.time, NameOf(_options.goal),
+                   NameOf(_view.screen));
+        return false;
+    }
+    if (_view.time >= _nextShot) {
+        Shoot(fmt::format("shot-{:04}.png", ++_shots));
+        _nextShot += _options.secondsBetweenShots;
+    }
+    _hands->BeginFrame();
+    _bot->Step(_view, *_hands);
+    _session->Frame();
+    return true;
+}
+
+void Autoplay::Run(Report& report) {
+    while (Step()) {
+    }
+    report.reached = _reached;
+    report.runs = _runs;
+    report.frames = _session->Frames();
+    report.gameSeconds = _session->GameSeconds();
+    report.stateHash = _session->StateHash();
+}
+
+void Autoplay::Follow() {
+    if (_view.runInProgress && !_inRun) {
+        ++_runs;
+        _room = 0;
+        fmt::print(_out, "{:.1f} s: run {} starts in biome {}\n", _view.time, _runs, _view.biomeIndex + 1);
+    } else if (!_view.runInProgress && _inRun) {
+        fmt::print(_out, "{:.1f} s: run {} ends in room {}\n", _view.time, _runs, _room + 1);
+    }
+    if (_view.runInProgress && !_view.changingRoom && _view.roomIndex != _room) {
+        _room = _view.roomIndex;
+        fmt::print(_out, "{:.1f} s: room {} of {}\n", _view.time, _room + 1, _view.roomsInBiome);
+    }
+    _inRun = _view.runInProgress;
+}
+
+void Autoplay::Shoot(const std::string& name) {
+    if (_options.shots.empty()) return;
+    std::string reason;
+    const std::filesystem::path file = _options.shots / name;
+    if (_session->SavePicture(file, reason))
+        fmt::print(_out, "picture {}\n", file.string());
+    else
+        fmt::print(_out, "no picture {}: {}\n", file.string(), reason);
+}
+
+} // namespace playtest::autoplay

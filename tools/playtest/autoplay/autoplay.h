@@ -1,0 +1,63 @@
+// Autoplay: one launch of the game played by the bot from the main menu until
+// its goal is reached or its time is up. It prints a line at each run's start
+// and end and at each new room, takes a picture every few game seconds and at
+// the goal when asked to, and fills the closing report (reached, runs).
+#pragma once
+
+#include <cstdio>
+#include <memory>
+
+#include <tools/playtest/autoplay/autoplay_options.h>
+#include <tools/playtest/autoplay/world_view.h>
+#include <tools/playtest/report.h>
+#include <tools/playtest/session.h>
+
+namespace playtest::autoplay {
+
+class Bot;
+class Hands;
+
+/// Whether the view shows the goal reached.
+bool Reached(Goal goal, const View& view);
+
+class Autoplay {
+public:
+    /// Starts the game. Throws std::invalid_argument for a device that is not driven (touch).
+    Autoplay(SessionOptions session, AutoplayOptions options, std::FILE* out);
+    ~Autoplay();
+    Autoplay(const Autoplay&) = delete;
+    Autoplay& operator=(const Autoplay&) = delete;
+
+    /// Looks, and unless the goal is reached, the time is up or the game quit, acts and runs one
+    /// frame. False once it is over.
+    bool Step();
+    /// Plays until it is over and fills the report.
+    void Run(Report& report);
+
+    /// What the bot saw at the last step.
+    const View& Seen() const noexcept { return _view; }
+    bool GoalReached() const noexcept { return _reached; }
+    int RunsStarted() const noexcept { return _runs; }
+    playtest::Session& GameSession() noexcept { return *_session; }
+
+private:
+    void Follow();
+    void Shoot(const std::string& name);
+
+    AutoplayOptions _options;
+    std::FILE* _out;
+    std::unique_ptr<playtest::Session> _session;
+    std::unique_ptr<Hands> _hands;
+    std::unique_ptr<Bot> _bot;
+    View _view;
+    double _nextShot = 0.0;
+    int _shots = 0;
+    bool _reached = false;
+    bool _over = false;
+    // What the lines tell: runs starting and ending, rooms reached.
+    bool _inRun = false;
+    int _runs = 0;
+    int _room = 0;
+};
+
+} // namespace playtest::autoplay

@@ -1,0 +1,82 @@
+#include <cmath>
+
+#include <engine/scene/scene_object.h>
+#include <tools/playtest/autoplay/bot.h>
+#include <tools/playtest/session.h>
+
+namespace playtest::autoplay {
+
+Bot::Bot(const Session& session, FightTuning tuning)
+    : _session(session)
+    , _tuning(tuning) {}
+
+void Bot::Step(const View& view, Hands& hands) {
+    if (view.screen != _screen) {
+        _screen = view.screen;
+        _readyAt = view.time + SETTLE_SECONDS;
+    }
+    if (view.screen == Screen::Run) {
+        const FightPlan plan = PlanFight(view, _rule, _tuning);
+        _rule = plan.rule;
+        hands.Walk(plan.walk);
+        if (plan.aim && view.cook) hands.Aim(*view.cook, *plan.aim);
+        return;
+    }
+    if (view.screen == Screen::Kitchen && !view.stairsOffered) {
+        WalkToStairs(view, hands);
+        return;
+    }
+    hands.Walk({0.f, 0.f});
+    if (view.covered || view.time < _readyAt) return;
+    OnMenus(view, hands);
+}
+
+void Bot::OnMenus(const View& view, Hands& hands) {
+    switch (view.screen) {
+    case Screen::MainMenu:
+        Choose(view.canContinue ? objects::CONTINUE : objects::NEW_GAME, hands);
+        break;
+    case Screen::Confirm:
+        // Only New game asks, and only over a save: the bot never throws a save away.
+        Choose(objects::CONFIRM_CANCEL, hands);
+        break;
+    case Screen::Intro:
+        if (!view.canAdvance) return;
+        hands.Advance();
+        break;
+    case Screen::Kitchen:
+        hands.Interact();
+        break;
+    case Screen::LevelSelect:
+        // Always the first biome: its rooms lead to its boss.
+        Choose(view.chosenBiome == 0 ? objects::LEVEL_START : objects::FIRST_BIOME, hands);
+        break;
+    case Screen::RunOver:
+        Choose(objects::RETURN_TO_KITCHEN, hands);
+        break;
+    case Screen::Paused:
+        hands.Back();
+        break;
+    case Screen::Other:
+    case Screen::Run:
+        return;
+    }
+    _readyAt = view.time + PRESS_SECONDS;
+}
+
+void Bot::WalkToStairs(const View& view, Hands& hands) {
+    if (!view.cook || !view.stairs) {
+        hands.Walk({0.f, 0.f});
+        return;
+    }
+    const engine::Vector2 way = *view.stairs - *view.cook;
+    const float length = std::hypot(way.x, way.y);
+    hands.Walk(length > 1e-3f ? way / length : engine::Vector2{0.f});
+}
+
+void Bot::Choose(const char* path, Hands& hands) {
+    const engine::SceneObject* button = _session.Find(path);
+    if (button && button->ActiveInHierarchy()) hands.Choose(*button);
+}
+
+} // namespace playtest::autoplay

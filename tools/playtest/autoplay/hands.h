@@ -1,0 +1,46 @@
+// Hands: the bot's only way to act. Each device turns the bot's intents (walk
+// this way, aim there, press that button) into the device events a player's
+// keyboard and mouse, or gamepad, would send, injected into the session. A
+// press lasts one frame: it goes down now and up at the next BeginFrame.
+#pragma once
+
+#include <memory>
+
+#include <engine/core/math_types.h>
+#include <tools/playtest/autoplay/autoplay_options.h>
+
+namespace engine {
+class SceneObject;
+}
+
+namespace playtest {
+class Session;
+}
+
+namespace playtest::autoplay {
+
+class Hands {
+public:
+    virtual ~Hands() = default;
+
+    /// Once a frame, before the bot acts: lets go of the last frame's presses.
+    virtual void BeginFrame() = 0;
+    /// Walks this way (length up to 1); zero stands still. Held until changed.
+    virtual void Walk(engine::Vector2 direction) = 0;
+    /// Aims from the cook at a point of the world.
+    virtual void Aim(engine::Vector2 cook, engine::Vector2 target) = 0;
+    /// Moves a cutscene on.
+    virtual void Advance() = 0;
+    /// The cook's interact input (the kitchen's stairs).
+    virtual void Interact() = 0;
+    /// Goes back: closes the pause menu.
+    virtual void Back() = 0;
+    /// Presses an interface button as the device does: the mouse clicks it; the gamepad presses
+    /// it once it is selected and otherwise moves the selection one step toward it.
+    virtual void Choose(const engine::SceneObject& button) = 0;
+};
+
+/// The hands of a device; Touch is not driven (nullptr).
+std::unique_ptr<Hands> MakeHands(Device device, Session& session);
+
+} // namespace playtest::autoplay

@@ -1,0 +1,176 @@
+#include <cmath>
+
+#include <engine/render/render_system.h>
+#include <engine/render/screen_fade.h>
+#include <engine/scene/scene_object.h>
+#include <engine/scene/transform.h>
+#include <game/combat/enemies/enemy_manager.h>
+#include <game/combat/player/player_manager.h>
+#include <game/dungeon/pickups/pickups_manager.h>
+#include <game/dungeon/room/exit_door_manager.h>
+#include <game/dungeon/room/level_border.h>
+#include <game/flow/biome_selection.h>
+#include <game/flow/game_manager.h>
+#include <game/flow/run_manager.h>
+#include <game/flow/stats/player_stats_manager.h>
+#include <game/ui/menus/pause_menu.h>
+#include <tools/playtest/autoplay/world_view.h>
+#include <tools/playtest/session.h>
+
+namespace playtest::autoplay {
+
+namespace {
+
+constexpr int MENU_SCENE = 0;
+
+engine::Vector2 Flat(const engine::Transform& transform) {
+    const engine::Vector3 position = transform.Position();
+    return {position.x, position.y};
+}
+
+bool IsActive(const Session& session, const char* path) {
+    const engine::SceneObject* object = session.Find(path);
+    return object && object->ActiveInHierarchy();
+}
+
+std::optional<engine::Vector2> PositionOf(const Session& session, const char* path) {
+    const engine::SceneObject* object = session.Find(path);
+    if (!object || !object->ActiveInHierarchy()) return std::nullopt;
+    return Flat(object->Transform());
+}
+
+void LookAtMenuScene(const Session& session, View& view) {
+    if (session.Find(objects::INTRO)) {
+        view.screen = Screen::Intro;
+        view.canAdvance = IsActive(session, objects::INTRO_HINT);
+    } else if (IsActive(session, objects::CONFIRM_BOX)) {
+        view.screen = Screen::Confirm;
+    } else if (IsActive(session, objects::NEW_GAME)) {
+        view.screen = Screen::MainMenu;
+        view.canContinue = IsActive(session, objects::CONTINUE);
+    }
+}
+
+void LookAtRun(const game::flow::RunManager& run, View& view) {
+    view.runInProgress = run.RoundInProgress();
+    view.changingRoom = run.IsTransitioningRoom();
+    view.roomIndex = run.CurrentLevelIndex();
+    view.roomsInBiome = game::flow::RunManager::LevelsInCurrentBiome();
+    view.biomeIndex = run.SelectedBiomeIndexAtRunStart();
+    view.bossKilled = run.wasFinalBossKilled();
+    if (const game::dungeon::LevelBorder* border = game::dungeon::LevelBorder::Instance())
+        view.room = border->Border();
+    if (const game::flow::PlayerStatsManager* stats = game::flow::PlayerStatsManager::Instance())
+        view.reach = stats->Stats().weapon.meleeRange;
+    if (const game::combat::PlayerManager* player = game::combat::PlayerManager::Instance()) {
+        view.cook = Flat(player->Transform());
+        if (const engine::SceneObject* aim = player->Object().FindChild(objects::COOK_AIM)) {
+            const engine::Vector3 right = aim->Transform().Right();
+            const float length = std::hypot(right.x, right.y);
+            if (length > 1e-4f) view.facing = engine::Vector2(right.x, right.y) / length;
+        }
+    }
+    if (const game::combat::EnemyManager* enemies = game::combat::EnemyManager::Instance()) {
+        for (const engine::Ref<game::combat::BasicEnemy>& ref : enemies->ActiveEnemies()) {
+            if (const game::combat::BasicEnemy* enemy = ref.TryGet())
+                view.enemies.push_back({Flat(enemy->Transform()), enemy->CurrentHP()});
+        }
+    }
+}
+
+/// Pickups lying in the room: registered, their trigger on, and not being collected.
+void LookAtPickups(View& view) {
+    const game::dungeon::PickupsManager* pickups = game::dungeon::PickupsManager::Instance();
+    if (!pickups) return;
+    for (const game::dungeon::PickupsManager::Entry& entry : pickups->Entries()) {
+        const engine::Collider* collider = entry.collider.TryGet();
+        const game::dungeon::IPickupAbleWorld* pickup = entry.owner.TryGet();
+        if (!collider || !pickup || !collider->IsActiveAndEnabled() || pickup->Grabbed()) continue;
+        view.pickups.push_back(Flat(collider->Transform()));
+    }
+}
+
+/// The exit door opens when the room's kill score is reached, in every room but the last.
+void LookAtDoor(const game::flow::RunManager& run, View& view) {
+    if (!view.runInProgress || view.changingRoom || view.roomIndex >= view.roomsInBiome - 1) return;
+    if (static_cast<std::int64_t>(run.currentKillScore()) < run.killScoreRequirementAfterPlayerBonus())
+        return;
+    engine::Vector2 door{0.f};
+    if (game::dungeon::ExitDoorManager::TryGetActiveDoorPosition(door)) view.openDoor = door;
+}
+
+void LookAtGameScene(const Session& session, View& view) {
+    const game::flow::RunManager* run = game::flow::RunManager::Instance();
+    if (run) {
+        LookAtRun(*run, view);
+        LookAtPickups(view);
+        LookAtDoor(*run, view);
+    }
+    if (game::ui::PauseMenu::IsOpenNow()) {
+        view.screen = Screen::Paused;
+    } else if (IsActive(session, objects::DEATH_SCREEN)) {
+        view.screen = Screen::RunOver;
+    } else if (view.runInProgress) {
+        view.screen = Screen::Run;
+    } else if (IsActive(session, objects::LEVEL_SELECT)) {
+        view.screen = Screen::LevelSelect;
+        const game::flow::GameManager* game = game::flow::GameManager::Instance();
+        if (const game::flow::BiomeSelection* biomes = game ? game->BiomeSelection() : nullptr)
+            view.chosenBiome = biomes->SelectedBiome();
+    } else if (IsActive(session, objects::KITCHEN)) {
+        view.screen = Screen::Kitchen;
+        view.cook = PositionOf(session, objects::KITCHEN_COOK);
+        view.stairs = PositionOf(session, objects::STAIRS);
+        view.stairsOffered = IsActive(session, objects::STAIRS_PROMPT);
+    }
+}
+
+} // namespace
+
+std::string_view NameOf(Screen screen) {
+    switch (screen) {
+    case Screen::Other:
+        return "other";
+    case Screen::MainMenu:
+        return "main menu";
+    case Screen::Confirm:
+        return "confirmation";
+    case Screen::Intro:
+        return "intro";
+    case Screen::Kitchen:
+        return "kitchen";
+    case Screen::LevelSelect:
+        return "biome choice";
+    case Screen::Run:
+        return "run";
+    case Screen::RunOver:
+        return "end of run";
+    case Screen::Paused:
+        return "pause";
+    }
+    return "other";
+}
+
+void Look(const Session& session, View& view) {
+    // A fresh view that keeps the lists' storage from frame to frame.
+    std::vector<Foe> enemies = std::move(view.enemies);
+    std::vector<engine::Vector2> pickups = std::move(view.pickups);
+    enemies.clear();
+    pickups.clear();
+    view = View{};
+    view.enemies = std::move(enemies);
+    view.pickups = std::move(pickups);
+
+    view.time = session.GameSeconds();
+    if (const engine::RenderSystem* render = engine::RenderSystem::TryCurrent())
+        view.covered = render->Fade().Opacity() > 0.01f;
+    if (session.SceneIndex() == MENU_SCENE) {
+        LookAtMenuScene(session, view);
+    } else {
+        LookAtGameScene(session, view);
+    }
+    // The intro plays in front of the fade that hides the menu behind it.
+    if (view.screen == Screen::Intro) view.covered = false;
+}
+
+} // namespace playtest::autoplay
