@@ -74,6 +74,26 @@ TEST(AutoplayFight, TheFirstRuleThatAppliesChoosesTheWalk) {
               }),
          FightRule::Loot,
          {-1.f, 0.f}},
+        {"far loot waits for the door",
+         with(empty,
+              [](View& v) {
+                  v.openDoor = engine::Vector2{5.f, 7.7f};
+                  v.pickups = {{-12.f, 0.f}};
+              }),
+         FightRule::Door,
+         {0.f, 1.f}},
+        {"far loot waits for the fight",
+         with(empty,
+              [](View& v) {
+                  v.enemies = {{{14.f, 0.f}, 5.f}};
+                  v.pickups = {{-12.f, 0.f}};
+              }),
+         FightRule::Close,
+         {1.f, 0.f}},
+        {"far loot once nothing else is left",
+         with(empty, [](View& v) { v.pickups = {{-12.f, 0.f}}; }),
+         FightRule::Loot,
+         {-1.f, 0.f}},
         {"an enemy too near beats everything",
          with(empty,
               [](View& v) {

@@ -115,7 +115,7 @@ FightPlan PlanFight(const View& view, FightRule previous, const FightTuning& tun
     if (tooNear) {
         plan.rule = FightRule::Flee;
         plan.walk = AwayFromCrowd(cook, view, tuning);
-    } else if (loot >= 0) {
+    } else if (loot >= 0 && Length(view.pickups[loot] - cook) <= tuning.nearLoot) {
         plan.rule = FightRule::Loot;
         plan.walk = Toward(cook, view.pickups[loot]);
     } else if (view.openDoor) {
@@ -129,6 +129,9 @@ FightPlan PlanFight(const View& view, FightRule previous, const FightTuning& tun
         plan.walk = Unit(view.enemies[target].position - cook);
     } else if (target >= 0) {
         plan.rule = FightRule::Hold;
+    } else if (loot >= 0) {
+        plan.rule = FightRule::Loot;
+        plan.walk = Toward(cook, view.pickups[loot]);
     } else {
         plan.rule = FightRule::Middle;
         plan.walk = Toward(cook, view.room.Center());

@@ -3,12 +3,13 @@
 //   1. aim at the nearest enemy (the cone weapon throws by itself at what is in it);
 //   2. an enemy too near: walk away from the crowd, the nearest counting most,
 //      and once fleeing go on until it is back at closing distance;
-//   3. loot lying about: walk over it;
+//   3. loot near at hand: walk over it;
 //   4. the exit door open: walk into it;
 //   5. enemies about: close in to within the weapon's reach; there, while the
 //      cone points away from the nearest, step toward it (a cone that follows
 //      the walk turns so too), else stand and let the cone throw;
-//   6. nothing at all: walk to the middle of the room.
+//   6. loot further off: walk over it;
+//   7. nothing at all: walk to the middle of the room.
 // Walls take the part of a walk that would go into them, so that a cornered
 // cook slides along them; loot and the door may lie against a wall and are
 // walked to straight.
@@ -26,6 +27,7 @@ struct FightTuning {
     float closeIn = 0.85f;     ///< The part of the weapon's reach the cook closes in to.
     float facedWithin = 20.f;  ///< Degrees off the nearest enemy the cone may point and still count.
     float wallMargin = 1.5f;   ///< Nearer a wall than this the wall pushes back.
+    float nearLoot = 5.f;      ///< Loot this near is picked up before anything but fleeing.
 };
 
 enum class FightRule { Flee, Loot, Door, Close, Face, Hold, Middle };
