@@ -63,18 +63,22 @@ void CopyPlayedSave(const std::filesystem::path& to) {
 }
 
 // From a save the bot continues into the kitchen, takes the stairs into the first biome, and
-// when the hunger has ended the run it goes back and starts the next one as a player does.
+// when the hunger has ended the run it goes back and starts the next one as a player does. The
+// boss is out of reach of a cook without skills, so the goal is missed.
 TEST(Autoplay, EachDeviceGoesFromTheMenuThroughTheKitchenIntoRunAfterRun) {
     for (const Device device : {Device::Keyboard, Device::Gamepad}) {
         testing_support::TemporaryDataFolder folder;
         CopyPlayedSave(folder.Path());
-        BotRun run(ToRoom2(device, 1.2));
+        AutoplayOptions options = ToRoom2(device, 1.2);
+        options.goal = Goal::Boss1;
+        BotRun run(options);
         const std::string name = device == Device::Keyboard ? "keyboard" : "gamepad";
         EXPECT_EQ(run.report.runs, 2) << name << "\n" << run.printed;
         EXPECT_NE(run.printed.find("run 1 starts in biome 1"), std::string::npos) << name << "\n"
                                                                                   << run.printed;
-        EXPECT_NE(run.printed.find("run 1 ends in room 1"), std::string::npos) << name << "\n" << run.printed;
-        // No enemy to kill leads nowhere: the goal is missed, and that fails the playtest.
+        EXPECT_NE(run.printed.find("run 1 ends in room"), std::string::npos) << name << "\n" << run.printed;
+        EXPECT_NE(run.printed.find("run 2 starts in biome 1"), std::string::npos) << name << "\n"
+                                                                                  << run.printed;
         ASSERT_TRUE(run.report.reached) << name;
         EXPECT_FALSE(*run.report.reached) << name;
         EXPECT_FALSE(run.report.Ok()) << name;
