@@ -241,13 +241,9 @@ engine::Task<> ExitDoorManager::Shockwave(engine::CancellationToken token) {
     const float step = std::max(MINIMUM_SHOCKWAVE_STEP, shockwaveStepInterval);
     const float start = engine::Time::GameTime();
     std::size_t next = 0;
-    while (next < _targets.size() && !token.IsCancellationRequested()) {
-        const float progress = ShockwaveProgress(engine::Time::GameTime() - start, duration);
-        // A hit may end this wave (a kill that closes the door): stop at once when it does.
-        while (next < _targets.size() && _targets[next].DistancePercent <= progress &&
-               !token.IsCancellationRequested())
-            ApplyShockwaveHit(_targets[next++]);
-        if (next >= _targets.size() || token.IsCancellationRequested()) co_return;
+    // A hit may end the wave (a kill that closes the door): each sweep stops at once when it does.
+    const auto hit = [this](ShockwaveTarget target) { ApplyShockwaveHit(target); };
+    while (SweepShockwave(_targets, next, engine::Time::GameTime() - start, duration, token, hit)) {
         if (co_await engine::Delay(step, token).SuppressCancellationThrow()) co_return;
     }
 }

@@ -13,6 +13,7 @@
 
 #include <engine/core/math_types.h>
 #include <engine/core/ref.h>
+#include <engine/tasks/cancellation.h>
 
 namespace engine {
 class Collider;
@@ -53,5 +54,19 @@ engine::Vector2 ShockwaveDirection(engine::Vector2 center, engine::Vector2 enemy
 
 /// The wave's shortest wait between two sweeps, in seconds.
 inline constexpr float MINIMUM_SHOCKWAVE_STEP = 0.01f;
+
+/// One sweep of the ring, `elapsed` seconds after it left: hits, nearest first, every target from
+/// `next` on that it has reached, each with a copy of its entry (a hit may refill the list or end
+/// the wave). True while targets remain and the wave goes on; the caller waits a step between
+/// two sweeps.
+template <class Hit>
+bool SweepShockwave(const std::vector<ShockwaveTarget>& targets, std::size_t& next, float elapsed,
+                    float travelDuration, const engine::CancellationToken& token, Hit&& hit) {
+    const float progress = ShockwaveProgress(elapsed, travelDuration);
+    while (next < targets.size() && targets[next].DistancePercent <= progress &&
+           !token.IsCancellationRequested())
+        hit(ShockwaveTarget(targets[next++]));
+    return next < targets.size() && !token.IsCancellationRequested();
+}
 
 } // namespace game::dungeon
