@@ -137,6 +137,30 @@ engine::TweenHandle BindFlipbook(const engine::TweenBuilder<std::int32_t>& tween
     return handle;
 }
 
+void SetWorldX(engine::SceneObject& object, const float& x) {
+    engine::Vector3 position = object.Transform().Position();
+    position.x = x;
+    object.Transform().SetPosition(position);
+}
+
+void SetWorldY(engine::SceneObject& object, const float& y) {
+    engine::Vector3 position = object.Transform().Position();
+    position.y = y;
+    object.Transform().SetPosition(position);
+}
+
+void SetLocalX(engine::SceneObject& object, const float& x) {
+    engine::Vector3 position = object.Transform().LocalPosition();
+    position.x = x;
+    object.Transform().SetLocalPosition(position);
+}
+
+void SetLocalY(engine::SceneObject& object, const float& y) {
+    engine::Vector3 position = object.Transform().LocalPosition();
+    position.y = y;
+    object.Transform().SetLocalPosition(position);
+}
+
 void SetAlpha(float alpha, engine::SpriteRenderer& renderer) {
     engine::Color color = renderer.GetColor();
     color.a = alpha;

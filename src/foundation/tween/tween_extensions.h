@@ -73,6 +73,13 @@ engine::TweenHandle BindFlipbook(const engine::TweenBuilder<std::int32_t>& tween
                                  const engine::Ref<engine::SpriteRenderer>& target,
                                  std::span<const engine::Sprite> sprites);
 
+/// One axis of an object's world or local position, the others kept: setters for a tween bound
+/// to the object (an arc moves x and y on their own eases).
+void SetWorldX(engine::SceneObject& object, const float& x);
+void SetWorldY(engine::SceneObject& object, const float& y);
+void SetLocalX(engine::SceneObject& object, const float& x);
+void SetLocalY(engine::SceneObject& object, const float& y);
+
 /// Sets the colour's alpha, keeping red, green and blue.
 void SetAlpha(float alpha, engine::SpriteRenderer& renderer);
 void SetAlpha(float alpha, engine::Graphic& graphic);

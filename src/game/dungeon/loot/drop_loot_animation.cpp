@@ -5,6 +5,7 @@
 #include <engine/scene/scene_object.h>
 #include <engine/tween/sequence_builder.h>
 #include <foundation/math/min_max_extensions.h>
+#include <foundation/tween/tween_extensions.h>
 #include <game/dungeon/loot/drop_loot_animation.h>
 
 namespace game::dungeon {
@@ -12,16 +13,8 @@ namespace {
 
 constexpr float DEGREES_TO_RADIANS = 3.14159265358979f / 180.f;
 
-void SetWorldX(engine::SceneObject& object, const float& x) {
-    engine::Vector3 position = object.Transform().Position();
-    position.x = x;
-    object.Transform().SetPosition(position);
-}
-void SetWorldY(engine::SceneObject& object, const float& y) {
-    engine::Vector3 position = object.Transform().Position();
-    position.y = y;
-    object.Transform().SetPosition(position);
-}
+using foundation::TweenExtensions::SetWorldX;
+using foundation::TweenExtensions::SetWorldY;
 
 } // namespace
 

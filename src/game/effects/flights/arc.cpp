@@ -1,32 +1,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include <foundation/tween/tween_extensions.h>
 #include <game/effects/flights/arc.h>
 
 namespace game::effects::Arc {
 namespace {
 
-void SetWorldX(engine::SceneObject& object, const float& x) {
-    engine::Vector3 position = object.Transform().Position();
-    position.x = x;
-    object.Transform().SetPosition(position);
-}
-void SetWorldY(engine::SceneObject& object, const float& y) {
-    engine::Vector3 position = object.Transform().Position();
-    position.y = y;
-    object.Transform().SetPosition(position);
-}
-void SetLocalX(engine::SceneObject& object, const float& x) {
-    engine::Vector3 position = object.Transform().LocalPosition();
-    position.x = x;
-    object.Transform().SetLocalPosition(position);
-}
-void SetLocalY(engine::SceneObject& object, const float& y) {
-    engine::Vector3 position = object.Transform().LocalPosition();
-    position.y = y;
-    object.Transform().SetLocalPosition(position);
-}
-
+using foundation::TweenExtensions::SetLocalX;
+using foundation::TweenExtensions::SetLocalY;
+using foundation::TweenExtensions::SetWorldX;
+using foundation::TweenExtensions::SetWorldY;
 using Setter = void (*)(engine::SceneObject&, const float&);
 
 } // namespace
