@@ -24,10 +24,10 @@ public:
     }
 
     float unlockRangeMultiplier = 1.1f;
-    float coneAngle = 60.f; ///< Degrees; 360 is a full circle.
+    float coneAngle = 60.f; ///< Cone angle in degrees. 360 means full circle
     float meleeConeRange = 5.f;
     float meleeConeAngle = 60.f;
-    /// The physics layers scanned for targets; bit i: layer i.
+    /// Physics layers to scan for suckable targets (bit i: layer i).
     std::uint32_t targetAbleLayers = 0xFFFFFFFFu;
 };
 

@@ -97,6 +97,8 @@ private:
     engine::Ref<SpawnProjectileOnFire> spawnProjectileOnFire;
     float _baseKnifeDelay = 0.1f; ///< Seconds of scaled game time between two knives.
     float _maxPercentOfAnimation = 0.8f;
+    /// Multiplies the cone size stats by this amount, so enemies slightly outside the visual cone
+    /// will still be hit.
     float _phantomRangeMultiplier = 1.03f;
     OrderingType _orderingType = OrderingType::CloseToFar;
     engine::Event<> _onAttackStarted;
