@@ -8,6 +8,7 @@
 #include <game/effects/flights/ease2.h>
 #include <game/effects/follow_cursor.h>
 #include <game/effects/outline/jump_flood_outline_target.h>
+#include <game/effects/outline/outline_feature_settings.h>
 #include <game/effects/spawn_pooled_particles.h>
 #include <game/effects/vfx_animation.h>
 #include <game/effects/vfx_particle_system.h>
@@ -37,6 +38,8 @@ void RegisterEffectsTypes(engine::ContentRegistry& registry) {
 
     // The outline's marks.
     registry.AddComponent<JumpFloodOutlineTarget>("JumpFloodOutlineTarget");
+    registry.AddRecord<JumpFloodOutlineSettings>("JumpFloodOutlineSettings");
+    registry.AddDataAsset<OutlineFeatureSettings>("OutlineFeatureSettings");
 
     // Flights.
     registry.AddRecord<Ease2>("Ease2");

@@ -17,6 +17,11 @@
 #include <engine/core/math_types.h>
 #include <engine/render/shader.h>
 
+namespace engine {
+template <class T>
+class Schema;
+}
+
 namespace game::effects {
 
 namespace Constants {
@@ -65,6 +70,9 @@ struct JumpFloodOutlineSettings {
     /// Scales the width with the picture's height, so that it looks the same at every
     /// resolution: the width is then the pixel width at 1080 pixels high.
     bool resolutionInvariant = true;
+
+    /// Authored without the shader, which is found by its name.
+    static void Describe(engine::Schema<JumpFloodOutlineSettings>& schema);
 };
 
 namespace SettingsExtensions {

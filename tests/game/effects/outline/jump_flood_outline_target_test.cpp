@@ -2,15 +2,21 @@
 // the outline reads, and finding the outline feature the frame runs.
 #include <algorithm>
 
+#include <support/fixtures.h>
 #include <support/world_fixture.h>
 
+#include <engine/content/content_library.h>
+#include <engine/engine_types.h>
 #include <engine/render/particles/particle_renderer.h>
 #include <engine/render/render_system.h>
 #include <engine/render/screen_fade.h>
 #include <engine/render/sprite_renderer.h>
 #include <game/effects/outline/jump_flood_outline_feature.h>
 #include <game/effects/outline/jump_flood_outline_target.h>
+#include <game/effects/outline/outline_feature_settings.h>
 #include <game/effects/outline/renderer_feature_lookup.h>
+#include <game/game_types.h>
+#include <game/model/model_types.h>
 
 namespace {
 
@@ -109,6 +115,27 @@ TEST_F(OutlineTargetTest, ResolveActive_FindsTheFeatureTheFrameRuns) {
     JumpFloodOutlineFeature stray; // of the same name, but not the frame's
     EXPECT_EQ(Lookup::ResolveActive(&stray), &added);
     EXPECT_EQ(Lookup::ResolveActive<engine::ScreenFade>(nullptr), &engine::RenderSystem::Current().Fade());
+}
+
+// The outline's tuning is content: its asset hands the frame's feature its settings when enabled.
+TEST_F(OutlineTargetTest, Settings_FromContentReachTheFramesFeature) {
+    using game::effects::JumpFloodOutlineFeature;
+    auto& feature = engine::RenderSystem::Current().AddFeature<JumpFloodOutlineFeature>();
+    engine::ContentRegistry registry;
+    engine::RegisterEngineTypes(registry);
+    game::model::RegisterModelTypes(registry);
+    game::RegisterGameTypes(registry);
+    engine::ContentLibrary& library = engine::ContentLibrary::Install(world, std::move(registry));
+    const engine::ContentErrors errors =
+        library.Load(testing_support::SourceFolder("tests/game/effects/outline/fixtures/settings"));
+    ASSERT_TRUE(errors.IsEmpty()) << errors.Text();
+    ASSERT_NE(library.FindAsset<game::effects::OutlineFeatureSettings>("outline"), nullptr);
+    Frame();
+    const auto& settings = feature.OutlineSettings();
+    EXPECT_EQ(settings.color, engine::Color(1.f, 0.f, 0.f, 1.f));
+    EXPECT_EQ(settings.width, 12.f);
+    EXPECT_EQ(settings.resolutionScale, 0.5f);
+    EXPECT_FALSE(settings.resolutionInvariant);
 }
 
 } // namespace
