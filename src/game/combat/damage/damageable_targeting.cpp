@@ -1,8 +1,8 @@
 #include <limits>
-#include <unordered_set>
 
 #include <engine/physics/collider.h>
 #include <engine/scene/scene_object.h>
+#include <foundation/containers/flat_hash_map.h>
 #include <game/combat/damage/collider_damageable_lookup.h>
 #include <game/combat/damage/damageable_targeting.h>
 #include <game/combat/player/player_manager.h>
@@ -12,9 +12,20 @@ namespace game::combat::DamageableTargeting {
 namespace {
 
 /// The damageables a search has met: each is judged by the first of its colliders. Only asked
-/// for membership, and emptied after every search (searches do not nest).
-std::unordered_set<engine::ObjectId>& ConsideredTargets() {
-    static std::unordered_set<engine::ObjectId> considered;
+/// for membership, and emptied after every search (searches do not nest); once it has held as
+/// many as a room does, searching allocates nothing.
+class ConsideredSet {
+public:
+    /// False when the damageable was met before.
+    bool insert(engine::ObjectId id) { return _met.TryEmplace(id, true).second; }
+    void clear() noexcept { _met.Clear(); }
+
+private:
+    foundation::FlatHashMap<engine::ObjectId, bool> _met;
+};
+
+ConsideredSet& ConsideredTargets() {
+    static ConsideredSet considered;
     return considered;
 }
 
@@ -44,7 +55,7 @@ void CollectNonPlayerTargetsNonAlloc(TargetSet& targets, const IDamageable* excl
     for (const auto& entry : lookup->Entries()) {
         IDamageable* damageable = entry.owner.TryGet();
         if (!IsValidTarget(damageable, entry.collider.TryGet(), exclude, {}, layers)) continue;
-        if (considered.insert(IdOf(*damageable)).second) targets.emplace_back(damageable);
+        if (considered.insert(IdOf(*damageable))) targets.emplace_back(damageable);
     }
     considered.clear();
 }
@@ -74,7 +85,7 @@ IDamageable* TryGetHighestHealthTargetInRange(engine::Vector2 origin, float dist
     const float limitSquared = distanceLimit * distanceLimit;
     for (const auto& entry : lookup->Entries()) {
         IDamageable* damageable = entry.owner.TryGet();
-        if (!damageable || !considered.insert(IdOf(*damageable)).second) continue;
+        if (!damageable || !considered.insert(IdOf(*damageable))) continue;
         const engine::Collider* collider = entry.collider.TryGet();
         if (!IsValidTarget(damageable, collider, exclude, excludedTargets, layers)) continue;
         const engine::Vector2 offset = collider->ClosestPoint(origin) - origin;

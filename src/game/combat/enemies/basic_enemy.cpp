@@ -100,6 +100,7 @@ void BasicEnemy::ResetProperties(const EnemyData* defaultData, float maxHealth) 
     }
     _deathCancellationTokenSource.emplace();
 
+    ++_life;
     _data = defaultData;
     _maxHealth = maxHealth;
     _hp = std::max(1.f, maxHealth);

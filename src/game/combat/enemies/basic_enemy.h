@@ -17,6 +17,7 @@
 // delay -> OnDeath, OnDeathStatic, release -> waiting in the pool.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -95,6 +96,9 @@ public:
     float LastDamageTime() const noexcept { return _lastDamageTime; }
     void SetLastDamageTime(float time) noexcept { _lastDamageTime = time; }
     bool UseSoftPooling() const noexcept { return _useSoftPooling; }
+    /// Counts the enemy's lives: every spawn reset begins the next one. What holds on to an
+    /// enemy across frames (a knife in flight) tells a pooled enemy's new life from the old.
+    std::uint32_t Life() const noexcept { return _life; }
 
     // --- Per-object events ---
     /// Health was set or changed: (health, maximum).
@@ -144,6 +148,7 @@ private:
 
     float _lastLockOnTime = 0.f;
     float _lastDamageTime = 0.f;
+    std::uint32_t _life = 0;
     foundation::PoolHandle<BasicEnemy> _pool;
 
     engine::Event<float, float> _healthChanged;

@@ -2,6 +2,7 @@
 #include <engine/scene/transform.h>
 #include <engine/tween/tween_builder.h>
 #include <engine/tween/tween_content.h>
+#include <game/combat/enemies/basic_enemy.h>
 #include <game/combat/enemies/enemy_spawn_sequence.h>
 
 namespace game::combat {
@@ -16,7 +17,12 @@ void EnemySpawnSequence::OnEnable() {
     for (const foundation::ComponentRef& behaviour : _disableUntilSequenceComplete) {
         if (engine::Component* component = behaviour.TryGet()) component->SetEnabled(false);
     }
-    SpawnSequence(DestructionToken()).Forget();
+    foundation::TryCancel(_growth);
+    SpawnSequence(foundation::GetCancellationTokenSource(*this, _growth)).Forget();
+}
+
+void EnemySpawnSequence::OnDisable() {
+    foundation::TryCancel(_growth);
 }
 
 engine::Task<> EnemySpawnSequence::SpawnSequence(engine::CancellationToken token) {
@@ -27,6 +33,10 @@ engine::Task<> EnemySpawnSequence::SpawnSequence(engine::CancellationToken token
         .Ease(_scaleEase)
         .Bind(engine::Ref<EnemySpawnSequence>(this), write)
         .Await(token);
+    // Death stops what the growth held off: it must not start it again.
+    if (const BasicEnemy* enemy = GetComponent<BasicEnemy>();
+        enemy && (!enemy->Enabled() || enemy->CurrentHP() <= 0.f))
+        co_return;
     for (const foundation::ComponentRef& behaviour : _disableUntilSequenceComplete) {
         if (engine::Component* component = behaviour.TryGet()) component->SetEnabled(true);
     }

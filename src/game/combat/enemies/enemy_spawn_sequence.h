@@ -1,8 +1,9 @@
 // EnemySpawnSequence: a freshly spawned enemy grows from nothing. Every enable
 // holds the listed behaviours off, tweens the object's local scale from 0 to 1
 // in each axis (whatever the template's scale) over the sequence's duration on
-// scaled game time, and then switches them on. Destroyed first, nothing is
-// switched on.
+// scaled game time, and then switches them on. Disabled or destroyed first (a
+// pooled enemy that went back and came again), that growth ends and switches
+// nothing on; an enemy whose death has begun while it grew gets nothing back.
 //
 //   components:
 //     EnemySpawnSequence:
@@ -11,6 +12,7 @@
 //       _scaleEase: OutBack
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <engine/core/ref.h>
@@ -19,6 +21,7 @@
 #include <engine/tasks/task.h>
 #include <engine/tween/ease.h>
 #include <foundation/components/component_ref.h>
+#include <foundation/tasks/child_cancellation_token_source.h>
 
 namespace engine {
 template <class T>
@@ -33,6 +36,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     engine::Task<> SpawnSequence(engine::CancellationToken token);
@@ -40,6 +44,7 @@ private:
     std::vector<foundation::ComponentRef> _disableUntilSequenceComplete;
     float _sequenceDuration = 1.f; ///< Seconds of scaled game time.
     engine::Ease _scaleEase = engine::Ease::Linear;
+    std::optional<foundation::ChildCancellationTokenSource> _growth;
 };
 
 } // namespace game::combat

@@ -101,7 +101,8 @@ public:
 
     private:
         std::vector<engine::Vector2> _positions;
-        std::uint64_t _lastUpdatedFrame = 0;
+        /// No frame yet: the first query draws its points, even before the first frame.
+        std::uint64_t _lastUpdatedFrame = UINT64_MAX;
     };
 
     static void Describe(engine::Schema<SpawnArea>& schema);

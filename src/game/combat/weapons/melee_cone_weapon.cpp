@@ -10,6 +10,7 @@
 #include <engine/tasks/waits.h>
 #include <foundation/physics/physics_2d_extensions.h>
 #include <game/combat/damage/collider_damageable_lookup.h>
+#include <game/combat/damage/lock_on_able_extensions.h>
 #include <game/combat/player/player_manager.h>
 #include <game/combat/player/player_stats.h>
 #include <game/combat/weapons/adrenaline_factors.h>
@@ -42,8 +43,7 @@ engine::Vector2 PositionOf(const engine::Ref<IDamageable>& target) {
 }
 
 void RefreshLockOn(IDamageable& target) {
-    if (auto* lockOn = dynamic_cast<ILockOnAble*>(&target))
-        lockOn->SetLastLockOnTime(engine::Time::GameTime());
+    if (auto* lockOn = dynamic_cast<ILockOnAble*>(&target)) LockOnAbleExtensions::RefreshLockOn(*lockOn);
 }
 
 } // namespace

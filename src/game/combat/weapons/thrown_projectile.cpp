@@ -8,6 +8,7 @@
 #include <engine/render/sprite_renderer.h>
 #include <engine/scene/scene_object.h>
 #include <engine/tasks/waits.h>
+#include <game/combat/enemies/basic_enemy.h>
 #include <game/combat/weapons/adrenaline_factors.h>
 #include <game/combat/weapons/projectile_spawner.h>
 #include <game/combat/weapons/thrown_projectile.h>
@@ -85,7 +86,10 @@ void ThrownProjectile::LaunchAtTarget(IDamageable* target) {
 }
 
 void ThrownProjectile::Launch(IDamageable* target) {
+    _stuckIn = {};
     _target = target;
+    const auto* monster = target ? dynamic_cast<const BasicEnemy*>(&target->AsComponent()) : nullptr;
+    _targetLife = monster ? monster->Life() : 0;
     IDamageable* live = nullptr;
     engine::Transform* anchor = nullptr;
     engine::Vector2 anchorPosition{0.f};
@@ -194,6 +198,8 @@ void ThrownProjectile::HandleHit(IDamageable* /*target*/, engine::Vector2 hitPos
     const engine::Ref<engine::SceneObject> anchorObject(&anchor->Object());
 
     HitTarget(target);
+    // The hit may have switched the knife off with what it hit: it is back in its pool already.
+    if (!IsActiveAndEnabled()) return;
 
     Transform().SetPosition(engine::Vector3(hitPosition, 0.f));
     if (!_spriteRenderers.empty()) {
@@ -204,6 +210,7 @@ void ThrownProjectile::HandleHit(IDamageable* /*target*/, engine::Vector2 hitPos
         Object().SetParent(stuckIn, true);
     else
         ReparentUnderSpawner();
+    _stuckIn = engine::Ref<BasicEnemy>(dynamic_cast<BasicEnemy*>(&target->AsComponent()));
     StickAndFadeAsync(false, foundation::GetCancellationTokenSource(*this, _cts)).Forget();
 }
 
@@ -223,6 +230,12 @@ engine::Task<> ThrownProjectile::StickAndFadeAsync(bool skipToFade, engine::Canc
 }
 
 void ThrownProjectile::OnUpdate() {
+    // A softly pooled monster goes back with its object still on: the knife must leave it.
+    const BasicEnemy* host = _stuckIn.TryGet();
+    if (_hit && host && !host->IsActive()) {
+        ReleaseSelf();
+        return;
+    }
     if (engine::Time::GameTime() - LaunchTime() > MaxLifetime()) ReleaseSelf();
 }
 
@@ -241,13 +254,21 @@ void ThrownProjectile::ReparentUnderSpawner() {
 bool ThrownProjectile::TryGetLiveTargetComponent(const engine::Ref<IDamageable>& target,
                                                  IDamageable*& component) {
     component = target.TryGet();
-    if (component && !component->AsComponent().Enabled()) component = nullptr;
+    // A target back in its pool (its object switched off, or a soft-pooled enemy's parts) is gone.
+    if (component && !component->AsComponent().IsActiveAndEnabled()) component = nullptr;
     return component != nullptr;
+}
+
+bool ThrownProjectile::TryGetThrownAtTarget(IDamageable*& target) const {
+    if (!TryGetLiveTargetComponent(_target, target)) return false;
+    const auto* monster = dynamic_cast<const BasicEnemy*>(&target->AsComponent());
+    if (monster && monster->Life() != _targetLife) target = nullptr;
+    return target != nullptr;
 }
 
 bool ThrownProjectile::TryGetLiveTargetAnchor(IDamageable*& target, engine::Transform*& anchor,
                                               engine::Vector2& position) const {
-    if (!TryGetLiveTargetComponent(_target, target)) return false;
+    if (!TryGetThrownAtTarget(target)) return false;
     if (engine::Collider* collider = target->MainCollider()) {
         anchor = &collider->Transform();
         position = XY(collider->GetBounds().center);
@@ -259,7 +280,7 @@ bool ThrownProjectile::TryGetLiveTargetAnchor(IDamageable*& target, engine::Tran
 }
 
 bool ThrownProjectile::TryGetLiveTargetCollider(IDamageable*& target, engine::Collider*& collider) const {
-    if (!TryGetLiveTargetComponent(_target, target)) return false;
+    if (!TryGetThrownAtTarget(target)) return false;
     collider = target->MainCollider();
     return collider != nullptr;
 }

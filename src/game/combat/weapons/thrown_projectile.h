@@ -15,6 +15,7 @@
 // States: flying -> hit (stuck to the target) -> fading -> released.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,8 @@
 #include <game/combat/weapons/projectile.h>
 
 namespace game::combat {
+
+class BasicEnemy;
 
 class ThrownProjectile final : public Projectile {
 public:
@@ -70,6 +73,8 @@ private:
     bool TryGetLiveTargetAnchor(IDamageable*& target, engine::Transform*& anchor,
                                 engine::Vector2& position) const;
     bool TryGetLiveTargetCollider(IDamageable*& target, engine::Collider*& collider) const;
+    /// The target is live and, for a monster, still in the life it was thrown at.
+    bool TryGetThrownAtTarget(IDamageable*& target) const;
     engine::Vector2 GetRandomOffset() const;
     void ReleaseSelf();
     void HandleHit(IDamageable* target, engine::Vector2 hitPosition);
@@ -96,6 +101,10 @@ private:
     std::uint32_t _hittableLayers = 0; ///< 0: any layer.
 
     engine::Ref<IDamageable> _target;
+    /// The monster the knife sticks in, so that it leaves when that goes back to its pool.
+    engine::Ref<BasicEnemy> _stuckIn;
+    /// The life of a monster target at the throw: a pooled monster in its next life is another target.
+    std::uint32_t _targetLife = 0;
     engine::Vector2 _startPosition{0.f};
     engine::Vector2 _randomOffset{0.f};
     float _height = 0.f;

@@ -7,10 +7,11 @@
 // OnPlayerEnterDoor, on which the run moves on. The biome's last room has no
 // door: it stays hidden, and the boss comes out where it stands instead.
 //
-// The trigger must sit on the manager's own object, which receives its contacts.
+// The trigger must sit on the manager's own object, which receives its contacts;
+// the manager switches it off when it is created, so it is off until the door opens.
 //
 //   components:
-//     BoxCollider: { isTrigger: true, size: [2.4, 1.2], enabled: false }
+//     BoxCollider: { isTrigger: true, size: [2.4, 1.2] }
 //     ExitDoorManager:
 //       doorTrigger: .
 //       doorBlockerDebugVisual: Visual/Blocker
@@ -19,8 +20,9 @@
 //       doorOpenFeedback: .
 //       openPulseTarget: Visual
 //       biomeDoorSprites:
-//         - { DoorSprite: cellar/door_broken, BlockerSprite: cellar/door_closed, DoorBreakParticleEffect:
-//         Break }
+//         - DoorSprite: cellar/door_broken
+//           BlockerSprite: cellar/door_closed
+//           DoorBreakParticleEffect: Break
 //
 // States: closed (trigger off; shown, or hidden in the last room) -> open
 // (trigger on, pulsing, shockwave sweeping) -> closed at the next room or run.

@@ -4,6 +4,7 @@
 
 #include <engine/content/instantiate.h>
 #include <engine/content/schema.h>
+#include <engine/core/numeric.h>
 #include <engine/render/field_kind_sprite.h>
 #include <engine/scene/scene_object.h>
 #include <engine/text/number_culture.h>
@@ -189,8 +190,8 @@ void RunBuffHudView::OnAdrenalineStateChanged(bool isActive, float remainingTime
 }
 
 void RunBuffHudView::SetAdrenalineEntryState(float remainingTime) {
-    const float tenths = std::nearbyint(std::max(remainingTime, 0.f) * 10.f);
-    const std::int32_t whole = static_cast<std::int32_t>(std::min(tenths, 2.0e9f));
+    // Not-a-number reads as 0 tenths.
+    const std::int32_t whole = std::max(0, engine::SaturatingToInt(std::nearbyint(remainingTime * 10.f)));
     if (whole == _shownAdrenalineTenths) return;
     _shownAdrenalineTenths = whole;
     if (RunBuffHudEntryView* slot = _adrenalineEntry.TryGet())

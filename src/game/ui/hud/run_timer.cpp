@@ -4,6 +4,7 @@
 
 #include <engine/audio/audio_source.h>
 #include <engine/content/schema.h>
+#include <engine/core/numeric.h>
 #include <engine/core/time.h>
 #include <engine/ui/controls/slider.h>
 #include <engine/ui/graphics/text.h>
@@ -17,8 +18,8 @@ namespace {
 /// The time left as the label shows it: whole seconds, rounded up, so 0:00 means over.
 std::string TimeLeftText(float remainingTime) {
     if (std::isinf(remainingTime)) return "--:--";
-    const float seconds = std::ceil(std::max(remainingTime, 0.f));
-    const std::int32_t whole = static_cast<std::int32_t>(std::min(seconds, 359999.f));
+    // Not-a-number reads as 0; a timer past 99 hours shows 99 hours.
+    const std::int32_t whole = std::clamp(engine::SaturatingToInt(std::ceil(remainingTime)), 0, 359999);
     return std::to_string(whole / 60) + ":" + (whole % 60 < 10 ? "0" : "") + std::to_string(whole % 60);
 }
 } // namespace

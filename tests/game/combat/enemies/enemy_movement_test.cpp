@@ -110,4 +110,27 @@ TEST_F(EnemyMovementTest, EnemySpawnSequence_GrowsToOneAndThenLetsTheEnemyMove) 
     EXPECT_FALSE(movement.Enabled());
 }
 
+TEST_F(EnemyMovementTest, EnemySpawnSequence_EnablesNothingForADeathOrAnEarlierLife) {
+    BasicEnemy& enemy = Spawn("enemies/crawler", 3.f);
+    auto& movement = *enemy.Object().GetComponent<EnemyMovement>();
+    // Dies while it grows: the growth ends, and the crawl stays off.
+    Frames(10);
+    enemy.TakeDamage(10.f, nullptr, false);
+    Frames(25);
+    EXPECT_FALSE(movement.Enabled());
+
+    // Back in the pool and out again before its old growth would have ended: only the new growth
+    // counts, and it lets the enemy move only once it has run its whole time.
+    enemy.ReleaseForDungeonCleanup();
+    BasicEnemy& again = Spawn("enemies/crawler", 3.f);
+    Frames(10);
+    again.ReleaseForDungeonCleanup();
+    BasicEnemy& third = Spawn("enemies/crawler", 3.f);
+    ASSERT_EQ(&third, &enemy);
+    Frames(25);
+    EXPECT_FALSE(movement.Enabled());
+    Frames(10);
+    EXPECT_TRUE(movement.Enabled());
+}
+
 } // namespace

@@ -63,9 +63,12 @@ TEST_F(SpawnAreaTest, SpawnArea_PointsLastAFrameAndWrapRoundTheSpokes) {
     }
 }
 
-TEST_F(SpawnAreaTest, SpawnArea_WithoutSpokesThereAreNoPoints) {
+TEST_F(SpawnAreaTest, SpawnArea_WithoutSpokesThereAreNoPointsAndBeforeTheFirstFrameThereAreSome) {
     SpawnArea::ValidSpawnPositionsCache cache;
     std::span<const Vector2> points;
+    EXPECT_TRUE(cache.TryGetUpdatedValidSpawnPositions(points, {{1.f, 3.f}, 4}, Vector2(0.f)));
+    EXPECT_EQ(points.size(), 4u);
+    Frame();
     EXPECT_FALSE(cache.TryGetUpdatedValidSpawnPositions(points, {{1.f, 3.f}, 0}, Vector2(0.f)));
     EXPECT_TRUE(points.empty());
 }

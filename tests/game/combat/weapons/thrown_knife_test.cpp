@@ -160,4 +160,36 @@ TEST_F(ThrownKnifeEnemyTest, ThrownKnife_AKnifeStuckInAMonsterGoesBackWithIt) {
     EXPECT_EQ(next.CurrentHP(), 18.f);
 }
 
+// The room's cleanup takes the monsters back while knives fly: a knife in flight drops its
+// target, and the monster that the next room draws from the pool is not hit by it.
+TEST_F(ThrownKnifeEnemyTest, ThrownKnife_ATargetTakenBackInFlightIsNoTargetAnyMore) {
+    BasicEnemy& slime = Slime({3.f, 0.f});
+    ThrownProjectile& knife = Throw({0.f, 0.f}, &slime);
+    Frames(3);
+    slime.ReleaseForDungeonCleanup();
+    BasicEnemy& respawned = Slime({3.f, 1.f});
+    ASSERT_EQ(&respawned, &slime);
+    Frames(40);
+    EXPECT_FALSE(knife.HasHit());
+    EXPECT_FALSE(knife.Object().ActiveSelf());
+    EXPECT_EQ(respawned.CurrentHP(), 30.f);
+}
+
+// A softly pooled monster keeps its object on in the pool: the knife stuck in it leaves it when
+// it goes back, and does not come back stuck in its next life.
+TEST_F(ThrownKnifeEnemyTest, ThrownKnife_AKnifeStuckInASoftlyPooledMonsterLeavesItWhenItGoesBack) {
+    BasicEnemy& slime = Slime({2.f, 0.f}, 10.f, "enemies/soft_slime");
+    ThrownProjectile& knife = Throw({0.f, 0.f}, &slime);
+    ASSERT_TRUE(FramesUntil([&] { return knife.HasHit(); }, 60));
+    ASSERT_TRUE(FramesUntil([&] { return !slime.IsActive(); }, 60));
+    EXPECT_TRUE(slime.Object().ActiveSelf());
+    Frame();
+    EXPECT_FALSE(knife.Object().ActiveSelf());
+
+    BasicEnemy& next = Slime({-4.f, 3.f}, 30.f, "enemies/soft_slime");
+    ASSERT_EQ(&next, &slime);
+    EXPECT_NE(knife.Object().Parent(), &next.Object());
+    EXPECT_FALSE(knife.Object().ActiveSelf());
+}
+
 } // namespace

@@ -57,8 +57,9 @@ protected:
     }
 
     /// A monster of 30 health from the enemies' pool, pushed fully by knockback.
-    game::combat::BasicEnemy& Slime(engine::Vector2 position, float health = 30.f) {
-        const auto* kind = library->FindAsset<game::combat::EnemyData>("enemies/slime");
+    game::combat::BasicEnemy& Slime(engine::Vector2 position, float health = 30.f,
+                                    const char* kindName = "enemies/slime") {
+        const auto* kind = library->FindAsset<game::combat::EnemyData>(kindName);
         return game::combat::EnemyManagerExtensions::SpawnEnemy(
             *arena->GetComponent<game::combat::EnemyManager>(), position, *kind, health);
     }
