@@ -1,5 +1,6 @@
 // The game's own numbers that scripts read (`expect number run.inProgress == 1`):
-// the run's state, the save's counters and what the screens show.
+// the run's state, the fight (enemies, pickups, damage), the save's counters
+// and what the screens show.
 #pragma once
 
 #include <vector>

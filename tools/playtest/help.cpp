@@ -14,6 +14,7 @@ with '/' (Canvas/Menu/Play); the first match in the loaded scenes is used.
       CONDITION: active OBJECT | inactive OBJECT | exists OBJECT | missing OBJECT
                | text OBJECT (== | != | contains) "TEXT"
                | number NAME (== | != | < | <= | > | >=) VALUE
+      VALUE: a number, or @NAME for the value 'remember NAME' kept
   key down|up KEY                    KEY as action maps name it: W, Digit1, Space, Enter,
                                        Escape, Tab, LeftArrow, F1, ...
   key press KEY [for S]              down, hold (one frame by default), up
@@ -34,6 +35,10 @@ with '/' (Canvas/Menu/Play); the first match in the loaded scenes is used.
   print number NAME | print numbers  the game's main numbers
   expect CONDITION
   expect position OBJECT X Y [within D]   world position
+  remember NAME                      keep a number's value now, for conditions on @NAME
+  play keyboard|gamepad for S        let the autoplay bot's fight rules play through the
+  play keyboard|gamepad until CONDITION [timeout S]
+                                       device, in a run only (default timeout 10 s)
   picture FILE.png                   draw the current frame and save it
   quit                               end the game (the script ends too)
   relaunch                           end the game and start it again on the same data

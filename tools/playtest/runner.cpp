@@ -155,6 +155,10 @@ void Runner::Execute(const Command& command, Report& report) {
                 RunPrint(action);
             } else if constexpr (std::is_same_v<A, Expect>) {
                 RunExpect(command, action, report);
+            } else if constexpr (std::is_same_v<A, Play>) {
+                RunPlay(command, action, report);
+            } else if constexpr (std::is_same_v<A, Remember>) {
+                RunRemember(command, action, report);
             } else if constexpr (std::is_same_v<A, Picture>) {
                 std::string reason;
                 if (_session->SavePicture(action.file, reason))
@@ -365,8 +369,18 @@ bool Runner::Holds(const Condition& condition, std::string& detail) const {
             detail = "there is no number " + condition.subject;
             return false;
         }
-        detail = fmt::format("{} is {}", condition.subject, *value);
-        return Compared(*value, condition.compare, condition.value);
+        if (!condition.remembered) {
+            detail = fmt::format("{} is {}", condition.subject, *value);
+            return Compared(*value, condition.compare, condition.value);
+        }
+        const auto kept = _remembered.find(*condition.remembered);
+        if (kept == _remembered.end()) {
+            detail = *condition.remembered + " was not remembered";
+            return false;
+        }
+        detail = fmt::format("{} is {}, {} was {}", condition.subject, *value, *condition.remembered,
+                             kept->second);
+        return Compared(*value, condition.compare, kept->second);
     }
     engine::SceneObject* object = _session->Find(condition.subject);
     switch (condition.kind) {
@@ -428,6 +442,9 @@ void Runner::RunExpect(const Command& command, const Expect& expect, Report& rep
 void Runner::RelaunchGame(Report& report) {
     _finishedSeconds += _session->GameSeconds();
     _finishedFrames += _session->Frames();
+    // The hands send into the launch that ends.
+    for (std::unique_ptr<autoplay::Hands>& hands : _hands)
+        hands.reset();
     _session.reset();
     _session = std::make_unique<Session>(_options);
     ++report.launches;

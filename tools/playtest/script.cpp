@@ -78,6 +78,8 @@ public:
             throw LineError(std::string(what) + " must be whole");
         return static_cast<int>(value);
     }
+    /// The next word, or nothing at the end.
+    std::string_view Peek() const { return AtEnd() ? std::string_view() : std::string_view(_words[_next]); }
     bool IsNumber() const {
         if (AtEnd()) return false;
         double value = 0;
@@ -133,7 +135,13 @@ Condition ReadCondition(Cursor& cursor) {
         condition.text = cursor.Word("a text");
     } else if (condition.kind == Condition::Kind::Number) {
         condition.compare = ReadCompare(cursor, false);
-        condition.value = cursor.Number("a number");
+        if (cursor.Peek().starts_with('@')) {
+            std::string name = cursor.Word("a number").substr(1);
+            if (name.empty()) throw LineError("'@' wants the name of a remembered number");
+            condition.remembered = std::move(name);
+        } else {
+            condition.value = cursor.Number("a number or @NAME");
+        }
     }
     return condition;
 }
@@ -294,6 +302,26 @@ Action ReadExpect(Cursor& cursor) {
     return expect;
 }
 
+Action ReadPlay(Cursor& cursor) {
+    Play play;
+    const std::string device = cursor.Word("keyboard or gamepad");
+    const std::optional<autoplay::Device> named = autoplay::DeviceNamed(device);
+    if (!named || *named == autoplay::Device::Touch)
+        throw LineError("'" + device + "' is not a device that plays: keyboard or gamepad");
+    play.device = *named;
+    if (cursor.Accept("until")) {
+        play.until = ReadCondition(cursor);
+        if (cursor.Accept("timeout")) play.timeout = cursor.Number("seconds");
+        if (play.timeout <= 0) throw LineError("a timeout must be above 0");
+    } else if (cursor.Accept("for")) {
+        play.seconds = cursor.Number("seconds");
+        if (play.seconds < 0) throw LineError("a play cannot be negative");
+    } else {
+        throw LineError("expected 'for' or 'until'");
+    }
+    return play;
+}
+
 Action ReadCommand(Cursor& cursor) {
     std::string verb = cursor.Word("a command");
     if (verb == "wait") return ReadWait(cursor);
@@ -306,6 +334,8 @@ Action ReadCommand(Cursor& cursor) {
     if (verb == "press") return PressControl{cursor.Word("an object")};
     if (verb == "print") return ReadPrint(cursor);
     if (verb == "expect") return ReadExpect(cursor);
+    if (verb == "play") return ReadPlay(cursor);
+    if (verb == "remember") return Remember{cursor.Word("a number's name")};
     if (verb == "picture") return Picture{cursor.Word("a file name")};
     if (verb == "quit") return Quit{};
     if (verb == "relaunch") return Relaunch{};

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include <tools/playtest/autoplay/autoplay_options.h>
+
 namespace playtest {
 
 /// A parse error: the line and what is wrong with it.
@@ -27,6 +29,9 @@ struct Condition {
     Compare compare = Compare::Equal;
     std::string text;   ///< Text conditions.
     double value = 0.0; ///< Number conditions.
+    /// Number conditions written `@NAME`: compared with the value `remember` kept of that number
+    /// instead of `value`.
+    std::optional<std::string> remembered;
 };
 
 struct Wait {
@@ -92,6 +97,20 @@ struct Expect {
     float within = 0.01f;
 };
 
+/// Lets the autoplay bot's fight rules play through a device, in a run only, for a time or until a
+/// condition holds; outside a run the device rests. The device lets go when it ends.
+struct Play {
+    autoplay::Device device = autoplay::Device::Keyboard;
+    double seconds = 0.0; ///< Game seconds to play when there is no condition.
+    std::optional<Condition> until;
+    double timeout = 10.0; ///< Game seconds before `play ... until` fails.
+};
+
+/// Keeps a number's value of this moment, for later conditions on `@NAME`.
+struct Remember {
+    std::string number;
+};
+
 struct Picture {
     std::string file;
 };
@@ -99,8 +118,8 @@ struct Picture {
 struct Quit {};
 struct Relaunch {};
 
-using Action = std::variant<Wait, Key, TypeText, Mouse, Pad, Finger, PressControl, Print, Expect, Picture,
-                            Quit, Relaunch>;
+using Action = std::variant<Wait, Key, TypeText, Mouse, Pad, Finger, PressControl, Print, Expect, Play,
+                            Remember, Picture, Quit, Relaunch>;
 
 struct Command {
     int line = 0;

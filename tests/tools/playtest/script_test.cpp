@@ -46,6 +46,33 @@ quit
     EXPECT_EQ(script.commands[11].source, "picture out.png");
 }
 
+TEST(PlaytestScript, ReadsPlayRememberAndRememberedValues) {
+    Script script = ParseScript(R"(play keyboard for 2.5
+play gamepad until number enemies.dying > 0 timeout 30
+play keyboard until active Door
+remember run.killScore
+expect number run.killScore > @run.killScore
+wait until number run.gathered >= @run.gathered timeout 2
+)");
+    ASSERT_TRUE(script.errors.empty()) << script.errors.front().line << ": " << script.errors.front().message;
+    ASSERT_EQ(script.commands.size(), 6u);
+
+    const auto& timed = std::get<Play>(script.commands[0].action);
+    EXPECT_EQ(timed.device, autoplay::Device::Keyboard);
+    EXPECT_EQ(timed.seconds, 2.5);
+    EXPECT_FALSE(timed.until);
+    const auto& until = std::get<Play>(script.commands[1].action);
+    EXPECT_EQ(until.device, autoplay::Device::Gamepad);
+    EXPECT_EQ(until.until->subject, "enemies.dying");
+    EXPECT_EQ(until.until->compare, Compare::Greater);
+    EXPECT_EQ(until.timeout, 30.0);
+    EXPECT_EQ(std::get<Play>(script.commands[2].action).timeout, 10.0);
+    EXPECT_EQ(std::get<Remember>(script.commands[3].action).number, "run.killScore");
+    const Condition& grown = std::get<Expect>(script.commands[4].action).condition;
+    EXPECT_EQ(grown.remembered, "run.killScore");
+    EXPECT_EQ(std::get<Wait>(script.commands[5].action).until->remembered, "run.gathered");
+}
+
 TEST(PlaytestScript, ReportsEveryBadLineWithItsNumberAndKeepsTheGoodOnes) {
     struct Case {
         const char* line;
@@ -64,6 +91,13 @@ TEST(PlaytestScript, ReportsEveryBadLineWithItsNumberAndKeepsTheGoodOnes) {
         {"finger down 1.5 0 0", "a finger number must be whole"},
         {"type \"open", "a quoted text is not closed"},
         {"quit now", "unexpected 'now'"},
+        {"play touch for 1", "'touch' is not a device that plays: keyboard or gamepad"},
+        {"play keyboard", "expected 'for' or 'until'"},
+        {"play gamepad for -1", "a play cannot be negative"},
+        {"play keyboard until number frames > 1 timeout 0", "a timeout must be above 0"},
+        {"expect number frames == @", "'@' wants the name of a remembered number"},
+        {"expect number frames ==", "expected a number or @NAME"},
+        {"remember", "expected a number's name"},
     };
     for (const Case& c : cases) {
         Script script = ParseScript(std::string("wait 1\n") + c.line + "\nquit\n");

@@ -8,7 +8,7 @@ namespace playtest::autoplay {
 
 Bot::Bot(const Session& session, FightTuning tuning)
     : _session(session)
-    , _tuning(tuning) {}
+    , _fighter(tuning) {}
 
 void Bot::Step(const View& view, Hands& hands) {
     if (view.screen != _screen) {
@@ -16,10 +16,7 @@ void Bot::Step(const View& view, Hands& hands) {
         _readyAt = view.time + SETTLE_SECONDS;
     }
     if (view.screen == Screen::Run) {
-        const FightPlan plan = PlanFight(view, _rule, _tuning);
-        _rule = plan.rule;
-        hands.Walk(plan.walk);
-        if (plan.aim && view.cook) hands.Aim(*view.cook, *plan.aim);
+        _fighter.Step(view, hands);
         return;
     }
     if (view.screen == Screen::Kitchen && !view.stairsOffered) {

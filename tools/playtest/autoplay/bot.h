@@ -4,10 +4,10 @@
 // kitchen it walks to the stairs and takes them; on the biome choice it picks
 // the first biome and starts;
 // at the end of a run it goes back to the kitchen; a pause menu it closes. In a
-// run it follows the fight's rules (fight.h).
+// run it follows the fight's rules (fight.h) through its Fighter.
 #pragma once
 
-#include <tools/playtest/autoplay/fight.h>
+#include <tools/playtest/autoplay/fighter.h>
 #include <tools/playtest/autoplay/hands.h>
 #include <tools/playtest/autoplay/world_view.h>
 
@@ -30,10 +30,9 @@ private:
     void Choose(const char* path, Hands& hands);
 
     const Session& _session;
-    FightTuning _tuning;
+    Fighter _fighter;
     Screen _screen = Screen::Other;
-    double _readyAt = 0.0;               ///< The next menu press waits until then.
-    FightRule _rule = FightRule::Middle; ///< The rule of the run's last frame.
+    double _readyAt = 0.0; ///< The next menu press waits until then.
 };
 
 } // namespace playtest::autoplay
