@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <support/data_folder.h>
 #include <support/fixtures.h>
+#include <support/game_content.h>
 #include <support/world_fixture.h>
 
 #include <engine/content/content_library.h>
@@ -43,14 +44,7 @@ using Pickups = std::vector<ResourceDrop*>;
 class LootTest : public testing_support::WorldTest {
 protected:
     LootTest() {
-        engine::ContentRegistry registry;
-        engine::RegisterEngineTypes(registry);
-        game::model::RegisterModelTypes(registry);
-        game::RegisterGameTypes(registry);
-        library = &engine::ContentLibrary::Install(world, std::move(registry));
-        const engine::ContentErrors errors =
-            library->Load(testing_support::SourceFolder("tests/game/dungeon/fixtures/loot"));
-        EXPECT_TRUE(errors.IsEmpty()) << errors.Text();
+        library = &game_testing::LoadGameContent(world, "tests/game/dungeon/fixtures/loot");
         library->FindAsset<game::model::SaveDataHandler>("save")->Init();
         root = &engine::Instantiate(*library->FindTemplate("game"));
         game = root->FindChild("Managers")->GetComponent<game::flow::GameManager>();

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <support/fixtures.h>
+#include <support/game_content.h>
 #include <support/world_fixture.h>
 
 #include <engine/content/content_library.h>
@@ -39,10 +40,7 @@ private:
 };
 
 inline engine::ContentRegistry MakeRegistry() {
-    engine::ContentRegistry registry;
-    engine::RegisterEngineTypes(registry);
-    game::model::RegisterModelTypes(registry);
-    game::RegisterGameTypes(registry);
+    engine::ContentRegistry registry = game_testing::GameRegistry();
     registry.AddComponent<TestChest>("TestChest");
     return registry;
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <support/data_folder.h>
 #include <support/fixtures.h>
+#include <support/game_content.h>
 #include <support/world_fixture.h>
 
 #include <engine/content/content_library.h>
@@ -51,14 +52,7 @@ class RunTest : public testing_support::WorldTest {
 protected:
     RunTest() {
         heard.clear();
-        engine::ContentRegistry registry;
-        engine::RegisterEngineTypes(registry);
-        game::model::RegisterModelTypes(registry);
-        game::RegisterGameTypes(registry);
-        library = &engine::ContentLibrary::Install(world, std::move(registry));
-        const engine::ContentErrors errors =
-            library->Load(testing_support::SourceFolder("tests/game/flow/fixtures/run"));
-        EXPECT_TRUE(errors.IsEmpty()) << errors.Text();
+        library = &game_testing::LoadGameContent(world, "tests/game/flow/fixtures/run");
         save = library->FindAsset<game::model::SaveDataHandler>("save");
         save->Init();
     }

@@ -1,10 +1,18 @@
+#include <string>
+
 #include <engine/content/schema.h>
 #include <engine/core/log.h>
 #include <engine/core/numeric.h>
+#include <engine/scene/transform.h>
+#include <engine/tasks/waits.h>
+#include <game/combat/player/player_manager.h>
 #include <game/flow/run_manager.h>
 #include <game/flow/stats/player_stats_manager.h>
 #include <game/flow/stats/run_buff_manager.h>
+#include <game/model/stats/run_buff_definition.h>
 #include <game/model/stats/stats_extensions.h>
+#include <game/ui/hud/run_buff_hud_view.h>
+#include <game/ui/numbers/buff_number.h>
 
 namespace game::flow {
 
@@ -95,15 +103,64 @@ bool RunBuffManager::TryApplyReward(const model::RunBuffReward& reward, BuffGran
 void RunBuffManager::Grant(const model::RunBuffReward& reward) {
     if (!RunInProgress()) return;
     BuffGrantedEvent granted;
-    if (TryApplyReward(reward, granted)) OnBuffGranted.Raise(granted);
+    if (!TryApplyReward(reward, granted)) return;
+    OnBuffGranted.Raise(granted);
+    PopupSequence({granted}, DestructionToken()).Forget();
 }
 
 void RunBuffManager::GrantAll(std::span<const model::RunBuffReward> rewards) {
     if (rewards.empty() || !RunInProgress()) return;
+    std::vector<BuffGrantedEvent> applied;
     for (const model::RunBuffReward& reward : rewards) {
         BuffGrantedEvent granted;
-        if (TryApplyReward(reward, granted)) OnBuffGranted.Raise(granted);
+        if (!TryApplyReward(reward, granted)) continue;
+        if (applied.empty()) applied.reserve(rewards.size());
+        applied.push_back(granted);
+        OnBuffGranted.Raise(granted);
     }
+    if (!applied.empty()) PopupSequence(std::move(applied), DestructionToken()).Forget();
+}
+
+namespace {
+
+/// The base-damage buff, which the head-up display's damage slot shows.
+bool IsDamageBuff(const model::RunBuffDefinition& definition) {
+    const PlayerStatsManager* stats = PlayerStatsManager::Instance();
+    if (!stats) return false;
+    const model::RunBuffDefinition* damage = stats->BuffDefinitions().baseDamageBuffDefinition.TryGet();
+    return damage == &definition;
+}
+
+bool TryShowDamageBuffPopup(ui::BuffNumbersSpawner& spawner, const std::string& text,
+                            const model::RunBuffDefinition& definition) {
+    const ui::RunBuffHudView* hud = ui::RunBuffHudView::Instance();
+    return hud && spawner.TryShowDamageBuffNumber(hud->DamageBuffSlotRectTransform(), text, definition.Icon(),
+                                                  definition.Tint());
+}
+
+} // namespace
+
+engine::Task<> RunBuffManager::PopupSequence(std::vector<BuffGrantedEvent> granted,
+                                             engine::CancellationToken token) {
+    for (std::size_t i = 0; i < granted.size(); ++i) {
+        if (token.IsCancellationRequested()) co_return;
+        if (ShowPopup(granted[i])) continue;
+        if (i + 1 < granted.size() && _popupStaggerMilliseconds > 0)
+            co_await engine::Delay(static_cast<float>(_popupStaggerMilliseconds) / 1000.f, token);
+    }
+}
+
+bool RunBuffManager::ShowPopup(const BuffGrantedEvent& granted) const {
+    ui::BuffNumbersSpawner* spawner = ui::BuffNumbersSpawner::Instance();
+    const combat::PlayerManager* player = combat::PlayerManager::Instance();
+    const model::RunBuffDefinition* definition = granted.definition.TryGet();
+    if (!spawner || !player || !definition) return false;
+    const std::string text = definition->FormatAmount(granted.grantedAmount);
+    if (IsDamageBuff(*definition) && TryShowDamageBuffPopup(*spawner, text, *definition)) return true;
+    const engine::Vector3 at = player->Transform().Position();
+    spawner->ShowNumber({at.x + _popupOffset.x, at.y + _popupOffset.y}, text, definition->Icon(),
+                        definition->Tint());
+    return false;
 }
 
 void RunBuffManager::ApplyActiveBuffs(model::Stats& stats) const {

@@ -3,15 +3,18 @@
 // running total per buff definition for the rest of the run; the run's display
 // follows the events and ActiveBuffs. Grants outside a run are ignored.
 //
+// Every applied reward shows a popup with its formatted amount, the buff's icon
+// and tint, _popupOffset above the cook; the popups of one grant follow each
+// other _popupStaggerMilliseconds of scaled game time apart. A base-damage gain
+// flies from the head-up display's damage slot instead, when that slot can show
+// it, and takes no pause after it. A grant's popups stop when the manager goes.
+//
 // The totals are dropped at every run start and run end (ResetState). Nothing
 // is subtracted then: the stat manager, which reacts to those events first,
 // rebuilds the stats from the totals still listed, so an ended run's buffs
 // stay in the stats until its next recomputation.
 //
 // The first manager of a scene wins; a later one destroys itself.
-//
-// A grant's popups (one a reward, staggered, above the cook) come with the
-// floating texts; their offset and stagger can be authored already:
 //
 //   components:
 //     RunBuffManager: { _popupOffset: [0, 2.5, 0], _popupStaggerMilliseconds: 120 }
@@ -27,6 +30,7 @@
 #include <engine/core/ref.h>
 #include <engine/core/static_state.h>
 #include <engine/scene/component.h>
+#include <engine/tasks/task.h>
 #include <game/model/stats/run_buff_reward.h>
 #include <game/model/stats/stats.h>
 
@@ -66,10 +70,11 @@ public:
     inline static engine::StaticEvent<const BuffGrantedEvent&> OnBuffGranted;
     inline static engine::StaticEvent<> OnBuffsCleared;
 
-    /// Applies one reward; ignored outside a run, without a definition, with a zero amount
-    /// or without a stat manager.
+    /// Applies one reward and shows its popup; ignored outside a run, without a definition,
+    /// with a zero amount or without a stat manager.
     void Grant(const model::RunBuffReward& reward);
-    /// Applies each reward in order; the same rules for each.
+    /// Applies each reward in order, the same rules for each, and shows the popups of those
+    /// applied one after another.
     void GrantAll(std::span<const model::RunBuffReward> rewards);
     /// Adds every active total to its stat: unchanged to a float stat, rounded (halves to
     /// even) to an integer stat. The stat manager calls it whenever it rebuilds the stats.
@@ -89,8 +94,12 @@ private:
     bool TryApplyReward(const model::RunBuffReward& reward, BuffGrantedEvent& granted);
     void OnRunStarted();
     void OnRunEnded();
+    /// Shows the popups of one grant in order, pausing between them.
+    engine::Task<> PopupSequence(std::vector<BuffGrantedEvent> granted, engine::CancellationToken token);
+    /// The popup of one grant; true when it flew from the head-up display's damage slot.
+    bool ShowPopup(const BuffGrantedEvent& granted) const;
 
-    /// Where a popup shows, from the cook; x and y are used. Not read until the popups come.
+    /// Where a popup shows, from the cook; x and y are used.
     engine::Vector3 _popupOffset{0.f, 2.5f, 0.f};
     /// The pause between the popups of one grant, in milliseconds of scaled time.
     std::int32_t _popupStaggerMilliseconds = 120;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <support/fixtures.h>
+#include <support/game_content.h>
 #include <support/world_fixture.h>
 
 #include <engine/content/content_library.h>
@@ -33,13 +34,7 @@ protected:
         manager = &Object("Enemies").AddComponent<game::combat::EnemyManager>();
     }
 
-    static engine::ContentRegistry Registry() {
-        engine::ContentRegistry registry;
-        engine::RegisterEngineTypes(registry);
-        game::model::RegisterModelTypes(registry);
-        game::RegisterGameTypes(registry);
-        return registry;
-    }
+    static engine::ContentRegistry Registry() { return game_testing::GameRegistry(); }
 
     template <class T>
     T& Asset(std::string_view name) const {

@@ -6,6 +6,7 @@
 #include "../../flow/run_fixture.h"
 #include <gtest/gtest.h>
 #include <support/fixtures.h>
+#include <support/game_content.h>
 #include <support/log_capture.h>
 #include <support/world_fixture.h>
 
@@ -118,14 +119,7 @@ TEST(EnemySpawnerPicks, AHaltonBatchFromOneStartsAtTheHalfAndTheThird) {
 class EnemySpawnerTest : public testing_support::WorldTest {
 protected:
     EnemySpawnerTest() {
-        engine::ContentRegistry registry;
-        engine::RegisterEngineTypes(registry);
-        game::model::RegisterModelTypes(registry);
-        game::RegisterGameTypes(registry);
-        library = &engine::ContentLibrary::Install(world, std::move(registry));
-        const engine::ContentErrors errors =
-            library->Load(testing_support::SourceFolder("tests/game/combat/enemies/spawner_fixtures"));
-        EXPECT_TRUE(errors.IsEmpty()) << errors.Text();
+        library = &game_testing::LoadGameContent(world, "tests/game/combat/enemies/spawner_fixtures");
         library->FindAsset<game::model::SaveDataHandler>("save")->Init();
         root = &engine::Instantiate(*library->FindTemplate("game"));
         game = root->FindChild("Managers")->GetComponent<game::flow::GameManager>();

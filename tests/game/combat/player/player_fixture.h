@@ -10,6 +10,7 @@
 #include "../../model/support/baked_art.h"
 #include <gtest/gtest.h>
 #include <support/fixtures.h>
+#include <support/game_content.h>
 #include <support/world_fixture.h>
 
 #include <engine/content/content_library.h>
@@ -42,13 +43,7 @@ protected:
         Spawn("camera");
     }
 
-    static engine::ContentRegistry Registry() {
-        engine::ContentRegistry registry;
-        engine::RegisterEngineTypes(registry);
-        game::model::RegisterModelTypes(registry);
-        game::RegisterGameTypes(registry);
-        return registry;
-    }
+    static engine::ContentRegistry Registry() { return game_testing::GameRegistry(); }
 
     engine::SceneObject& Spawn(std::string_view name) {
         const engine::Template* found = library->FindTemplate(name);

@@ -2,11 +2,10 @@
 // the outline reads, and finding the outline feature the frame runs.
 #include <algorithm>
 
-#include <support/fixtures.h>
+#include <support/game_content.h>
 #include <support/world_fixture.h>
 
 #include <engine/content/content_library.h>
-#include <engine/engine_types.h>
 #include <engine/render/particles/particle_renderer.h>
 #include <engine/render/render_system.h>
 #include <engine/render/screen_fade.h>
@@ -15,8 +14,6 @@
 #include <game/effects/outline/jump_flood_outline_target.h>
 #include <game/effects/outline/outline_feature_settings.h>
 #include <game/effects/outline/renderer_feature_lookup.h>
-#include <game/game_types.h>
-#include <game/model/model_types.h>
 
 namespace {
 
@@ -121,14 +118,8 @@ TEST_F(OutlineTargetTest, ResolveActive_FindsTheFeatureTheFrameRuns) {
 TEST_F(OutlineTargetTest, Settings_FromContentReachTheFramesFeature) {
     using game::effects::JumpFloodOutlineFeature;
     auto& feature = engine::RenderSystem::Current().AddFeature<JumpFloodOutlineFeature>();
-    engine::ContentRegistry registry;
-    engine::RegisterEngineTypes(registry);
-    game::model::RegisterModelTypes(registry);
-    game::RegisterGameTypes(registry);
-    engine::ContentLibrary& library = engine::ContentLibrary::Install(world, std::move(registry));
-    const engine::ContentErrors errors =
-        library.Load(testing_support::SourceFolder("tests/game/effects/outline/fixtures/settings"));
-    ASSERT_TRUE(errors.IsEmpty()) << errors.Text();
+    engine::ContentLibrary& library =
+        game_testing::LoadGameContent(world, "tests/game/effects/outline/fixtures/settings");
     ASSERT_NE(library.FindAsset<game::effects::OutlineFeatureSettings>("outline"), nullptr);
     Frame();
     const auto& settings = feature.OutlineSettings();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <support/fixtures.h>
+#include <support/game_content.h>
 #include <support/world_fixture.h>
 
 #include <engine/content/content_library.h>
@@ -19,15 +20,7 @@ class ScreensTest : public testing_support::WorldTest {
 protected:
     /// Registers the engine's and the game's types, then loads the fixture folder (below the
     /// source tree's root).
-    void Load(const char* folder) {
-        engine::ContentRegistry registry;
-        engine::RegisterEngineTypes(registry);
-        game::model::RegisterModelTypes(registry);
-        game::RegisterGameTypes(registry);
-        library = &engine::ContentLibrary::Install(world, std::move(registry));
-        const engine::ContentErrors errors = library->Load(testing_support::SourceFolder(folder));
-        ASSERT_TRUE(errors.IsEmpty()) << errors.Text();
-    }
+    void Load(const char* folder) { library = &game_testing::LoadGameContent(world, folder); }
 
     engine::SceneObject& Make(const char* name) { return engine::Instantiate(*library->FindTemplate(name)); }
 
