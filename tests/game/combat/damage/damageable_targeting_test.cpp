@@ -7,6 +7,7 @@
 #include <game/combat/damage/damageable_mono.h>
 #include <game/combat/damage/damageable_targeting.h>
 #include <game/combat/player/player_manager.h>
+#include <game/flow/run_manager.h>
 
 namespace {
 
@@ -16,17 +17,24 @@ namespace Targeting = game::combat::DamageableTargeting;
 
 constexpr std::uint32_t ALL_LAYERS = 0xFFFFFFFFu;
 
+/// Stays enabled and registered at 0 health, so only the health rule can turn it away.
+class Undying : public DamageableMono {
+protected:
+    void Die() override {}
+};
+
 class DamageableTargetingTest : public testing_support::WorldTest {
 protected:
     DamageableTargetingTest() { Object("Lookup").AddComponent<game::combat::ColliderDamageableLookup>(); }
 
     /// A target with a circle of radius 0.5 at x on the x axis.
-    DamageableMono& Target(float x, float health, int layer = 2) {
+    template <class T = DamageableMono>
+    T& Target(float x, float health, int layer = 2) {
         engine::SceneObject& object = Object("Target");
         object.SetActive(false);
         object.SetLayer(layer);
         object.Transform().SetPosition({x, 0.f, 0.f});
-        DamageableMono& target = object.AddComponent<DamageableMono>();
+        T& target = object.AddComponent<T>();
         target.SetMainCollider(&object.AddComponent<engine::CircleCollider>());
         target.SetMaxHealth(health);
         object.SetActive(true);
@@ -52,14 +60,20 @@ TEST_F(DamageableTargetingTest, Targeting_TheRangeReachesTheClosestPointOfTheCol
 }
 
 TEST_F(DamageableTargetingTest, Targeting_DeadDisabledExcludedAndThePlayerAreNeverTargets) {
-    DamageableMono& dead = Target(1.f, 30.f);
+    DamageableMono& dead = Target<Undying>(1.f, 30.f);
     dead.TakeDamage(100.f, nullptr, false);
+    ASSERT_TRUE(dead.Enabled());
     DamageableMono& excluded = Target(3.f, 20.f);
     DamageableMono& listed = Target(4.f, 15.f);
     DamageableMono& valid = Target(5.f, 5.f);
     engine::SceneObject& cook = Object("Cook");
     auto& player = cook.AddComponent<game::combat::PlayerManager>();
-    player.SetCollider(&cook.AddComponent<engine::CircleCollider>());
+    auto& collider = cook.AddComponent<engine::CircleCollider>();
+    player.SetCollider(&collider);
+    // The player is alive and healthiest of all, and listed like any other target.
+    Object("Run").AddComponent<game::flow::RunManager>().remainingTime = 100.f;
+    ASSERT_GT(player.CurrentHP(), 0.f);
+    ASSERT_TRUE(game::combat::ColliderDamageableLookup::Instance()->TryRegisterCollider(collider, player));
 
     const engine::Ref<IDamageable> excludedTargets[] = {engine::Ref<IDamageable>(&listed)};
     EXPECT_EQ(

@@ -14,6 +14,12 @@ namespace {
 using game::combat::DamageableMono;
 using game::combat::MeleeConeWeapon;
 
+/// Stays enabled and registered at 0 health, so only the health rule can turn it away.
+class Undying : public DamageableMono {
+protected:
+    void Die() override {}
+};
+
 class MeleeConeWeaponTest : public weapons_test::WeaponsTest {
 protected:
     MeleeConeWeaponTest()
@@ -98,8 +104,15 @@ TEST_F(MeleeConeWeaponTest, MeleeCone_TheBurstThrowsOnceAtEveryLiveTargetAround)
     game::combat::ColliderDamageableLookup::Instance()->TryRegisterCollider(
         second.AddComponent<engine::CircleCollider>(), front);
     DamageableMono& behind = Target({0.f, -2.5f}); // outside the cone
-    DamageableMono& dead = Target({1.f, 1.f});
+    engine::SceneObject& deadObject = Object("Dead");
+    deadObject.SetActive(false);
+    deadObject.SetLayer(2);
+    deadObject.Transform().SetPosition({-1.f, 1.f, 0.f}); // outside the cone, inside the burst
+    auto& dead = deadObject.AddComponent<Undying>();
+    dead.SetMainCollider(&deadObject.AddComponent<engine::CircleCollider>());
+    deadObject.SetActive(true);
     dead.TakeDamage(1000.f, nullptr, false);
+    ASSERT_TRUE(dead.Enabled());
     Target({30.f, 0.f}); // out of reach
 
     Frames(2); // a scan

@@ -129,6 +129,17 @@ TEST_F(ProjectileTest, Projectile_PushesMonstersButNotChests) {
     slime.Rigidbody()->SetVelocity(engine::Vector2(0.f));
     shot.HitTarget(&slime);
     EXPECT_EQ(slime.Rigidbody()->Velocity(), engine::Vector2(0.f));
+
+    // A chest on a body of its own takes the hit and counts for the weapon, but stands firm.
+    game::combat::DamageableMono& chest = Target({-5.f, 5.f});
+    const engine::RigidBody& chestBody = chest.Object().AddComponent<engine::RigidBody>();
+    const float trackedBefore =
+        game::combat::WeaponDamageTracker::Instance()->CurrentRunBreakdown().rollingPinDamage;
+    shot.HitTarget(&chest);
+    EXPECT_EQ(chest.CurrentHP(), 38.f);
+    EXPECT_EQ(game::combat::WeaponDamageTracker::Instance()->CurrentRunBreakdown().rollingPinDamage,
+              trackedBefore + 12.f);
+    EXPECT_EQ(chestBody.Velocity(), engine::Vector2(0.f));
 }
 
 } // namespace

@@ -68,10 +68,20 @@ TEST_F(FloatingNumbersTest, CriticalHit_LastsLongerAndPeaksHigher) {
 
 TEST_F(FloatingNumbersTest, NegativeMultipliers_CountAsZero) {
     DamageNumber& number = Damage().GetNumber({0.f, 0.f});
-    number.AnimateWithMultipliers(-1.f, -1.f);
+    number.AnimateWithMultipliers(-1.f, 1.f);
+    // A peak of 0: the pop shrinks from 1 to 0 over its half second and never turns inside out.
+    for (int frame = 0; frame < 30; ++frame) {
+        Frame();
+        const float scale = number.Transform().LocalScale().x;
+        EXPECT_GE(scale, 0.f) << "frame " << frame;
+        EXPECT_LE(scale, 1.f) << "frame " << frame;
+    }
+    EXPECT_NEAR(number.Transform().LocalScale().x, 0.f, 1e-3f);
+
+    DamageNumber& other = Damage().GetNumber({0.f, 0.f});
+    other.AnimateWithMultipliers(1.f, -1.f);
     Frames(2);
-    EXPECT_FALSE(number.Object().ActiveSelf()) << "tweens of no length end at once";
-    EXPECT_FLOAT_EQ(number.Transform().LocalScale().x, 0.f);
+    EXPECT_FALSE(other.Object().ActiveSelf()) << "tweens of no length end at once";
 }
 
 TEST_F(FloatingNumbersTest, ReleasingTwice_IsAMisuse) {

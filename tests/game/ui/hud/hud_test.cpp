@@ -10,9 +10,12 @@
 #include <engine/ui/rect_transform.h>
 #include <game/combat/damage/damageable_mono.h>
 #include <game/flow/run_manager.h>
+#include <game/model/inventory/resource_bank.h>
+#include <game/model/items/resource.h>
 #include <game/ui/hud/enemy_health_bar.h>
 #include <game/ui/hud/fps_counter.h>
 #include <game/ui/hud/run_buff_hud_view.h>
+#include <game/ui/hud/run_counters.h>
 
 namespace {
 
@@ -153,6 +156,24 @@ TEST(FpsCounter, AveragesWithinTwoDigits) {
     EXPECT_EQ(FpsCounter::GetAverageFps(0, 1.f), 0);
     EXPECT_EQ(FpsCounter::GetAverageFps(5, 0.f), 0);
     EXPECT_EQ(FpsCounter::GetAverageFps(121, 2.f), 60) << "60.5 rounds to even";
+}
+
+} // namespace
+
+namespace {
+
+class GooCounterTest : public hud_test::HudTest {};
+
+TEST_F(GooCounterTest, GooCounter_ShowsTheLastIngredientStacksCount) {
+    using game::model::Resource;
+    engine::SceneObject& counter = Make("goo_counter");
+    const auto& label = *counter.FindChild("Label")->GetComponent<engine::Text>();
+    game::model::ResourceBank tally;
+    tally.Set(*library.FindAsset<Resource>("resources/goo"), 4);
+    tally.Set(*library.FindAsset<Resource>("resources/bone"), 7);
+    tally.Set(*library.FindAsset<Resource>("resources/gold"), 30); // not an ingredient
+    counter.GetComponent<game::ui::GooCounter>()->UpdateCounter(tally);
+    EXPECT_EQ(label.ShownText(), "7");
 }
 
 } // namespace
