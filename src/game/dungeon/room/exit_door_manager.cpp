@@ -3,6 +3,7 @@
 
 #include <engine/animation/animator.h>
 #include <engine/content/schema.h>
+#include <engine/core/log.h>
 #include <engine/core/time.h>
 #include <engine/feedback/feedback_player.h>
 #include <engine/physics/collider.h>
@@ -74,7 +75,13 @@ void ExitDoorManager::OnCreate() {
     ApplyClosedState();
     // Content cannot author a component switched off, so the door shuts its own trigger before
     // the first physics step can report the player in it.
-    if (engine::Collider* trigger = _doorTrigger.TryGet()) trigger->SetEnabled(false);
+    if (engine::Collider* trigger = _doorTrigger.TryGet()) {
+        trigger->SetEnabled(false);
+        // Only the door's own object hears the player walk in.
+        if (&trigger->Object() != &Object())
+            engine::Log::Warning(
+                "The exit door's trigger is not on the door's own object: nobody can go through.", *this);
+    }
 }
 
 void ExitDoorManager::OnStart() {
@@ -155,7 +162,13 @@ void ExitDoorManager::CloseDoor() {
         SetDoorVisible(true);
         ApplyClosedState();
     }
-    if (engine::Collider* trigger = _doorTrigger.TryGet()) trigger->SetEnabled(false);
+    if (engine::Collider* trigger = _doorTrigger.TryGet()) {
+        trigger->SetEnabled(false);
+        // Only the door's own object hears the player walk in.
+        if (&trigger->Object() != &Object())
+            engine::Log::Warning(
+                "The exit door's trigger is not on the door's own object: nobody can go through.", *this);
+    }
 }
 
 void ExitDoorManager::OpenDoor() {

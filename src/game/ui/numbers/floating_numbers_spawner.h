@@ -49,10 +49,11 @@ public:
     /// Moves the popup back under the spawner (world pose not kept) and into the pool.
     void ReleaseNumber(T& number) {
         if (number.Object().IsDestroyRequested()) return;
-        number.Object().SetParent(&Object(), false);
+        // A second release is misuse: refused before the popup is moved.
         const engine::Ref<T> ref(number);
         if (std::find(_inactive.begin(), _inactive.end(), ref) != _inactive.end())
             throw engine::InvalidOperationError("The popup was released to its pool already.");
+        number.Object().SetParent(&Object(), false);
         number.Object().SetActive(false);
         if (_inactive.size() >= MAXIMUM_POOLED) {
             engine::Destroy(number.Object());
