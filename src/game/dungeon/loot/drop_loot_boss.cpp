@@ -1,4 +1,3 @@
-#include <engine/content/schema.h>
 #include <engine/core/log.h>
 #include <game/combat/enemies/basic_enemy.h>
 #include <game/dungeon/loot/drop_loot_animation.h>
@@ -13,22 +12,7 @@
 namespace game::dungeon {
 
 void DropLootBoss::Describe(engine::Schema<DropLootBoss>& schema) {
-    schema.Field("_enemy", &DropLootBoss::_enemy);
-    schema.Field("_animation", &DropLootBoss::_animation);
-    schema.Field("_launchDirection", &DropLootBoss::_launchDirection);
-}
-
-void DropLootBoss::OnEnable() {
-    if (combat::BasicEnemy* enemy = _enemy.TryGet()) {
-        enemy->OnDeath().Add(this, &DropLootBoss::DropLoot);
-        _subscribed = _enemy;
-    }
-}
-
-void DropLootBoss::OnDisable() {
-    if (combat::BasicEnemy* enemy = _subscribed.TryGet())
-        enemy->OnDeath().Remove(this, &DropLootBoss::DropLoot);
-    _subscribed.Reset();
+    DescribeLoot(schema);
 }
 
 void DropLootBoss::DropLoot(combat::IKillable& /*killable*/) {
@@ -41,7 +25,7 @@ void DropLootBoss::DropLoot(combat::IKillable& /*killable*/) {
     const model::SaveDataHandler* save = model::SaveDataHandler::Instance();
     if (save && model::SaveDataExtensions::GetBiomeUnlocked(save->data, biome + 1)) return;
 
-    const combat::BasicEnemy* enemy = _enemy.TryGet();
+    const combat::BasicEnemy* enemy = Enemy();
     const combat::EnemyData* data = enemy ? enemy->Data() : nullptr;
     const model::Resource* reward = nullptr;
     if (data) {

@@ -9,41 +9,16 @@
 //     DropLootBoss: { _enemy: . }
 #pragma once
 
-#include <engine/core/ref.h>
-#include <engine/scene/component.h>
-
-namespace engine {
-template <class T>
-class Schema;
-}
-
-namespace game::combat {
-class BasicEnemy;
-class IKillable;
-} // namespace game::combat
+#include <game/dungeon/loot/enemy_death_loot.h>
 
 namespace game::dungeon {
 
-class DropLootAnimation;
-
-class DropLootBoss final : public engine::Component {
+class DropLootBoss final : public EnemyDeathLoot {
 public:
     static void Describe(engine::Schema<DropLootBoss>& schema);
 
     /// Books the reward; bound to the boss's death.
-    void DropLoot(combat::IKillable& killable);
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    engine::Ref<combat::BasicEnemy> _enemy;
-    // Authored like the other loot components; the reward is never thrown out.
-    engine::Ref<const DropLootAnimation> _animation;
-    float _launchDirection = 90.f;
-
-    engine::Ref<combat::BasicEnemy> _subscribed;
+    void DropLoot(combat::IKillable& killable) override;
 };
 
 } // namespace game::dungeon

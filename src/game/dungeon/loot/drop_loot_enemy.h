@@ -8,41 +8,16 @@
 //     DropLootEnemy: { _enemy: ., _animation: loot/launch }
 #pragma once
 
-#include <engine/core/ref.h>
-#include <engine/scene/component.h>
-
-namespace engine {
-template <class T>
-class Schema;
-}
-
-namespace game::combat {
-class BasicEnemy;
-class IKillable;
-} // namespace game::combat
+#include <game/dungeon/loot/enemy_death_loot.h>
 
 namespace game::dungeon {
 
-class DropLootAnimation;
-
-class DropLootEnemy final : public engine::Component {
+class DropLootEnemy final : public EnemyDeathLoot {
 public:
     static void Describe(engine::Schema<DropLootEnemy>& schema);
 
     /// Drops the enemy's loot; bound to its death.
-    void DropLoot(combat::IKillable& killable);
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    engine::Ref<combat::BasicEnemy> _enemy;
-    /// Without one the pickups stay where they spawn.
-    engine::Ref<const DropLootAnimation> _animation;
-    float _launchDirection = 90.f; ///< Degrees, 0 along +x, counter-clockwise.
-
-    engine::Ref<combat::BasicEnemy> _subscribed;
+    void DropLoot(combat::IKillable& killable) override;
 };
 
 } // namespace game::dungeon
