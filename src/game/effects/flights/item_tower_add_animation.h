@@ -1,0 +1,63 @@
+// Item flights: a visual hops from where it is to its place, in one randomised
+// flight of an ItemFlyingAnimation's parameters (scaled game time).
+//
+// ItemTowerAddAnimation puts a visual on top of a tower at once (so Count
+// includes it and later additions go above it), flies it into its slot and
+// completes when it has landed; the caller commits the matching inventory change
+// only then. The table's squash runs on by itself. A cancelled flight takes the
+// visual out of the tower, gives it back to its pool and ends cancelled. The
+// flights read their asset when they start and draw every number then, so a
+// flight costs no copy of the record.
+//
+//   co_await ItemTowerAddAnimation::AddAnimatedUntilArrival(
+//       tower, visual, _addItemAnimation, token);
+//   _pending.Arrive(reservation, commit);
+#pragma once
+
+#include <span>
+
+#include <engine/audio/audio_clip.h>
+#include <engine/core/math_types.h>
+#include <engine/core/ref.h>
+#include <engine/tasks/cancellation.h>
+#include <engine/tasks/task.h>
+#include <engine/tween/tween_handle.h>
+#include <game/effects/flights/item_flying_animation.h>
+#include <game/effects/items/item.h>
+#include <game/effects/towers/item_tower.h>
+#include <game/model/items/item_union.h>
+
+namespace engine {
+class MixerGroup;
+}
+
+namespace game::effects {
+
+namespace DishFlyingAnimationExtensions {
+/// Starts one flight of the visual from `startPosition` (in its parent's local space) to where the
+/// visual stands now (the caller has put it at its target). Completes when it has landed.
+engine::TweenHandle Animate(const ItemFlyingAnimation::AnimationParameters& parameters, Item& bindTo,
+                            engine::Vector2 startPosition);
+/// One landing sound, a random clip of the list; nothing without clips.
+void PlayLandingSound(std::span<const engine::AudioClip> clips, const engine::Ref<engine::MixerGroup>& group,
+                      float minPitch, float maxPitch, engine::Vector3 position);
+} // namespace DishFlyingAnimationExtensions
+
+namespace ItemTowerAddAnimation {
+/// Puts the visual on top of the tower and flies it there from its current world position.
+engine::Task<> AddAnimatedUntilArrival(engine::Ref<ItemTower> tower, engine::Ref<Item> itemVisuals,
+                                       engine::Ref<const ItemFlyingAnimation> animation,
+                                       engine::CancellationToken token);
+/// The same for a new pooled visual of the item, flown from `startPosition` (world).
+engine::Task<> AddAnimatedUntilArrival(engine::Ref<ItemTower> tower, model::ItemUnion item,
+                                       engine::Vector2 startPosition,
+                                       engine::Ref<const ItemFlyingAnimation> animation,
+                                       engine::CancellationToken token);
+/// As AddAnimatedUntilArrival, but complete only once the table's squash has finished too.
+engine::Task<> AddAnimated(engine::Ref<ItemTower> tower, engine::Ref<Item> itemVisuals,
+                           engine::Ref<const ItemFlyingAnimation> animation, engine::CancellationToken token);
+engine::Task<> AddAnimated(engine::Ref<ItemTower> tower, model::ItemUnion item, engine::Vector2 startPosition,
+                           engine::Ref<const ItemFlyingAnimation> animation, engine::CancellationToken token);
+} // namespace ItemTowerAddAnimation
+
+} // namespace game::effects
