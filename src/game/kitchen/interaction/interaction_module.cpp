@@ -88,8 +88,9 @@ void InteractionModule::OnStart() {
     if (engine::Image* indicator = _interactionIndicator.TryGet()) {
         if (ui::InputIconSwitcher* icon = indicator->Object().GetComponent<ui::InputIconSwitcher>()) {
             _inputIconSwitcher = icon;
-            indicator->Object().SetActive(false);
+            // The sprite first: an icon that hides without a sprite would show itself again.
             icon->SetSprite(true, false);
+            indicator->Object().SetActive(false);
         }
     }
     if (engine::SceneObject* panel = _optionalInteractionPanel.TryGet()) panel->SetActive(false);
