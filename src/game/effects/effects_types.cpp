@@ -7,6 +7,7 @@
 #include <game/effects/damage_taken_feedback.h>
 #include <game/effects/effects_types.h>
 #include <game/effects/flights/ease2.h>
+#include <game/effects/flights/food_item_animation_config.h>
 #include <game/effects/flights/item_flying_animation.h>
 #include <game/effects/follow_cursor.h>
 #include <game/effects/items/item.h>
@@ -60,6 +61,8 @@ void RegisterEffectsTypes(engine::ContentRegistry& registry) {
     registry.AddRecord<ItemFlyingAnimation::AnimationParameters>("ItemFlyingAnimationParameters");
     registry.AddDataAsset<ItemFlyingAnimation>("ItemFlyingAnimation");
     registry.AddRecord<Ease2>("Ease2");
+    registry.AddRecord<FoodItemAnimationConfig::Animation>("FoodItemAnimation");
+    registry.AddDataAsset<FoodItemAnimationConfig>("FoodItemAnimationConfig");
 }
 
 } // namespace game::effects
