@@ -7,6 +7,7 @@
 #include <engine/core/log.h>
 #include <engine/core/numeric.h>
 #include <engine/render/light.h>
+#include <engine/scene/scene.h>
 #include <engine/tasks/waits.h>
 #include <foundation/tasks/child_cancellation_token_source.h>
 #include <game/combat/damage/damage_interfaces.h>
@@ -22,6 +23,7 @@
 #include <game/model/inventory/player_inventory.h>
 #include <game/model/save/save_data_extensions.h>
 #include <game/model/save/save_data_handler.h>
+#include <game/ui/inventory/resource_bank_viewer.h>
 
 namespace game::flow {
 
@@ -32,6 +34,8 @@ void RunManager::Describe(engine::Schema<RunManager>& schema) {
     schema.Field("_outroCutscene", &RunManager::_outroCutscene);
     schema.Field("_playerTemplate", &RunManager::_playerTemplate).Required();
     schema.Field("_deathScreen", &RunManager::_deathScreen);
+    schema.Field("_deathScreenResourceBank", &RunManager::_deathScreenResourceBank);
+    schema.Field("_hudResourceBank", &RunManager::_hudResourceBank);
     schema.Field("_dungeon", &RunManager::_dungeon).Required();
     schema.Field("_globalLight", &RunManager::_globalLight);
     schema.Field("bossDeathRoomClearDelay", &RunManager::bossDeathRoomClearDelay).AtLeast(0.f);
@@ -144,6 +148,7 @@ engine::Task<> RunManager::InitRoundRoutine() {
     _selectedBiomeIndexAtRunStart = game->BiomeSelection()->SelectedBiome();
     _selectedBiomeAtRunStart = game->CurrentBiome();
     _resourcesCollectedInRound.Clear();
+    BindHudResourceBank();
 
     if (BackgroundMusicController* music = BackgroundMusicController::Instance()) {
         music->PrepareCombatMusicForRunStart();
@@ -217,6 +222,23 @@ void RunManager::AddResource(const model::Resource& resource, std::uint64_t amou
                                     : before + amount;
     _resourcesCollectedInRound.Set(item, after);
     OnGainResource.Raise(_resourcesCollectedInRound);
+}
+
+void RunManager::BindHudResourceBank() {
+    static constexpr std::string_view HUD_RESOURCE_BANK = "HUD Resource Bank";
+    if (!_hudResourceBank.TryGet()) {
+        std::vector<ui::ResourceBankViewer*> views;
+        if (engine::Scene* scene = Object().OwningScene())
+            scene->FindComponents<ui::ResourceBankViewer>(views, engine::Include::Inactive);
+        for (ui::ResourceBankViewer* view : views) {
+            if (view->Object().Name() == HUD_RESOURCE_BANK) {
+                _hudResourceBank = view;
+                break;
+            }
+        }
+    }
+    if (ui::ResourceBankViewer* view = _hudResourceBank.TryGet())
+        view->SetView(model::UnsafeResourceBankRef(_resourcesCollectedInRound));
 }
 
 void RunManager::ApplyRunGlobalLightState() {

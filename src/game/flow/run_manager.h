@@ -57,6 +57,10 @@ namespace game::effects {
 class CutscenePlayer;
 }
 
+namespace game::ui {
+class ResourceBankViewer;
+}
+
 namespace game::flow {
 
 class RunManager final : public engine::SceneSingleton<RunManager> {
@@ -176,6 +180,9 @@ private:
     /// Awaits the fader's fade; nothing without a fader.
     engine::Task<> Fade(float from, float to, float duration, engine::CancellationToken token);
     void ApplyRunGlobalLightState();
+    /// Points the head-up display's bank row (authored, else the scene's view named
+    /// "HUD Resource Bank") at the run's tally.
+    void BindHudResourceBank();
     void SetActiveAll(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool active);
     /// A room transition may go on: the run is still in it.
     bool MayContinueTransition() const noexcept {
@@ -191,6 +198,9 @@ private:
     engine::TemplateRef<effects::CutscenePlayer> _outroCutscene;
     engine::TemplateRef<combat::PlayerManager> _playerTemplate;
     engine::Ref<engine::SceneObject> _deathScreen;
+    /// The end-of-run screen's row of the run's resources.
+    engine::Ref<ui::ResourceBankViewer> _deathScreenResourceBank;
+    engine::Ref<ui::ResourceBankViewer> _hudResourceBank;
     engine::Ref<engine::SceneObject> _dungeon;
     engine::Ref<engine::Light> _globalLight;
 

@@ -13,6 +13,7 @@
 #include <game/flow/screen_transition.h>
 #include <game/model/save/save_data_extensions.h>
 #include <game/model/save/save_data_handler.h>
+#include <game/ui/inventory/resource_bank_viewer.h>
 #include <game/ui/menus/gameplay_ui_manager.h>
 #include <game/ui/menus/pause_menu.h>
 
@@ -50,6 +51,8 @@ engine::Task<> RunManager::EndRun(bool completedBossSequence) {
 
     co_await engine::Delay(END_SCREEN_DELAY_SECONDS, DestructionToken());
 
+    if (ui::ResourceBankViewer* bank = _deathScreenResourceBank.TryGet())
+        bank->SetView(model::UnsafeResourceBankRef(_resourcesCollectedInRound));
     const combat::WeaponDamageTracker* tracker = combat::WeaponDamageTracker::Instance();
     _roundStatistics = flow::RoundStatistics(
         _resourcesCollectedInRound.Share(), _enemiesKilled, RunTime::Time(),

@@ -1,6 +1,8 @@
 #include <engine/content/content_registry.h>
 #include <game/kitchen/interaction/interaction_module.h>
 #include <game/kitchen/interaction/rising_interaction_sound_controller.h>
+#include <game/kitchen/interaction/rising_interaction_sound_manager.h>
+#include <game/kitchen/interaction/skill_tree_station.h>
 #include <game/kitchen/kitchen_types.h>
 
 namespace game::kitchen {
@@ -13,6 +15,9 @@ void RegisterKitchenTypes(engine::ContentRegistry& registry) {
                                               {"CookFinished", SoundType::CookFinished},
                                               {"SkillAppeared", SoundType::SkillAppeared}});
     registry.AddComponent<RisingInteractionSoundController>("RisingInteractionSoundController");
+    registry.AddRecord<RisingInteractionSoundManager::Mapping>("RisingInteractionSoundManager.Mapping");
+    registry.AddComponent<RisingInteractionSoundManager>("RisingInteractionSoundManager");
+    registry.AddComponent<SkillTreeStation>("SkillTreeStation");
 }
 
 } // namespace game::kitchen

@@ -1,6 +1,7 @@
 #include <engine/content/content_registry.h>
 #include <foundation/components/shared_enable.h>
 #include <game/ui/hud/hud_types.h>
+#include <game/ui/inventory/inventory_types.h>
 #include <game/ui/menus/bind_application_version.h>
 #include <game/ui/menus/biome_selection_toggle.h>
 #include <game/ui/menus/disable_input_on_enable.h>
@@ -15,6 +16,7 @@
 #include <game/ui/numbers/numbers_types.h>
 #include <game/ui/ui_types.h>
 #include <game/ui/widgets/auto_select_this_button.h>
+#include <game/ui/widgets/input_icon_switcher.h>
 
 namespace game::ui {
 
@@ -39,9 +41,24 @@ void RegisterUiTypes(engine::ContentRegistry& registry) {
     registry.AddComponent<BindApplicationVersion>("BindApplicationVersion");
     registry.AddComponent<AutoSelectThisButton>("AutoSelectThisButton");
 
+    // The stations' prompt icons.
+    if (!registry.FindEnum(typeid(flow::InputListener::ControlScheme)))
+        registry.AddEnum<flow::InputListener::ControlScheme>(
+            "ControlScheme",
+            {{"KeyboardAndMouse", flow::InputListener::ControlScheme::KeyboardAndMouse},
+             {"PlaystationController", flow::InputListener::ControlScheme::PlaystationController},
+             {"XboxController", flow::InputListener::ControlScheme::XboxController},
+             {"MouseOnly", flow::InputListener::ControlScheme::MouseOnly},
+             {"KeyboardOnly", flow::InputListener::ControlScheme::KeyboardOnly},
+             {"Touchscreen", flow::InputListener::ControlScheme::Touchscreen}});
+    registry.AddRecord<InputIconSwitcher::SchemeIcons>("InputIconSwitcher.SchemeIcons");
+    registry.AddComponent<InputIconSwitcher>("InputIconSwitcher");
+
     // The run's head-up display, enemy health bars and floating numbers.
     RegisterHudTypes(registry);
     RegisterNumbersTypes(registry);
+    // Inventory slots and bank rows.
+    RegisterInventoryTypes(registry);
 }
 
 } // namespace game::ui

@@ -79,7 +79,15 @@ public:
     /// A dish has landed in the arms.
     engine::Event<> OnFoodAddedToInventory;
 
+protected:
+    void OnCreate() override;
+
 private:
+    std::int32_t HeldAndPending() const noexcept;
+    /// The queue's commit step, the same for every arrival and cancellation.
+    auto Commit() {
+        return [this](const model::ItemUnion& dish) { CommitCarriedFood(dish); };
+    }
     engine::Task<> CarryFoodAnimated(engine::Ref<effects::Item> visuals,
                                      model::SequencedArrivalQueue<model::ItemUnion>::Handle reservation,
                                      engine::CancellationToken token);

@@ -11,6 +11,7 @@
 #include <game/flow/input/input_listener.h>
 #include <game/kitchen/interaction/interaction_module.h>
 #include <game/ui/menus/pause_menu.h>
+#include <game/ui/widgets/input_icon_switcher.h>
 
 namespace game::kitchen {
 
@@ -84,6 +85,14 @@ void InteractionModule::OnStart() {
     _inputListener = flow::InputListener::Instance();
     if (const combat::PlayerKitchenController* cook = KitchenCook())
         _playerCollider = cook->GetComponent<engine::Collider>();
+    if (engine::Image* indicator = _interactionIndicator.TryGet()) {
+        if (ui::InputIconSwitcher* icon = indicator->Object().GetComponent<ui::InputIconSwitcher>()) {
+            _inputIconSwitcher = icon;
+            // The sprite first: an icon that hides without a sprite would show itself again.
+            icon->SetSprite(true, false);
+            indicator->Object().SetActive(false);
+        }
+    }
     if (engine::SceneObject* panel = _optionalInteractionPanel.TryGet()) panel->SetActive(false);
     if (flow::InputListener* input = _inputListener.TryGet()) {
         input->InteractStarted.Add(this, &InteractionModule::InteractionStarted);
@@ -149,9 +158,9 @@ void InteractionModule::PairPlayer() {
 void InteractionModule::UnpairPlayer(bool notifyExit) {
     SetPromptShown(false);
     const bool wasPaired = _isPaired;
-    InteractCanceled();
-    // The exit of a deactivation comes once the zone is inactive, which InteractCanceled refuses.
-    if (_isInteracting && !Object().ActiveInHierarchy()) EndInteraction();
+    // Unpairing always ends the interaction: the release's guards (the debounce right after an
+    // end, a zone that is already inactive) would leave the cook slowed for good.
+    if (_isInteracting) EndInteraction();
     _isPaired = false;
     SetSpriteStatic.Raise(false, false);
     if (wasPaired && notifyExit) {
@@ -166,6 +175,10 @@ void InteractionModule::InteractionStarted() {
     if (!Object().ActiveInHierarchy() || !_isPaired || ui::PauseMenu::IsOpenNow()) return;
     if (_isToggle && engine::Time::RealTime() - _lastCancelTime < CANCEL_DEBOUNCE) return;
     if (!_interactionEnabled) {
+        if (ui::InputIconSwitcher* icon = _inputIconSwitcher.TryGet()) {
+            icon->PlayBlockedFeedback();
+            PlayBlockedFeedbackStatic.Raise();
+        }
         OnInteractionBlocked.Raise();
         return;
     }
@@ -197,6 +210,12 @@ bool InteractionModule::CanProcessInteractionTick() const {
 }
 
 void InteractionModule::OnUpdate() {
+    if (Object().ActiveInHierarchy() && _isPaired) {
+        if (ui::InputIconSwitcher* icon = _inputIconSwitcher.TryGet()) {
+            icon->SetSprite(_interactionEnabled, _isInteracting);
+            SetSpriteStatic.Raise(_interactionEnabled, _isInteracting);
+        }
+    }
     if (!CanProcessInteractionTick()) return;
     if (_allowMultipleTicksPerFrame) {
         InteractionTicks();

@@ -11,8 +11,12 @@
 // is the authored base divided by the station's multiplier, and the next start
 // waits out the cooldown since the last start or tick (scaled time). An end
 // within 0.05 s of real time after the last one is ignored, and so is a
-// toggle-mode press. Nothing starts while the pause menu is open. Disabling or
-// deactivating the zone ends a running interaction, whatever the debounce says.
+// toggle-mode press. Nothing starts while the pause menu is open. Leaving,
+// unpairing, disabling or deactivating the zone ends a running interaction,
+// whatever the debounce says, and destroying it gives its count back.
+//
+// An InputIconSwitcher on the prompt icon's object shows the station's state
+// each frame while paired and plays the blocked feedback of a refused press.
 //
 // CurrentInteractions counts the zones interacting now, over all stations; the
 // cook walks slower while it is above 0.
@@ -45,6 +49,10 @@ class Schema;
 
 namespace game::flow {
 class InputListener;
+}
+
+namespace game::ui {
+class InputIconSwitcher;
 }
 
 namespace game::kitchen {
@@ -142,6 +150,8 @@ private:
     engine::Ref<flow::InputListener> _inputListener;
     engine::Ref<engine::Collider> _playerCollider;
     engine::Ref<engine::Collider> _interactionCollider;
+    /// On the prompt icon's object; drives the icon's pictures and its blocked feedback.
+    engine::Ref<ui::InputIconSwitcher> _inputIconSwitcher;
 };
 
 } // namespace game::kitchen

@@ -33,12 +33,14 @@ public:
     /// The same through the scene's manager, when there is one.
     static void Play(SoundType soundType);
 
-private:
+    /// One entry of the map from kind to controller.
     struct Mapping {
         SoundType type = SoundType::PlayerInteraction;
         engine::Ref<RisingInteractionSoundController> controller;
         static void Describe(engine::Schema<Mapping>& schema);
     };
+
+private:
     /// The map from kind to controller, authored as a list; the first entry of a kind counts.
     std::vector<Mapping> SoundControllers;
 };

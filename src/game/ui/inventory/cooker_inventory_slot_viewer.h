@@ -11,12 +11,23 @@
 #include <cstdint>
 #include <functional>
 
+#include <engine/core/math_types.h>
 #include <engine/core/ref.h>
 #include <engine/render/sprite.h>
 #include <game/ui/inventory/inventory_slot_viewer.h>
 
+namespace engine {
+class FeedbackPlayer;
+class RectTransform;
+class Slider;
+} // namespace engine
+
 namespace game::kitchen {
 class Cooker;
+}
+
+namespace game::model {
+class Resource;
 }
 
 namespace game::ui {
@@ -50,13 +61,62 @@ public:
     void ClearTemporaryRequirement(bool refreshState);
     bool IsShowingTemporaryRequirement() const noexcept { return _showingTemporaryRequirement; }
 
+    void ResetCookerQuotaVisuals();
+    void ResetMissingRequirementShake();
+    /// The current recipe's need of the ingredient against the player's bank.
+    static bool PlayerHasEnoughOfIngredient(const kitchen::Cooker& cooker, const model::Resource& ingredient,
+                                            std::uint64_t& needed);
+    void UpdateVisualsByIsMeetingRecipeQuota(bool enough, std::uint64_t needed);
+    void TriggerFeedbacksOnInventoryChange(bool isAdded);
+    /// The slot and its plus sign together.
+    void ToggleActiveness(bool active);
+
 protected:
     void OnCreate() override;
     void OnDisable() override;
 
-    // The owner adds the remaining fields and steps.
     engine::Ref<kitchen::Cooker> _cooker;
     bool _showingTemporaryRequirement = false;
+
+private:
+    void EnsureDefaultVisualStateCaptured();
+    engine::Task<> ClearTemporaryRequirementAfter(float duration, std::int32_t version);
+    engine::Task<> ShakeMissingRequirement();
+
+    // References
+    engine::Ref<engine::Image> _adjacentPlusIcon;
+    // Display
+    bool _disableWhenEmpty = true;
+    engine::Ref<engine::Slider> _loadingBar;
+    engine::Ref<engine::FeedbackPlayer> _itemAddedFeedback;
+    engine::Ref<engine::FeedbackPlayer> _itemTakenFeedback;
+    bool _showEmptyBlocksInstead = false;
+    // Cooker quota visuals
+    engine::Color _goodColor{1.f, 1.f, 1.f, 1.f};
+    engine::Color _badColor{1.f, 0.f, 0.f, 1.f};
+    engine::Ref<engine::Image> _outline;
+    bool _useOutline = false;
+    bool _colorText = true;
+    bool _onlyDisplayRequiredAmount = false;
+    bool _checkPlayerInventory = false;
+    // Missing requirement feedback
+    engine::Ref<engine::Image> _backgroundImage;
+    engine::Color _defaultBackgroundColor{1.f, 1.f, 1.f, 1.f};
+    engine::Color _missingRequirementBackgroundColor{1.f, 0.f, 0.f, 1.f};
+    engine::Ref<engine::RectTransform> _missingRequirementShakeTarget;
+    float _missingRequirementShakeDistance = 10.f; ///< Interface units.
+    float _missingRequirementShakeDuration = 0.2f; ///< Real seconds.
+    std::int32_t _missingRequirementShakeOscillations = 3;
+
+    std::uint64_t _lastCount = 0;
+    std::int32_t _temporaryRequirementVersion = 0;
+    std::int32_t _missingRequirementShakeVersion = 0;
+    std::function<void()> _refreshTemporaryRequirementState;
+    engine::Vector2 _missingRequirementShakeBasePosition{};
+    engine::Color _defaultCountColor{1.f, 1.f, 1.f, 1.f};
+    engine::Color _defaultOutlineColor{1.f, 1.f, 1.f, 1.f};
+    bool _defaultOutlineActive = false;
+    bool _defaultVisualStateCaptured = false;
 };
 
 } // namespace game::ui

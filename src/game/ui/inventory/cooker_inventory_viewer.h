@@ -4,13 +4,19 @@
 // without a recipe, or a recipe without ingredients, leaves the row as it was.
 //
 //   components:
-//     CookerInventoryViewer: { _slotTemplate: Slot, _slotParent: ., _plusSigns: [Plus1, Plus2] }
+//     CookerInventoryViewer:
+//       _resourceViews: { viewAbleTemplate: Slot, spawnParent: . }
+//       _plusSigns: [Plus1, Plus2]
+//
+// `_plusSigns` holds one fewer than the most ingredients of any recipe; a
+// missing plus sign is skipped.
 #pragma once
 
 #include <vector>
 
 #include <engine/core/ref.h>
 #include <engine/scene/component.h>
+#include <engine/ui/rect_transform.h>
 #include <foundation/pooling/view_able_collection.h>
 #include <game/ui/inventory/cooker_inventory_slot_viewer.h>
 
@@ -34,9 +40,14 @@ public:
     void RebindCurrentRecipe();
     void Refresh();
 
+    using SlotViews = foundation::ViewAbleCollection<CookerInventorySlotViewer, engine::RectTransform,
+                                                     CookerInventorySlotViewer::CookerSlot>;
+
 private:
-    // The owner adds the collection of slots and the plus signs.
+    SlotViews _resourceViews;
+    std::vector<engine::Ref<engine::SceneObject>> _plusSigns;
     engine::Ref<kitchen::Cooker> _view;
+    std::vector<CookerInventorySlotViewer::CookerSlot> _slots; ///< Reused by every refresh.
 };
 
 } // namespace game::ui

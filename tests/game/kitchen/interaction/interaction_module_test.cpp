@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../../model/support/baked_art.h"
 #include <gtest/gtest.h>
 #include <support/fixtures.h>
 #include <support/world_fixture.h>
@@ -12,9 +13,12 @@
 #include <engine/core/time.h>
 #include <engine/engine_types.h>
 #include <engine/physics/shape_colliders.h>
+#include <engine/ui/graphics/image.h>
 #include <game/combat/player/player_kitchen_controller.h>
 #include <game/kitchen/interaction/interaction_module.h>
 #include <game/ui/menus/pause_menu.h>
+#include <game/ui/ui_types.h>
+#include <game/ui/widgets/input_icon_switcher.h>
 
 namespace {
 
@@ -29,7 +33,8 @@ struct Journal {
 class InteractionModuleTest : protected Journal, public testing_support::WorldTest {
 protected:
     InteractionModuleTest()
-        : library(engine::ContentLibrary::Install(world, Registry())) {
+        : atlases()
+        , library(engine::ContentLibrary::Install(world, Registry())) {
         const engine::ContentErrors errors =
             library.Load(testing_support::SourceFolder("tests/game/kitchen/interaction/fixtures"));
         EXPECT_TRUE(errors.IsEmpty()) << errors.Text();
@@ -45,7 +50,7 @@ protected:
         engine::ContentRegistry registry;
         engine::RegisterEngineTypes(registry);
         registry.AddComponent<InteractionModule>("InteractionModule");
-        registry.AddComponent<game::ui::PauseMenu>("PauseMenu");
+        game::ui::RegisterUiTypes(registry); // the prompt icon and its control schemes
         return registry;
     }
 
@@ -78,6 +83,7 @@ protected:
     }
     int Ticks() const { return static_cast<int>(std::count(journal.begin(), journal.end(), "tick")); }
 
+    model_test::TestAtlases atlases; // before the content, which names their sprites
     engine::ContentLibrary& library;
     engine::SceneObject* cookObject = nullptr;
 };
@@ -261,6 +267,66 @@ TEST_F(InteractionModuleTest, InteractionModule_APressWhileThePauseMenuIsOpenDoe
     zone.InteractionStarted();
     locked.InteractionStarted();
     EXPECT_EQ(journal, (Strings{"start", "blocked"}));
+}
+
+TEST_F(InteractionModuleTest, InteractionModule_LeavingRightAfterAnEndStillEndsTheInteraction) {
+    InteractionModule& zone = Zone("plain");
+    WalkIn();
+    zone.InteractionStarted();
+    Frame();
+    zone.InteractCanceled();
+    zone.InteractionStarted(); // a press within 0.05 s of the release
+    ASSERT_TRUE(zone.IsInteracting());
+    WalkOut();
+    EXPECT_FALSE(zone.IsInteracting());
+    EXPECT_EQ(InteractionModule::CurrentInteractions.Get(), 0);
+    EXPECT_EQ(journal.back(), "exit");
+}
+
+TEST_F(InteractionModuleTest, InteractionModule_DrivesItsPromptIconAndMirrorsItStatically) {
+    InteractionModule& zone = Zone("prompted");
+    const engine::SceneObject& prompt = *zone.Object().FindChild("Prompt");
+    const engine::Image& icon = *prompt.GetComponent<engine::Image>();
+    std::vector<std::pair<bool, bool>> mirrored;
+    InteractionModule::SetSpriteStatic.Add(
+        zone, [&mirrored](bool enabled, bool interacting) { mirrored.emplace_back(enabled, interacting); });
+    Frame();
+    EXPECT_FALSE(prompt.ActiveSelf()) << "hidden until the cook pairs";
+
+    WalkIn();
+    Frame();
+    EXPECT_TRUE(prompt.ActiveSelf());
+    EXPECT_EQ(icon.GetSprite().Name(), "props/red_block");
+    zone.InteractionStarted();
+    Frame();
+    EXPECT_EQ(icon.GetSprite().Name(), "props/blue_block");
+    EXPECT_EQ(mirrored.back(), std::make_pair(true, true));
+
+    zone.InteractCanceled();
+    zone.SetInteractionEnabled(false);
+    Frame();
+    EXPECT_FALSE(prompt.ActiveSelf()) << "no blocked picture, so the icon hides";
+    WalkOut();
+    EXPECT_EQ(mirrored.back(), std::make_pair(false, false));
+}
+
+TEST_F(InteractionModuleTest, PromptIcon_ABlockedPressWobblesTheIconAndSettlesBack) {
+    InteractionModule& zone = Zone("prompted_blocked");
+    zone.SetInteractionEnabled(false);
+    int mirrored = 0;
+    InteractionModule::PlayBlockedFeedbackStatic.Add(zone, [&mirrored] { ++mirrored; });
+    WalkIn();
+    engine::Transform& icon = zone.Object().FindChild("Prompt")->Transform();
+    const engine::Vector3 base = icon.LocalPosition();
+
+    zone.InteractionStarted();
+    Frames(3);
+    EXPECT_NE(icon.LocalPosition().x, base.x);
+    zone.InteractionStarted(); // restarts from the base
+    Frames(20);
+    EXPECT_EQ(icon.LocalPosition(), base);
+    EXPECT_EQ(mirrored, 2);
+    EXPECT_EQ(journal, (Strings{"enter", "blocked", "blocked"}));
 }
 
 } // namespace

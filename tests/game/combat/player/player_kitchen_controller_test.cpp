@@ -1,0 +1,116 @@
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <support/data_folder.h>
+#include <support/game_content.h>
+#include <support/world_fixture.h>
+
+#include <engine/content/instantiate.h>
+#include <game/combat/player/player_kitchen_controller.h>
+#include <game/effects/items/item_extensions.h>
+#include <game/effects/items/items_visuals_pool.h>
+#include <game/effects/towers/item_tower.h>
+#include <game/flow/stats/player_stats_manager.h>
+#include <game/model/items/dish.h>
+#include <game/model/items/recipe.h>
+#include <game/model/save/save_data_handler.h>
+#include <game/model/stats/stat_type.h>
+
+namespace {
+
+using game::combat::PlayerKitchenController;
+using game::model::Dish;
+
+/// The cook's arms with a carry limit of 2, the item pool and a 1 s hop into the arms.
+class PlayerKitchenControllerTest : public testing_support::WorldTest {
+protected:
+    PlayerKitchenControllerTest()
+        : library(game_testing::LoadGameContent(world, "tests/game/combat/player/fixtures/kitchen")) {
+        library.FindAsset<game::model::SaveDataHandler>("save")->Init();
+        Spawn("stats");
+        pool = Spawn("pool").GetComponent<game::effects::ItemsVisualsPool>();
+        cook = Spawn("kitchen_cook").GetComponent<PlayerKitchenController>();
+        cook->OnFoodAddedToInventory.Add(*cook, [this] { ++added; });
+    }
+
+    engine::SceneObject& Spawn(const char* name) {
+        const engine::Template* found = library.FindTemplate(name);
+        if (!found) throw std::runtime_error(std::string("no template ") + name);
+        return engine::Instantiate(*found);
+    }
+    Dish Soup(std::uint8_t tier = 0) const {
+        return Dish(library.FindAsset<game::model::Recipe>("recipes/soup"), tier);
+    }
+    /// A visual of the dish standing a little way off, as on a station's tower.
+    game::effects::Item& Visual(const Dish& dish) {
+        game::effects::Item& item = game::effects::DishesVisualsPoolExtensions::Get(*pool);
+        game::effects::ItemExtensions::Init(item, game::model::ItemUnion(dish), 0, 0);
+        item.Transform().SetPosition({-3.f, 0.f, 0.f});
+        return item;
+    }
+
+    testing_support::TemporaryDataFolder data;
+    engine::ContentLibrary& library;
+    game::effects::ItemsVisualsPool* pool = nullptr;
+    PlayerKitchenController* cook = nullptr;
+    int added = 0;
+};
+
+TEST_F(PlayerKitchenControllerTest, PlayerKitchenController_ADishWithoutASpriteCountsAtOnce) {
+    cook->CarryFood(Soup(), nullptr);
+    EXPECT_TRUE(cook->HasLandedFood());
+    EXPECT_EQ(added, 1);
+}
+
+TEST_F(PlayerKitchenControllerTest, PlayerKitchenController_DishesCountInTheOrderTheyWereHandedOver) {
+    game::effects::Item& first = Visual(Soup(1));
+    cook->CarryFood(Soup(1), &first);
+    Frames(30);                        // half way
+    cook->CarryFood(Soup(2), nullptr); // lands at once, behind the first
+    EXPECT_FALSE(cook->CanHold()) << "one carried and one in flight make the limit of 2";
+    EXPECT_FALSE(cook->HasLandedFood());
+    EXPECT_EQ(added, 0);
+
+    cook->CarryFood(Soup(0), nullptr); // no room
+    Frames(40);
+    ASSERT_EQ(added, 2);
+    ASSERT_EQ(cook->CarriedInventory().size(), 2u);
+
+    engine::Ref<game::effects::Item> handed;
+    EXPECT_EQ(cook->PopFirst(handed), game::model::ItemUnion(Soup(1)));
+    EXPECT_EQ(handed.TryGet(), &first);
+    EXPECT_TRUE(cook->CanHold());
+}
+
+TEST_F(PlayerKitchenControllerTest, PlayerKitchenController_AnEmptyStackHandsOverNothing) {
+    engine::Ref<game::effects::Item> handed;
+    EXPECT_FALSE(static_cast<bool>(cook->PopFirst(handed)));
+    EXPECT_FALSE(handed);
+}
+
+TEST_F(PlayerKitchenControllerTest, PlayerKitchenController_ALowerLimitDropsNothing) {
+    cook->CarryFood(Soup(), nullptr);
+    cook->CarryFood(Soup(1), nullptr);
+    game::flow::PlayerStatsManager::Instance()->ApplyRuntimeDelta(
+        game::model::StatType("cooking.dishCarryLimit"), -1);
+    EXPECT_EQ(cook->CarriedInventory().size(), 2u);
+    engine::Ref<game::effects::Item> handed;
+    cook->PopFirst(handed);
+    EXPECT_FALSE(cook->CanHold());
+    cook->PopFirst(handed);
+    EXPECT_TRUE(cook->CanHold());
+}
+
+TEST_F(PlayerKitchenControllerTest, PlayerKitchenController_GoingMidFlightDropsTheFlightQuietly) {
+    const engine::Ref<game::effects::Item> visual(Visual(Soup()));
+    cook->CarryFood(Soup(), visual.TryGet());
+    Frames(10);
+    engine::Destroy(cook->Object());
+    Frames(2);
+    // Back in its pool, or gone with the arms it was flying into; nothing committed, nothing logged.
+    EXPECT_TRUE(!visual || !visual->IsActive());
+    EXPECT_EQ(added, 0);
+}
+
+} // namespace
