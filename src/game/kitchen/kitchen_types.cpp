@@ -2,6 +2,10 @@
 #include <game/kitchen/interaction/interaction_module.h>
 #include <game/kitchen/interaction/rising_interaction_sound_controller.h>
 #include <game/kitchen/kitchen_types.h>
+#include <game/kitchen/pot/cooker.h>
+#include <game/kitchen/pot/cooker_interaction_binder.h>
+#include <game/kitchen/pot/pot_visuals.h>
+#include <game/kitchen/recipes/kitchen_manager.h>
 
 namespace game::kitchen {
 
@@ -13,6 +17,15 @@ void RegisterKitchenTypes(engine::ContentRegistry& registry) {
                                               {"CookFinished", SoundType::CookFinished},
                                               {"SkillAppeared", SoundType::SkillAppeared}});
     registry.AddComponent<RisingInteractionSoundController>("RisingInteractionSoundController");
+    // The pot and the recipes.
+    registry.AddEnum<Cooker::CookingStopTrigger>(
+        "CookingStopTrigger",
+        {{"OnRecipePanelOpen", Cooker::CookingStopTrigger::OnRecipePanelOpen},
+         {"OnDifferentRecipeSelected", Cooker::CookingStopTrigger::OnDifferentRecipeSelected}});
+    registry.AddComponent<Cooker>("Cooker");
+    registry.AddComponent<CookerInteractionBinder>("CookerInteractionBinder");
+    registry.AddComponent<PotVisuals>("PotVisuals");
+    registry.AddComponent<KitchenManager>("KitchenManager");
 }
 
 } // namespace game::kitchen
