@@ -6,6 +6,9 @@
 #include <game/kitchen/pot/cooker_interaction_binder.h>
 #include <game/kitchen/pot/pot_visuals.h>
 #include <game/kitchen/recipes/kitchen_manager.h>
+#include <game/kitchen/recipes/recipe_category_toggle.h>
+#include <game/kitchen/recipes/recipe_selection_button.h>
+#include <game/kitchen/recipes/recipe_selector.h>
 
 namespace game::kitchen {
 
@@ -26,6 +29,9 @@ void RegisterKitchenTypes(engine::ContentRegistry& registry) {
     registry.AddComponent<CookerInteractionBinder>("CookerInteractionBinder");
     registry.AddComponent<PotVisuals>("PotVisuals");
     registry.AddComponent<KitchenManager>("KitchenManager");
+    registry.AddComponent<RecipeSelector>("RecipeSelector");
+    registry.AddComponent<RecipeSelectionButton>("RecipeSelectionButton");
+    registry.AddComponent<RecipeCategoryToggle>("RecipeCategoryToggle");
 }
 
 } // namespace game::kitchen
