@@ -70,8 +70,6 @@ const model::Recipe* Cooker::CurrentRecipe() const noexcept {
 // ---- Life ----------------------------------------------------------------------------------
 
 void Cooker::OnCreate() {
-    _input = model::Inventory<model::ItemUnion>();
-    _output.clear();
     UpdateInteractableState();
     _currentRecipe = defaultRecipe;
     ui::KitchenUIManager::OnUpgradeScreenClosed.Add(this, &Cooker::UpdateInteractableCooldown);

@@ -72,7 +72,8 @@ void RecipeSelector::OnStart() {
         zone->OnInteractStarted.Add(this, &RecipeSelector::TogglePanel);
         zone->OnInteractEnd.Add(this, &RecipeSelector::TogglePanel);
     }
-    if (flow::InputListener* hub = flow::InputListener::Instance())
+    _inputListener = engine::Ref<flow::InputListener>(flow::InputListener::Instance());
+    if (flow::InputListener* hub = _inputListener.TryGet())
         hub->InteractStarted.Add(this, &RecipeSelector::OnInteractStarted);
     if (Cooker* cooker = _cooker.TryGet())
         cooker->RecipeChanged.Add(this, &RecipeSelector::OnCookerRecipeChanged);
@@ -100,7 +101,7 @@ void RecipeSelector::OnDestroy() {
         zone->OnInteractStarted.Remove(this, &RecipeSelector::TogglePanel);
         zone->OnInteractEnd.Remove(this, &RecipeSelector::TogglePanel);
     }
-    if (flow::InputListener* hub = flow::InputListener::Instance())
+    if (flow::InputListener* hub = _inputListener.TryGet())
         hub->InteractStarted.Remove(this, &RecipeSelector::OnInteractStarted);
     if (Cooker* cooker = _cooker.TryGet())
         cooker->RecipeChanged.Remove(this, &RecipeSelector::OnCookerRecipeChanged);

@@ -41,6 +41,10 @@ template <class T>
 class Schema;
 } // namespace engine
 
+namespace game::flow {
+class InputListener;
+}
+
 namespace game::model {
 class Recipe;
 }
@@ -147,6 +151,7 @@ private:
     engine::Ref<engine::Image> _detailRecipeImage;
     engine::Ref<engine::Text> _detailRecipePrice;
 
+    engine::Ref<flow::InputListener> _inputListener;
     engine::Ref<engine::InputAction> _selectTabAction;
     engine::Ref<engine::InputAction> _clickAction;
     engine::Ref<engine::SceneObject> _lastSelectedButton;

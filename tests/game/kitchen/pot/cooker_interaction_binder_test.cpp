@@ -1,10 +1,10 @@
 #include <string>
 #include <vector>
 
+#include "pot_fixture.h"
+
 #include <game/kitchen/interaction/interaction_module.h>
 #include <game/kitchen/pot/interaction_binder_extensions.h>
-
-#include "pot_fixture.h"
 
 namespace {
 
@@ -38,14 +38,15 @@ TEST_F(BinderTest, Binder_FillsThePotEntryByEntryThenWholeRecipeByRecipe) {
     const Stacks both{{ItemUnion(A()), 10}, {ItemUnion(B()), 10}};
     EXPECT_EQ(FillOrder(Recipe("roast"), both, 10, "AB", A()), "AAABBAAABB");
     const Stacks onlyB{{ItemUnion(B()), 10}};
-    EXPECT_EQ(FillOrder(Recipe("soup"), onlyB, 3, "AB", A()), "BBB") << "an ingredient the bank lacks is never chosen";
+    EXPECT_EQ(FillOrder(Recipe("soup"), onlyB, 3, "AB", A()), "BBB")
+        << "an ingredient the bank lacks is never chosen";
     EXPECT_EQ(FillOrder(Recipe("soup"), {}, 3, "AB", A()), "");
 }
 
 struct RateCase {
     float deposit;
-    float multiplier;  // the zone's cooldown multiplier
-    double perThrow;   // units a throw carries on average
+    float multiplier; // the zone's cooldown multiplier
+    double perThrow;  // units a throw carries on average
 };
 
 class BinderRates : public pot_test::PotTest, public ::testing::WithParamInterface<RateCase> {};
@@ -60,8 +61,8 @@ TEST_P(BinderRates, Binder_CapsTheThrowRateAndCarriesTheRestInEachThrow) {
 
 // Base 0.5 s, at most 60 throws a second.
 INSTANTIATE_TEST_SUITE_P(Cases, BinderRates,
-                         ::testing::Values(RateCase{10.f, 10.f, 1.0},   // 20 a second: 0.05 s apart
-                                           RateCase{45.f, 30.f, 1.5},   // capped: 1/60 s apart
+                         ::testing::Values(RateCase{10.f, 10.f, 1.0}, // 20 a second: 0.05 s apart
+                                           RateCase{45.f, 30.f, 1.5}, // capped: 1/60 s apart
                                            RateCase{1.f, 1.f, 1.0}));
 
 TEST_F(BinderTest, Binder_AboveTheCapThrowsAlternateOneAndTwoUnits) {

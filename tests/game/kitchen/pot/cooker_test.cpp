@@ -1,11 +1,10 @@
+#include "pot_fixture.h"
 #include <support/log_capture.h>
 
 #include <engine/core/time.h>
 #include <engine/scene/scene_object.h>
 #include <game/effects/towers/item_tower.h>
 #include <game/flow/game_manager.h>
-
-#include "pot_fixture.h"
 
 namespace {
 
@@ -19,7 +18,9 @@ protected:
         pot->DishCooked.Add(*pot, [this] { ++cooked; });
         pot->RecipeChanged.Add(*pot, [this](const game::model::Recipe*) { ++changes; });
     }
-    void Put(const game::model::Resource& r, std::uint64_t n) { ASSERT_TRUE(pot->TryAddIngredientToPot(r, n, {0.f, 0.f})); }
+    void Put(const game::model::Resource& r, std::uint64_t n) {
+        ASSERT_TRUE(pot->TryAddIngredientToPot(r, n, {0.f, 0.f}));
+    }
     int Tower() { return kitchen->FindChild("Table")->GetComponent<game::effects::ItemTower>()->Count(); }
 
     int started = 0;
@@ -53,10 +54,12 @@ TEST_F(CookerTest, Pot_CooksDishAfterDishWhileIngredientsLast) {
     Put(A(), 4);
     Put(B(), 2);
     bool fellBetween = false;
-    FramesUntil([&] {
-        if (cooked == 1 && !pot->IsCooking()) fellBetween = true;
-        return cooked == 2;
-    }, 200);
+    FramesUntil(
+        [&] {
+            if (cooked == 1 && !pot->IsCooking()) fellBetween = true;
+            return cooked == 2;
+        },
+        200);
     EXPECT_EQ(cooked, 2);
     EXPECT_EQ(started, 2);
     EXPECT_TRUE(fellBetween);

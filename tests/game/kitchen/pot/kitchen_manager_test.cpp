@@ -1,8 +1,8 @@
 #include <filesystem>
 
-#include <game/kitchen/recipes/kitchen_manager.h>
-
 #include "pot_fixture.h"
+
+#include <game/kitchen/recipes/kitchen_manager.h>
 
 namespace {
 

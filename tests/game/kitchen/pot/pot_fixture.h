@@ -45,10 +45,16 @@ protected:
     const game::model::Recipe& Recipe(const char* name) const {
         return *library.FindAsset<game::model::Recipe>(std::string("recipes/") + name);
     }
-    const game::model::Resource& A() const { return *library.FindAsset<game::model::Resource>("resources/a"); }
-    const game::model::Resource& B() const { return *library.FindAsset<game::model::Resource>("resources/b"); }
+    const game::model::Resource& A() const {
+        return *library.FindAsset<game::model::Resource>("resources/a");
+    }
+    const game::model::Resource& B() const {
+        return *library.FindAsset<game::model::Resource>("resources/b");
+    }
 
-    std::uint64_t InPot(const game::model::Resource& r) const { return pot->Input()[game::model::ItemUnion(r)]; }
+    std::uint64_t InPot(const game::model::Resource& r) const {
+        return pot->Input()[game::model::ItemUnion(r)];
+    }
     void Bank(const game::model::Resource& r, std::uint64_t count) {
         save->data.resources.Set(game::model::ItemUnion(r), count);
     }

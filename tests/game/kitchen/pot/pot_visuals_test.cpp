@@ -1,9 +1,9 @@
+#include "pot_fixture.h"
+
 #include <engine/render/light.h>
 #include <engine/render/sprite_renderer.h>
 #include <engine/scene/scene_object.h>
 #include <game/kitchen/pot/pot_visuals.h>
-
-#include "pot_fixture.h"
 
 namespace {
 
