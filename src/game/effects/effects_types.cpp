@@ -1,15 +1,23 @@
 #include <engine/content/content_registry.h>
 #include <engine/feedback/feedback_steps.h>
 #include <foundation/math/closed_range.h>
+#include <foundation/springs/spring.h>
 #include <game/effects/camera_shaker.h>
 #include <game/effects/cutscene_player.h>
 #include <game/effects/damage_taken_feedback.h>
 #include <game/effects/effects_types.h>
 #include <game/effects/flights/ease2.h>
+#include <game/effects/flights/food_item_animation_config.h>
+#include <game/effects/flights/item_flying_animation.h>
 #include <game/effects/follow_cursor.h>
+#include <game/effects/items/item.h>
+#include <game/effects/items/items_visuals_pool.h>
 #include <game/effects/outline/jump_flood_outline_target.h>
 #include <game/effects/outline/outline_feature_settings.h>
 #include <game/effects/spawn_pooled_particles.h>
+#include <game/effects/towers/item_tower.h>
+#include <game/effects/towers/item_tower_spacer.h>
+#include <game/effects/towers/item_tower_spring.h>
 #include <game/effects/vfx_animation.h>
 #include <game/effects/vfx_particle_system.h>
 #include <game/effects/vfx_pool.h>
@@ -41,8 +49,20 @@ void RegisterEffectsTypes(engine::ContentRegistry& registry) {
     registry.AddRecord<JumpFloodOutlineSettings>("JumpFloodOutlineSettings");
     registry.AddDataAsset<OutlineFeatureSettings>("OutlineFeatureSettings");
 
-    // Flights.
+    // Item visuals, their towers and their flights.
+    registry.AddComponent<Item>("Item");
+    registry.AddComponent<ItemsVisualsPool>("ItemsVisualsPool");
+    registry.AddComponent<ItemTower>("ItemTower");
+    registry.AddComponent<ItemTowerSpacer>("ItemTowerSpacer");
+    registry.AddComponent<ItemTowerSpring>("ItemTowerSpring");
+    if (!registry.FindType(typeid(foundation::Spring::Parameters)))
+        registry.AddRecord<foundation::Spring::Parameters>("SpringParameters");
+    if (!registry.FindType(typeid(foundation::MinMax2))) registry.AddRecord<foundation::MinMax2>("MinMax2");
+    registry.AddRecord<ItemFlyingAnimation::AnimationParameters>("ItemFlyingAnimationParameters");
+    registry.AddDataAsset<ItemFlyingAnimation>("ItemFlyingAnimation");
     registry.AddRecord<Ease2>("Ease2");
+    registry.AddRecord<FoodItemAnimationConfig::Animation>("FoodItemAnimation");
+    registry.AddDataAsset<FoodItemAnimationConfig>("FoodItemAnimationConfig");
 }
 
 } // namespace game::effects

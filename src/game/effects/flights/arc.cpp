@@ -44,4 +44,14 @@ engine::TweenHandle MoveArc(const engine::Ref<engine::SceneObject>& bindTo, engi
     return sequence.Start();
 }
 
+engine::TweenHandle BindToX(const engine::TweenBuilder<float>& motion,
+                            const engine::Ref<engine::SceneObject>& bindTo, bool relative) {
+    return motion.Bind(bindTo, relative ? &SetLocalX : &SetWorldX);
+}
+
+engine::TweenHandle BindToY(const engine::TweenBuilder<float>& motion,
+                            const engine::Ref<engine::SceneObject>& bindTo, bool relative) {
+    return motion.Bind(bindTo, relative ? &SetLocalY : &SetWorldY);
+}
+
 } // namespace game::effects::Arc

@@ -33,4 +33,11 @@ engine::SequenceBuilder& InsertArc(engine::SequenceBuilder& sequence, float posi
                                    float riseHeight, engine::Ease riseEaseY, engine::Ease fallEaseY,
                                    bool relative);
 
+/// Starts the float motion on one axis of the transform's local position (relative) or world
+/// position, the other axes kept.
+engine::TweenHandle BindToX(const engine::TweenBuilder<float>& motion,
+                            const engine::Ref<engine::SceneObject>& bindTo, bool relative);
+engine::TweenHandle BindToY(const engine::TweenBuilder<float>& motion,
+                            const engine::Ref<engine::SceneObject>& bindTo, bool relative);
+
 } // namespace game::effects::Arc

@@ -11,15 +11,18 @@
 //   type: ItemFlyingAnimation
 //   fields:
 //     _animation:
-//       duration: [0.35, 0.45]
-//       riseRelative: [0.45, 0.55]
-//       riseHeight: [0.8, 1.2]
+//       duration: { min: 0.35, max: 0.45 }
+//       riseRelative: { min: 0.45, max: 0.55 }
+//       riseHeight: { min: 0.8, max: 1.2 }
 //       easeRise: OutQuad
 //       easeFall: InQuad
 //       ...
+//       startLayer: 2          # sorting layer ids: places in content/sorting_layers.yaml
+//       endLayer: 2
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <engine/audio/audio_clip.h>
@@ -68,6 +71,9 @@ public:
         static void Describe(engine::Schema<AnimationParameters>& schema);
         friend bool operator==(const AnimationParameters&, const AnimationParameters&) = default;
     };
+
+    /// Every field by name, ranges as "min : max", for logs.
+    static std::string ToString(const AnimationParameters& parameters);
 
     static void Describe(engine::Schema<ItemFlyingAnimation>& schema);
 

@@ -8,11 +8,15 @@
 // the next time the tower is read or changed.
 //
 // ItemTowerSpacer and ItemTowerSpring animate a tower in the late update; both
-// skip visuals in flight (their Item component disabled).
+// skip visuals in flight (their Item component disabled). Flights into a tower
+// keep their slots from the moment they start: a station that rebuilds its
+// tower lands them first (LandFlights).
 //
 //   components:
-//     ItemTower: { _itemPrefab: kitchen/item, _parent: Stack, _table: Table, _spacing: 0.6, _sortingIndex: 10
-//     }
+//     ItemTower: { _itemPrefab: kitchen/item, _parent: Stack, _table: Table, _spacing: 0.6,
+//                  _sortingLayer: 2, _sortingIndex: 10 }
+//
+// `_sortingLayer` is a layer id (its place in content/sorting_layers.yaml).
 #pragma once
 
 #include <cstdint>
@@ -66,9 +70,14 @@ public:
     bool Remove(std::int32_t index, engine::Ref<Item>& item);
     /// Removes the first entry holding the visual; false when it is not in the tower.
     bool Remove(const Item& item);
-    /// Gives every visual back to its pool and empties the tower.
+    /// Gives every visual back to its pool and empties the tower. Stale entries are dropped
+    /// first: a visual that went elsewhere is not taken from its new place.
     void Clear();
+    /// Drops stale entries, scanning from the top down.
     void CleanupInvalidEntries();
+    /// Ends every flight into the tower as a landing where its visual stands (the spacer then
+    /// puts it in place).
+    void LandFlights();
 
     engine::SceneObject& Parent() const;
     /// The surface under the tower that a landing squashes; may be none.
@@ -76,6 +85,8 @@ public:
     float Spacing() const noexcept { return _spacing; }
     std::int32_t SortingLayer() const noexcept { return _sortingLayer; }
     std::int16_t SortingIndex() const noexcept { return _sortingIndex; }
+    /// The raw entries, stale ones included.
+    std::span<const Entry> RawEntries() const noexcept { return _itemTowerQueue; }
 
     /// The table's running landing squash (written and cancelled by the flights).
     engine::TweenHandle tableMotion;
@@ -84,6 +95,9 @@ protected:
     void OnCreate() override;
 
 private:
+    bool IsStale(const Entry& entry) const;
+    std::vector<Entry>& Queue();
+
     engine::TemplateRef<Item> _itemPrefab;
     engine::Ref<engine::SceneObject> _parent;
     engine::Ref<engine::SceneObject> _table;

@@ -13,6 +13,7 @@
 namespace game::effects::ItemTowerExtensions {
 
 /// A pooled visual showing the item (icon and tier look), added at `index` (below 0: on top).
+/// Raises NullReferenceError when the scene has no ItemsVisualsPool.
 Item& Add(ItemTower& tower, const model::ItemUnion& item, std::int32_t index);
 /// Hands out the bottom visual (first in, first out).
 bool Remove(ItemTower& tower, engine::Ref<Item>& item);

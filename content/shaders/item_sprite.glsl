@@ -1,0 +1,80 @@
+// The item visuals' material: the default sprite look, and with _RAINBOW_ON
+// (extra seasoned dishes) a band of rainbow hues laid over the sprite,
+// running diagonally across the screen so that stacked dishes shimmer as they
+// sway. _RainbowStrength mixes it in (0 none, 1 only the hues); _RainbowScale
+// is the bands' width in pixels.
+uniform mat4 u_viewProjection;
+uniform sampler2D u_mainTexture;
+uniform vec4 u_screenSize;
+#ifdef LIGHTS
+uniform sampler2D u_lightTexture;
+#endif
+#if defined(MASK_INSIDE) || defined(MASK_OUTSIDE)
+uniform sampler2D u_maskTexture;
+#endif
+#ifdef _RAINBOW_ON
+uniform float _RainbowStrength;
+uniform float _RainbowScale;
+#endif
+
+#ifdef VERTEX
+in vec2 a_position;
+in vec2 a_uv;
+in vec4 a_color;
+out vec2 v_uv;
+out vec4 v_color;
+
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = u_viewProjection * vec4(a_position, 0.0, 1.0);
+}
+#endif
+
+#pass Default
+#ifdef FRAGMENT
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+
+#ifdef _RAINBOW_ON
+vec3 Hue(float h) {
+    vec3 k = clamp(abs(fract(h + vec3(0.0, 2.0 / 3.0, 1.0 / 3.0)) * 6.0 - 3.0) - 1.0, 0.0, 1.0);
+    return k;
+}
+#endif
+
+void main() {
+    vec4 color = texture(u_mainTexture, v_uv) * v_color;
+#if defined(MASK_INSIDE) || defined(MASK_OUTSIDE)
+    float covered = texture(u_maskTexture, gl_FragCoord.xy * u_screenSize.zw).r;
+#ifdef MASK_INSIDE
+    if (covered < 0.5) discard;
+#else
+    if (covered >= 0.5) discard;
+#endif
+#endif
+#ifdef _RAINBOW_ON
+    float band = (gl_FragCoord.x + gl_FragCoord.y) / max(_RainbowScale, 1.0);
+    vec3 rainbow = Hue(band) * max(max(color.r, color.g), color.b);
+    color.rgb = mix(color.rgb, rainbow, clamp(_RainbowStrength, 0.0, 1.0));
+#endif
+#ifdef LIGHTS
+    // The light buffer holds half the light.
+    color.rgb *= texture(u_lightTexture, gl_FragCoord.xy * u_screenSize.zw).rgb * 2.0;
+#endif
+    o_color = color;
+}
+#endif
+
+#pass Silhouette Silhouette JFOSilhouette
+#ifdef FRAGMENT
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+
+void main() {
+    if (texture(u_mainTexture, v_uv).a * v_color.a < 0.5) discard;
+    o_color = vec4(1.0);
+}
+#endif
