@@ -27,6 +27,8 @@ void RegisterKitchenTypes(engine::ContentRegistry& registry) {
          {"OnDifferentRecipeSelected", Cooker::CookingStopTrigger::OnDifferentRecipeSelected}});
     registry.AddComponent<Cooker>("Cooker");
     registry.AddComponent<CookerInteractionBinder>("CookerInteractionBinder");
+    registry.AddRecord<PotVisuals::Flame>("PotFlame");
+    registry.AddRecord<PotVisuals::Water>("PotWater");
     registry.AddComponent<PotVisuals>("PotVisuals");
     registry.AddComponent<KitchenManager>("KitchenManager");
     registry.AddComponent<RecipeSelector>("RecipeSelector");

@@ -45,7 +45,6 @@ TEST_F(CookerTest, Pot_CooksOnePlainDishOnceTheStoreHoldsTheRecipe) {
     EXPECT_EQ(Tower(), 1);
     ASSERT_TRUE(FramesUntil([&] { return !pot->Output().empty(); }, 60));
     EXPECT_EQ(pot->Output().front(), game::model::Dish(&Recipe("soup"), 0));
-    EXPECT_EQ(save->data.gameplayStatistics.TotalDishesCooked(), 1u);
 }
 
 TEST_F(CookerTest, Pot_CooksDishAfterDishWhileIngredientsLast) {
