@@ -64,4 +64,18 @@ TEST_F(PotVisualsTest, PotVisuals_PopKeepsTheBodysBottomEdgeInPlace) {
     EXPECT_FLOAT_EQ(body->Transform().LocalScale().y, 1.f);
 }
 
+TEST_F(PotVisualsTest, PotVisuals_ASecondDishRestartsThePopFromTheBasePose) {
+    MakeVisuals();
+    const engine::Vector3 position = body->Transform().LocalPosition();
+    pot->DishCooked.Raise();
+    Frames(6); // 0.1 s into the 0.35 s pop
+    ASSERT_NE(body->Transform().LocalScale().y, 1.f);
+    pot->DishCooked.Raise();
+    EXPECT_FLOAT_EQ(body->Transform().LocalScale().y, 1.f);
+    EXPECT_EQ(body->Transform().LocalPosition(), position);
+    Frames(30);
+    EXPECT_FLOAT_EQ(body->Transform().LocalScale().y, 1.f) << "a finished pop puts the body back";
+    EXPECT_EQ(body->Transform().LocalPosition(), position);
+}
+
 } // namespace
