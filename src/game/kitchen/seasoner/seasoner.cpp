@@ -149,6 +149,8 @@ bool Seasoner::TryAddDishToPot(const model::Dish& dish, engine::Vector2 startPos
                     });
             });
     } else {
+        // Nothing shows the station's queue: a sprite handed over would be left standing where it was.
+        if (visuals) visuals->Release();
         _pendingInputArrivals.Arrive(reservation,
                                      [this](const model::Dish& landed) { CommitInputDish(landed); });
     }
