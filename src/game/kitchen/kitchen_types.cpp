@@ -11,6 +11,7 @@
 #include <game/kitchen/recipes/recipe_category_toggle.h>
 #include <game/kitchen/recipes/recipe_selection_button.h>
 #include <game/kitchen/recipes/recipe_selector.h>
+#include <game/kitchen/seasoner/seasoner_types.h>
 
 namespace game::kitchen {
 
@@ -39,6 +40,7 @@ void RegisterKitchenTypes(engine::ContentRegistry& registry) {
     registry.AddComponent<RecipeSelector>("RecipeSelector");
     registry.AddComponent<RecipeSelectionButton>("RecipeSelectionButton");
     registry.AddComponent<RecipeCategoryToggle>("RecipeCategoryToggle");
+    RegisterSeasonerTypes(registry);
 }
 
 } // namespace game::kitchen
