@@ -2,6 +2,7 @@
 #include <game/kitchen/interaction/interaction_module.h>
 #include <game/kitchen/interaction/rising_interaction_sound_controller.h>
 #include <game/kitchen/kitchen_types.h>
+#include <game/kitchen/shop/shop_types.h>
 
 namespace game::kitchen {
 
@@ -13,6 +14,7 @@ void RegisterKitchenTypes(engine::ContentRegistry& registry) {
                                               {"CookFinished", SoundType::CookFinished},
                                               {"SkillAppeared", SoundType::SkillAppeared}});
     registry.AddComponent<RisingInteractionSoundController>("RisingInteractionSoundController");
+    RegisterShopTypes(registry);
 }
 
 } // namespace game::kitchen
