@@ -26,7 +26,7 @@ namespace game::kitchen {
 
 void DishSeller::Describe(engine::Schema<DishSeller>& schema) {
     schema.Field("_loadingBar", &DishSeller::_loadingBar);
-    schema.Field("_foodTowerController", &DishSeller::_foodTowerController).Required();
+    schema.Field("_foodTowerController", &DishSeller::_foodTowerController);
     schema.Field("_interactionModule", &DishSeller::_interactionModule);
     schema.Field("_sellFor", &DishSeller::_sellFor).Required();
     schema.Field("_OnSellFeedback", &DishSeller::_OnSellFeedback);

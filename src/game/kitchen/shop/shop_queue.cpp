@@ -26,7 +26,7 @@ void ShopQueue::Area::Describe(engine::Schema<Area>& schema) {
 
 void ShopQueue::Describe(engine::Schema<ShopQueue>& schema) {
     schema.Field("_dishSeller", &ShopQueue::_dishSeller).Required();
-    schema.Field("_foodTower", &ShopQueue::_foodTower).Required();
+    schema.Field("_foodTower", &ShopQueue::_foodTower);
     schema.Field("_customerPrefabs", &ShopQueue::_customerPrefabs);
     schema.Field("_sellVFX", &ShopQueue::_sellVFX);
     schema.Field("_queueArea", &ShopQueue::_queueArea);
