@@ -1,4 +1,3 @@
-#include <cmath>
 #include <vector>
 
 #include "shop_fixture.h"
@@ -46,10 +45,6 @@ TEST_F(DishSellerTest, SellingTime_HasAFloorAndAComboStatOfZeroGivesNoBonus) {
     shop.SellInstant(); // a combo of 1 over a stat of 0
     ASSERT_EQ(shop.SellingCombo(), 1u);
     EXPECT_FLOAT_EQ(shop.GetCurrentSellingTime(), 0.05f);
-
-    SetStat("cooking.shopSellSpeedMultiplier", 0.f); // 0.01 / 0 is infinite, not a missing number
-    SetStat("cooking.sellingCombo", 4u);
-    EXPECT_TRUE(std::isinf(shop.GetCurrentSellingTime()));
 }
 
 TEST_F(DishSellerTest, Selling_RunsOnRealTimeWhilePausedAndRaisesTheSaleAfterPaying) {

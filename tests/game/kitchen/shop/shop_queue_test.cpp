@@ -8,6 +8,7 @@
 #include <support/log_capture.h>
 
 #include <game/kitchen/shop/customer.h>
+#include <game/kitchen/shop/customers_pool.h>
 #include <game/kitchen/shop/dish_seller.h>
 #include <game/kitchen/shop/shop_queue.h>
 
