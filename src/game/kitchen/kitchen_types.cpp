@@ -12,6 +12,7 @@
 #include <game/kitchen/recipes/recipe_selection_button.h>
 #include <game/kitchen/recipes/recipe_selector.h>
 #include <game/kitchen/seasoner/seasoner_types.h>
+#include <game/kitchen/shop/shop_types.h>
 
 namespace game::kitchen {
 
@@ -41,6 +42,7 @@ void RegisterKitchenTypes(engine::ContentRegistry& registry) {
     registry.AddComponent<RecipeSelectionButton>("RecipeSelectionButton");
     registry.AddComponent<RecipeCategoryToggle>("RecipeCategoryToggle");
     RegisterSeasonerTypes(registry);
+    RegisterShopTypes(registry);
 }
 
 } // namespace game::kitchen
