@@ -14,12 +14,14 @@ void Advance(SeasonerHandle& handle, float seconds, float step = 0.001f) {
         handle.Advance(step, DEFAULTS);
 }
 
+// The rate the wind-down spins at: the seasoning's own pace, never below the slowest (the seasoning
+// itself turns by its elapsed time, 0.3 turns a second over 10 s).
 TEST(SeasonerHandle, SpinRateFitsTheTurnsIntoTheSeasoning) {
     struct Case {
         float seasoningTime;
         float rate;
     };
-    for (const Case c : {Case{2.f, 1.5f}, Case{10.f, 0.3f}, Case{100.f, 0.5f}}) {
+    for (const Case c : {Case{2.f, 1.5f}, Case{5.f, 0.6f}, Case{10.f, 0.5f}}) {
         SeasonerHandle handle;
         handle.BeginRotation(c.seasoningTime, DEFAULTS);
         EXPECT_FLOAT_EQ(handle.SpinRate(), c.rate) << c.seasoningTime;
