@@ -72,7 +72,7 @@ public:
     void UpdateAnimatorData();
 
     effects::ItemTower& FoodTower() const;
-    PlayerMovement& PlayerMovement() const;
+    combat::PlayerMovement& PlayerMovement() const;
     /// The carried dishes, oldest first. The seasoner's binder removes from it itself.
     std::vector<model::ItemUnion>& CarriedInventory() noexcept { return _carriedInventory; }
 
