@@ -83,7 +83,11 @@ void ShopQueue::OnDestroy() {
 void ShopQueue::SyncFoodTower() {
     DishSeller* seller = _dishSeller.TryGet();
     effects::ItemTower* tower = _foodTower.TryGet();
-    if (seller && tower) effects::ItemTowerExtensions::MatchInventory(*tower, seller->FoodQueue());
+    if (!seller || !tower) return;
+    // Dishes still flying in land first: matching would otherwise release their sprites, and the
+    // dishes would join the queue with nothing to show them.
+    tower->LandFlights();
+    effects::ItemTowerExtensions::MatchInventory(*tower, seller->FoodQueue());
 }
 
 // ---- Choosing and placing customers --------------------------------------------------------
