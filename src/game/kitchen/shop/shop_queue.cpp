@@ -84,8 +84,7 @@ void ShopQueue::SyncFoodTower() {
     DishSeller* seller = _dishSeller.TryGet();
     effects::ItemTower* tower = _foodTower.TryGet();
     if (!seller || !tower) return;
-    // Dishes still flying in land first: matching would otherwise release their sprites, and the
-    // dishes would join the queue with nothing to show them.
+    // A flight trimmed by the match would land inside it, its dish queued without a sprite.
     tower->LandFlights();
     effects::ItemTowerExtensions::MatchInventory(*tower, seller->FoodQueue());
 }
