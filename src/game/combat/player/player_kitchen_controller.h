@@ -57,6 +57,8 @@ public:
     bool IsCarrying() const noexcept;
     /// At least one dish has landed in the arms.
     bool HasLandedFood() const noexcept { return !_carriedInventory.empty(); }
+    /// Dishes taken that are still flying into the arms.
+    std::int32_t PendingArrivals() const noexcept { return _pendingCarryArrivals.PendingCount(); }
     /// Carried plus pending below the limit.
     bool CanHold() const;
 
