@@ -66,8 +66,9 @@ void DishSeller::OnDestroy() {
 void DishSeller::OnEnable() {
     // The queue's line may have matched the tower first: only the dishes it lacks are added, so the
     // tower ends with one sprite per queued dish whichever of the two is enabled first. Flights
-    // still under way keep their own sprites on top.
+    // that started while it was hidden land first, so that their dishes are queued.
     if (effects::ItemTower* tower = _foodTowerController.TryGet()) {
+        tower->LandFlights();
         const std::int32_t shown = tower->Count();
         for (std::size_t i = static_cast<std::size_t>(std::max(shown, 0)); i < _foodQueue.size(); ++i)
             effects::ItemTowerExtensions::Add(*tower, _foodQueue[i], -1);
@@ -108,6 +109,12 @@ void DishSeller::OnInteract() {
 
 void DishSeller::DepositFood(const model::ItemUnion& foodUnion, effects::Item* visuals) {
     if (!visuals || visuals->Object().IsDestroyRequested()) {
+        DepositFood(foodUnion);
+        return;
+    }
+    if (!_foodTowerController) {
+        // Nowhere to fly to: a flight that cannot land would hold back every later one.
+        visuals->Release();
         DepositFood(foodUnion);
         return;
     }
@@ -187,7 +194,9 @@ float DishSeller::GetCurrentSellingTime() const {
     float combo = 0.f;
     if (cooking.sellingCombo > 0)
         combo = std::min(static_cast<float>(_sellingCombo) / static_cast<float>(cooking.sellingCombo), 1.f);
-    return seconds + (seconds * 0.5f - seconds) * combo;
+    // s (1 - c / 2): a full combo halves the sale. Written so, an endless sale (a speed of 0) stays
+    // endless instead of turning into no number.
+    return seconds * (1.f - combo * 0.5f);
 }
 
 float DishSeller::SellProgress() const {
