@@ -6,18 +6,28 @@
 
 namespace playtest::autoplay {
 
-Bot::Bot(const Session& session, FightTuning tuning)
+Bot::Bot(const Session& session, Goal goal, FightTuning tuning)
     : _session(session)
-    , _fighter(tuning) {}
+    , _fighter(tuning)
+    , _cooks(goal == Goal::FirstSale) {}
 
 void Bot::Step(const View& view, Hands& hands) {
     if (view.screen != _screen) {
         _screen = view.screen;
         _readyAt = view.time + SETTLE_SECONDS;
     }
+    if (view.screen != Screen::Kitchen) _chores.Stop(hands);
     if (view.screen == Screen::Run) {
         _fighter.Step(view, hands);
         return;
+    }
+    if (view.screen == Screen::Kitchen && _cooks) {
+        // The kitchen is given its time to appear before the work starts.
+        if (view.covered || view.time < _readyAt) {
+            hands.Walk({0.f, 0.f});
+            return;
+        }
+        if (_chores.Step(view, hands)) return;
     }
     if (view.screen == Screen::Kitchen && !view.stairsOffered) {
         WalkToStairs(view, hands);
