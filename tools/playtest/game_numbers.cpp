@@ -106,19 +106,19 @@ const T* ComponentAt(const Session& session, std::string_view path) {
     return object ? object->GetComponent<T>() : nullptr;
 }
 
-/// A zone as the cook meets it: 0 away from it, 1 in it but refused (the blocked prompt), 2 in it
-/// and it takes a press, 3 a press held on it.
+/// A zone as the cook meets it: 0 away from it, 1 in it but refused (the blocked prompt, held or
+/// not), 2 in it and it takes a press, 3 a press held on it that it takes.
 double ZoneState(const Session& session, std::string_view path) {
     const game::kitchen::InteractionModule* zone =
         ComponentAt<game::kitchen::InteractionModule>(session, path);
     if (!zone || !zone->IsPaired()) return 0.0;
-    if (zone->IsInteracting()) return 3.0;
-    return zone->InteractionEnabled() ? 2.0 : 1.0;
+    if (!zone->InteractionEnabled()) return 1.0;
+    return zone->IsInteracting() ? 3.0 : 2.0;
 }
 
 /// The kitchen's stations where the game scene has them; they keep working while the kitchen is hidden.
 void AddKitchenNumbers(const Session& session, std::vector<Number>& numbers) {
-    if (!session.Find("Kitchen")) return;
+    if (!session.Find("Kitchen/Pot")) return;
     if (const game::kitchen::Cooker* pot = ComponentAt<game::kitchen::Cooker>(session, "Kitchen/Pot")) {
         numbers.push_back({"pot.store", Total(pot->Input())});
         numbers.push_back({"pot.cooking", Flag(pot->IsCooking())});

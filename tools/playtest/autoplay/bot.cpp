@@ -18,6 +18,7 @@ void Bot::Step(const View& view, Hands& hands) {
     }
     if (view.screen != Screen::Kitchen) _chores.Stop(hands);
     if (view.screen == Screen::Run) {
+        _chores.NewVisit();
         _fighter.Step(view, hands);
         return;
     }
@@ -55,6 +56,11 @@ void Bot::OnMenus(const View& view, Hands& hands) {
         hands.Interact();
         break;
     case Screen::LevelSelect:
+        // A biome finished opens the choice on the way home: the kitchen's work comes first.
+        if (_cooks && _chores.Pending(view)) {
+            Choose(objects::LEVEL_CLOSE, hands);
+            break;
+        }
         // Always the first biome: its rooms lead to its boss.
         Choose(view.chosenBiome == 0 ? objects::LEVEL_START : objects::FIRST_BIOME, hands);
         break;

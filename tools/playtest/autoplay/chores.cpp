@@ -94,11 +94,18 @@ bool Chores::Step(const View& view, Hands& hands) {
     return true;
 }
 
+bool Chores::Pending(const View& view) const {
+    return !_givenUp && PlanChores(view).chore != Chore::Done;
+}
+
 void Chores::Stop(Hands& hands) {
     if (_holding) hands.HoldInteract(false);
     _holding = false;
     _pressAt = 0.0;
     _chore = Chore::Done;
+}
+
+void Chores::NewVisit() {
     _givenUp = false;
     _changedAt = 0.0;
     _progress = {};

@@ -54,8 +54,12 @@ public:
 
     /// One frame in the kitchen; false once there is nothing (more) to do this visit.
     bool Step(const View& view, Hands& hands);
-    /// Lets go of the interact input and forgets this visit.
+    /// Whether the kitchen has work for the bot: a chore to do, and this visit not given up.
+    bool Pending(const View& view) const;
+    /// Lets go of the interact input (a screen over the kitchen, or a run).
     void Stop(Hands& hands);
+    /// The next kitchen visit starts afresh (once a run has begun).
+    void NewVisit();
 
     /// The chore of the last frame worked.
     Chore LastChore() const noexcept { return _chore; }

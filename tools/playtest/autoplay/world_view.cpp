@@ -19,6 +19,7 @@
 #include <game/kitchen/interaction/interaction_module.h>
 #include <game/kitchen/pot/cooker.h>
 #include <game/kitchen/shop/dish_seller.h>
+#include <game/model/inventory/player_inventory.h>
 #include <game/model/save/save_data_handler.h>
 #include <game/ui/menus/pause_menu.h>
 #include <tools/playtest/autoplay/world_view.h>
@@ -143,6 +144,8 @@ void LookAtKitchen(const Session& session, KitchenView& kitchen) {
     kitchen.shop = ZoneAt(session, objects::SHOP);
     if (const game::kitchen::Cooker* pot = ComponentAt<game::kitchen::Cooker>(session, objects::POT)) {
         kitchen.potStore = Units(pot->Input());
+        if (game::model::SaveDataHandler::Instance())
+            kitchen.bankFeedsPot = pot->CanDepositInventoryToPot(game::model::PlayerInventory::Instance());
         kitchen.potCooking = pot->IsCooking();
         kitchen.potCanCook = pot->CurrentRecipe() && pot->CanCook(*pot->CurrentRecipe());
         kitchen.dishesWaiting = static_cast<int>(pot->Output().size());
@@ -178,6 +181,9 @@ void LookAtGameScene(const Session& session, View& view) {
         const game::flow::GameManager* game = game::flow::GameManager::Instance();
         if (const game::flow::BiomeSelection* biomes = game ? game->BiomeSelection() : nullptr)
             view.chosenBiome = biomes->SelectedBiome();
+        // The kitchen stays behind the choice, and with it its work.
+        view.cook = PositionOf(session, objects::KITCHEN_COOK);
+        LookAtKitchen(session, view.kitchen);
     } else if (IsActive(session, objects::KITCHEN)) {
         view.screen = Screen::Kitchen;
         view.cook = PositionOf(session, objects::KITCHEN_COOK);

@@ -51,6 +51,7 @@ inline constexpr const char* STAIRS = "Kitchen/Stairs";
 inline constexpr const char* STAIRS_PROMPT = "Kitchen/Stairs/Prompt/Bubble";
 inline constexpr const char* LEVEL_SELECT = "Kitchen/Ui/LevelSelect";
 inline constexpr const char* LEVEL_START = "Kitchen/Ui/LevelSelect/Panel/Start";
+inline constexpr const char* LEVEL_CLOSE = "Kitchen/Ui/LevelSelect/Panel/Close";
 inline constexpr const char* FIRST_BIOME = "Kitchen/Ui/LevelSelect/Panel/Cards/RootCellar";
 inline constexpr const char* DEATH_SCREEN = "DungeonUi/DeathScreen";
 inline constexpr const char* RETURN_TO_KITCHEN = "DungeonUi/DeathScreen/Column/Return";
@@ -70,11 +71,13 @@ struct Zone {
     bool interacting = false;      ///< A press is being held on it.
 };
 
-/// What the kitchen's stations hold, as their slots, towers and prompts show it.
+/// What the kitchen's stations hold, as their slots, towers, the bank row and the prompts show it.
+/// A zone's `enabled` is what its prompt shows, so it counts only while the cook stands in it.
 struct KitchenView {
-    std::optional<Zone> deposit; ///< The pot's: enabled while the bank holds what its recipe wants.
+    std::optional<Zone> deposit; ///< The pot's: takes a press while the bank holds what its recipe wants.
     std::optional<Zone> takeOut; ///< The pot's table: enabled while a dish waits and the arms have room.
     std::optional<Zone> shop;    ///< The counter: enabled while the arms hold a landed dish.
+    bool bankFeedsPot = false;   ///< The bank holds an ingredient of the pot's recipe.
     int potStore = 0;            ///< Ingredient units in the pot.
     bool potCooking = false;
     bool potCanCook = false;   ///< The pot holds a whole dish of its recipe.
