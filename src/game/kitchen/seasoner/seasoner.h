@@ -131,6 +131,8 @@ private:
     engine::Task<model::Dish> WaitUntillDishAvailable(engine::CancellationToken token);
     void QueueSeasonedDishOutput(const model::Dish& dish);
     void CommitInputDish(const model::Dish& dish);
+    /// A pooled sprite of the dish at the start point, for a hand-in that came without one.
+    static effects::Item* FreshVisual(const model::Dish& dish, engine::Vector2 startPosition);
     void CommitOutputDish(const model::Dish& dish);
     bool TryConsumeSpice(const model::Resource* spice);
     bool TryGetOutputVisual(engine::Ref<effects::Item>& visuals);
