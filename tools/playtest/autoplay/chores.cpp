@@ -47,8 +47,7 @@ ChorePlan PlanChores(const View& view, Chore previous) {
     const KitchenView& kitchen = view.kitchen;
     if (!view.cook) return {};
     const engine::Vector2 cook = *view.cook;
-    if (kitchen.deposit && kitchen.deposit->enabled)
-        return WorkAt(Chore::Deposit, cook, *kitchen.deposit, true);
+    if (kitchen.deposit && kitchen.bankFeedsPot) return WorkAt(Chore::Deposit, cook, *kitchen.deposit, true);
     const bool selling = previous == Chore::Sell && kitchen.armsLoaded;
     if (!selling && kitchen.takeOut && kitchen.dishesWaiting > 0 && kitchen.armsHaveRoom)
         return WorkAt(Chore::TakeOut, cook, *kitchen.takeOut, true);
