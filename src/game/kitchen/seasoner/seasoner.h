@@ -85,6 +85,10 @@ public:
     std::deque<model::Dish>& Input() noexcept { return _input; }
     /// Seasoned dishes waiting to be taken.
     std::deque<model::Dish>& Output() noexcept { return _output; }
+    /// Handed-in dishes still flying in (not yet in Input).
+    std::int32_t PendingInputArrivals() const noexcept { return _pendingInputArrivals.PendingCount(); }
+    /// Seasoned dishes still moving to the output tower (not yet in Output).
+    std::int32_t PendingOutputArrivals() const noexcept { return _pendingOutputArrivals.PendingCount(); }
     bool IsCooking() const noexcept { return _isCooking; }
     bool Unlocked() const;
     bool ShouldAnimateSpiceDeposit() const noexcept;
