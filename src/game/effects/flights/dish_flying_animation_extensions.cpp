@@ -36,25 +36,22 @@ engine::TweenHandle Animate(const Parameters& parameters, Item& bindTo, engine::
     const float endAngle = foundation::RandomExtensions::GetRandomPolarity(Random(parameters.endRotation));
     const float apexTime = duration * riseRelative;
 
-    ItemExtensions::SetSortingLayerId(bindTo.Renderer(), parameters.startLayer);
+    bindTo.Renderer().SetSortingLayer(parameters.startLayer);
+    engine::AudioClip landingSound;
+    engine::OneShot landingOptions;
+    PickLandingSound(parameters.landingSounds, parameters.landingAudioGroup, parameters.landingMinPitch,
+                     parameters.landingMaxPitch, landingSound, landingOptions);
+    bindTo.SetFlightLanding(parameters.endLayer, std::move(landingSound), landingOptions);
 
     const engine::Ref<engine::SceneObject> object(bindTo.Object());
-    Item* item = &bindTo; // the callbacks belong to the item, and are skipped once it is gone
-    const Parameters* sounds = &parameters;
-    const std::int32_t endLayer = parameters.endLayer;
     engine::SequenceBuilder sequence = engine::Sequence();
     sequence.Insert(0.f, engine::Tween(startAngle, endAngle, duration).Ease(parameters.rotationEase), object,
                     &SetLocalAngle);
     // The arc's apex stands above the higher of the start and the offset landing point.
     Arc::InsertArc(sequence, 0.f, object, startPosition, {end.x + dx, end.y + dy}, duration, riseRelative,
                    riseHeight, parameters.easeRise, parameters.easeFall, true);
-    sequence.InsertCallback(apexTime, bindTo, [item, endLayer] {
-        ItemExtensions::SetSortingLayerId(item->Renderer(), endLayer);
-    });
-    sequence.InsertCallback(duration, bindTo, [item, sounds] {
-        PlayLandingSound(sounds->landingSounds, sounds->landingAudioGroup, sounds->landingMinPitch,
-                         sounds->landingMaxPitch, item->Transform().Position());
-    });
+    sequence.InsertCallback(apexTime, &bindTo, &Item::SwitchToFlightEndLayer);
+    sequence.InsertCallback(duration, &bindTo, &Item::PlayFlightLandingSound);
     const engine::TweenHandle flight = sequence.Start();
     bindTo.SetFlightMotion(flight);
     return flight;
@@ -66,18 +63,27 @@ foundation::MinMax LandingPitchRange(float minPitch, float maxPitch) {
     return {std::min(lo, hi), std::max(lo, hi)};
 }
 
-void PlayLandingSound(std::span<const engine::AudioClip> clips, const engine::Ref<engine::MixerGroup>& group,
-                      float minPitch, float maxPitch, engine::Vector3 /*position*/) {
-    if (clips.empty()) return;
-    const engine::AudioClip& clip =
+bool PickLandingSound(std::span<const engine::AudioClip> clips, const engine::Ref<engine::MixerGroup>& group,
+                      float minPitch, float maxPitch, engine::AudioClip& clip, engine::OneShot& options) {
+    if (clips.empty()) return false;
+    const engine::AudioClip& picked =
         clips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<std::int32_t>(clips.size())))];
-    if (!clip) return;
-    engine::OneShot options;
+    if (!picked) return false;
+    clip = picked;
+    options = {};
     options.group = group;
     options.volume = 1.f;
     options.pitch = foundation::MinMaxExtensions::Random(LandingPitchRange(minPitch, maxPitch));
     options.priority = engine::AudioSystem::DEFAULT_PRIORITY;
-    engine::SoundManager::PlayEffect(clip, options);
+    return true;
+}
+
+void PlayLandingSound(std::span<const engine::AudioClip> clips, const engine::Ref<engine::MixerGroup>& group,
+                      float minPitch, float maxPitch, engine::Vector3 /*position*/) {
+    engine::AudioClip clip;
+    engine::OneShot options;
+    if (PickLandingSound(clips, group, minPitch, maxPitch, clip, options))
+        engine::SoundManager::PlayEffect(clip, options);
 }
 
 } // namespace game::effects::DishFlyingAnimationExtensions

@@ -17,8 +17,8 @@ void ItemFlyingAnimation::AnimationParameters::Describe(engine::Schema<Animation
     schema.Field("endRotation", &P::endRotation);
     schema.Field("rotationEase", &P::rotationEase);
     schema.Field("endPositionRandomize", &P::endPositionRandomize);
-    schema.Field("startLayer", &P::startLayer).AtLeast(0);
-    schema.Field("endLayer", &P::endLayer).AtLeast(0);
+    schema.Field("startLayer", &P::startLayer);
+    schema.Field("endLayer", &P::endLayer);
     schema.Field("strechToScale", &P::strechToScale);
     schema.Field("durationExpand", &P::durationExpand).AtLeast(0.f);
     schema.Field("durationContract", &P::durationContract).AtLeast(0.f);
@@ -46,8 +46,8 @@ std::string ItemFlyingAnimation::ToString(const AnimationParameters& p) {
         "{}",
         range(p.duration), range(p.riseRelative), range(p.riseHeight), ease(p.easeRise), ease(p.easeFall),
         range(p.statRotation), range(p.endRotation), ease(p.rotationEase), offset.min.x, offset.min.y,
-        offset.max.x, offset.max.y, p.startLayer, p.endLayer, p.strechToScale.x, p.strechToScale.y,
-        p.durationExpand, p.durationContract, ease(p.easeExpand), ease(p.easeContract),
+        offset.max.x, offset.max.y, p.startLayer.Name(), p.endLayer.Name(), p.strechToScale.x,
+        p.strechToScale.y, p.durationExpand, p.durationContract, ease(p.easeExpand), ease(p.easeContract),
         p.landingSounds.size(),
         p.landingAudioGroup.IsAlive() ? p.landingAudioGroup->Name() : std::string("none"), p.landingMinPitch,
         p.landingMaxPitch);

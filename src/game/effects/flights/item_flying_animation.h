@@ -17,8 +17,8 @@
 //       easeRise: OutQuad
 //       easeFall: InQuad
 //       ...
-//       startLayer: 2          # sorting layer ids: places in content/sorting_layers.yaml
-//       endLayer: 2
+//       startLayer: Effects
+//       endLayer: Default
 #pragma once
 
 #include <cstdint>
@@ -28,6 +28,7 @@
 #include <engine/audio/audio_clip.h>
 #include <engine/core/math_types.h>
 #include <engine/core/ref.h>
+#include <engine/render/sorting_layer.h>
 #include <engine/scene/data_asset.h>
 #include <engine/tween/ease.h>
 #include <foundation/math/closed_range.h>
@@ -54,8 +55,8 @@ public:
         engine::Ease rotationEase = engine::Ease::Linear;
         foundation::MinMax2 endPositionRandomize; ///< Added to the landing point, x and y apart.
         // Sorting
-        std::int32_t startLayer = 0; ///< Sorting layer id while rising.
-        std::int32_t endLayer = 0;   ///< From the apex on.
+        engine::SortingLayer startLayer; ///< While rising.
+        engine::SortingLayer endLayer;   ///< From the apex on.
         // Landing
         engine::Vector2 strechToScale{1.f, 1.f}; ///< The table's scale at the squash's peak.
         float durationExpand = 0.f;

@@ -19,6 +19,7 @@
 #include <span>
 
 #include <engine/audio/audio_clip.h>
+#include <engine/audio/audio_system.h>
 #include <engine/core/math_types.h>
 #include <engine/core/ref.h>
 #include <engine/tasks/cancellation.h>
@@ -45,6 +46,10 @@ namespace DishFlyingAnimationExtensions {
 /// (Item::SetFlightMotion).
 engine::TweenHandle Animate(const ItemFlyingAnimation::AnimationParameters& parameters, Item& bindTo,
                             engine::Vector2 startPosition);
+/// Draws a landing sound: a random clip of the list and its one-shot settings, the pitch from
+/// LandingPitchRange. False (and nothing drawn) without clips or for an empty slot.
+bool PickLandingSound(std::span<const engine::AudioClip> clips, const engine::Ref<engine::MixerGroup>& group,
+                      float minPitch, float maxPitch, engine::AudioClip& clip, engine::OneShot& options);
 /// One landing sound, a random clip of the list, at a pitch drawn from LandingPitchRange; nothing
 /// without clips or when the drawn clip is empty. Sounds are two-dimensional: the position is where
 /// the landing happened, and changes nothing.

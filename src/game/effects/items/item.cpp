@@ -3,6 +3,7 @@
 #include <engine/content/content_library.h>
 #include <engine/content/schema.h>
 #include <engine/core/errors.h>
+#include <engine/feedback/sound_manager.h>
 #include <engine/render/material_asset.h>
 #include <engine/render/particles/particle_system.h>
 #include <engine/render/shader.h>
@@ -151,6 +152,23 @@ std::shared_ptr<engine::Material> Item::GetWhiteFlashMaterial() {
         s_fallbackWhiteFlashMaterial = MakeFallbackFlashMaterial();
     if (!_whiteFlashSharedMaterial) _whiteFlashSharedMaterial = s_fallbackWhiteFlashMaterial.Get();
     return _whiteFlashSharedMaterial;
+}
+
+void Item::SetFlightLanding(engine::SortingLayer apexLayer, engine::AudioClip landingSound,
+                            engine::OneShot landingOptions) {
+    _flightEndLayer = apexLayer;
+    _flightLandingSound = std::move(landingSound);
+    _flightLandingOptions = landingOptions;
+}
+
+void Item::SwitchToFlightEndLayer() {
+    if (engine::SpriteRenderer* renderer = _renderer.TryGet()) renderer->SetSortingLayer(_flightEndLayer);
+}
+
+void Item::PlayFlightLandingSound() {
+    if (!_flightLandingSound) return;
+    engine::SoundManager::PlayEffect(_flightLandingSound, _flightLandingOptions);
+    _flightLandingSound = {};
 }
 
 void Item::LandFlight() {

@@ -29,10 +29,13 @@
 #include <memory>
 #include <string_view>
 
+#include <engine/audio/audio_clip.h>
+#include <engine/audio/audio_system.h>
 #include <engine/core/math_types.h>
 #include <engine/core/ref.h>
 #include <engine/core/static_state.h>
 #include <engine/render/material.h>
+#include <engine/render/sorting_layer.h>
 #include <engine/scene/component.h>
 #include <engine/tween/tween_handle.h>
 #include <foundation/pooling/pool_handle.h>
@@ -89,6 +92,14 @@ public:
     void SetFlightMotion(engine::TweenHandle motion) noexcept { _flightMotion = motion; }
     /// Ends a running flight as a landing where the visual stands, and enables the component.
     void LandFlight();
+    /// What the running flight does at its apex and on landing, drawn when it starts: the sorting
+    /// layer it switches to and the sound it lands with (none: silent).
+    void SetFlightLanding(engine::SortingLayer apexLayer, engine::AudioClip landingSound,
+                          engine::OneShot landingOptions);
+    /// The flight's apex: the renderer takes the flight's end layer.
+    void SwitchToFlightEndLayer();
+    /// The flight's landing sound, once.
+    void PlayFlightLandingSound();
 
     engine::SpriteRenderer& Renderer() const;
 
@@ -114,6 +125,9 @@ private:
     std::shared_ptr<engine::Material> _whiteFlashSharedMaterial;
     engine::TweenHandle _whiteFlashMotion;
     engine::TweenHandle _flightMotion;
+    engine::SortingLayer _flightEndLayer;
+    engine::AudioClip _flightLandingSound;
+    engine::OneShot _flightLandingOptions;
     /// The template's scale: the clone's own when it was made.
     engine::Vector3 _templateScale{1.f};
 

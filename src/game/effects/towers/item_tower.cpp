@@ -12,7 +12,7 @@ void ItemTower::Describe(engine::Schema<ItemTower>& schema) {
     schema.Field("_parent", &ItemTower::_parent).Required();
     schema.Field("_table", &ItemTower::_table);
     schema.Field("_spacing", &ItemTower::_spacing);
-    schema.Field("_sortingLayer", &ItemTower::_sortingLayer).AtLeast(0);
+    schema.Field("_sortingLayer", &ItemTower::_sortingLayer);
     schema.Field("_sortingIndex", &ItemTower::_sortingIndex).FormerName("sortingIndex");
 }
 
@@ -74,7 +74,7 @@ void ItemTower::Add(Item& item, std::int32_t index) {
     _itemTowerQueue.insert(_itemTowerQueue.begin() + index, entry);
 
     engine::SpriteRenderer& renderer = item.Renderer();
-    ItemExtensions::SetSortingLayerId(renderer, _sortingLayer);
+    renderer.SetSortingLayer(_sortingLayer);
     if (index <= 0) {
         renderer.SetSortingOrder(_sortingIndex);
     } else {

@@ -14,9 +14,7 @@
 //
 //   components:
 //     ItemTower: { _itemPrefab: kitchen/item, _parent: Stack, _table: Table, _spacing: 0.6,
-//                  _sortingLayer: 2, _sortingIndex: 10 }
-//
-// `_sortingLayer` is a layer id (its place in content/sorting_layers.yaml).
+//                  _sortingLayer: Default, _sortingIndex: 10 }
 #pragma once
 
 #include <cstdint>
@@ -25,6 +23,7 @@
 
 #include <engine/content/template.h>
 #include <engine/core/ref.h>
+#include <engine/render/sorting_layer.h>
 #include <engine/scene/component.h>
 #include <engine/tween/tween_handle.h>
 #include <game/effects/items/item.h>
@@ -83,7 +82,7 @@ public:
     /// The surface under the tower that a landing squashes; may be none.
     const engine::Ref<engine::SceneObject>& Table() const noexcept { return _table; }
     float Spacing() const noexcept { return _spacing; }
-    std::int32_t SortingLayer() const noexcept { return _sortingLayer; }
+    engine::SortingLayer SortingLayer() const noexcept { return _sortingLayer; }
     std::int16_t SortingIndex() const noexcept { return _sortingIndex; }
     /// The raw entries, stale ones included.
     std::span<const Entry> RawEntries() const noexcept { return _itemTowerQueue; }
@@ -102,7 +101,7 @@ private:
     engine::Ref<engine::SceneObject> _parent;
     engine::Ref<engine::SceneObject> _table;
     float _spacing = 0.6f;
-    std::int32_t _sortingLayer = 0;
+    engine::SortingLayer _sortingLayer;
     std::int16_t _sortingIndex = 10;
     std::vector<Entry> _itemTowerQueue;
 };

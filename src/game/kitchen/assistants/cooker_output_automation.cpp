@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <engine/animation/animator.h>
 #include <engine/audio/mixer_group.h>
@@ -253,7 +254,10 @@ void CookerOutputAutomation::UpdateDiscreteThrows(float throwRate) {
 void CookerOutputAutomation::MoveInstant() {
     bool moved = false;
     if (_isPotAssistant) {
-        moved = AssistantThrows::PotToSeasonerOrShop(_cooker, _seasoner, _shop, Transform());
+        // Throws leave from the goblin, which stands in the kitchen, not from this component.
+        const engine::Animator* animator = _assistantAnimator.TryGet();
+        moved = AssistantThrows::PotToSeasonerOrShop(_cooker, _seasoner, _shop,
+                                                     animator ? animator->Transform() : Transform());
         if (!moved) return;
     } else {
         moved = AssistantThrows::SeasonerToShop(_seasoner, _shop);
@@ -289,6 +293,12 @@ void CookerOutputAutomation::PlaySound(const engine::AudioClip& clip,
 void CookerOutputAutomation::SetAnimatorThrowing(bool isThrowing, float speed) {
     engine::Animator* animator = _assistantAnimator.TryGet();
     if (!animator) return;
+    if (!animator->IsActiveAndEnabled()) {
+        // A hidden animator forgets its parameters; write them afresh once it shows again.
+        _lastAnimatorThrowing = false;
+        _lastAnimatorSpeed = std::numeric_limits<float>::lowest();
+        return;
+    }
     if (isThrowing != _lastAnimatorThrowing) {
         animator->SetBool(_isThrowingHash, isThrowing, IS_THROWING);
         _lastAnimatorThrowing = isThrowing;

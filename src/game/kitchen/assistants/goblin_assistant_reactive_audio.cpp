@@ -78,6 +78,8 @@ bool GoblinAssistantReactiveAudio::IsPlayerCollider(const engine::Collider* coll
 
 GoblinAssistantReactiveAudio::SoundPlayback
 GoblinAssistantReactiveAudio::PlayRandom(const std::vector<engine::AudioClip>& clips) {
+    // A hidden goblin (the kitchen during a run) says nothing, though its assistant works on.
+    if (!IsActiveAndEnabled()) return {};
     engine::AudioSource* source = _audioSource.TryGet();
     if (!source || clips.empty()) return {};
     const engine::AudioClip& clip =

@@ -158,7 +158,7 @@ engine::Task<> SeasonerVisuals::AddSpiceAnimated(model::ItemUnion spice, engine:
         ~ReleaseOnExit() { ReleaseVisual(visual); }
     } release{visual};
     const effects::ItemTower* tower = _inputTower.TryGet();
-    effects::ItemExtensions::Init(item, spice, tower ? tower->SortingLayer() : 0,
+    effects::ItemExtensions::Init(item, spice, tower ? tower->SortingLayer() : engine::SortingLayer(),
                                   tower ? tower->SortingIndex() : 0);
     item.Transform().SetPosition(landing->Transform().Position());
     const engine::Transform* parent = item.Transform().Parent();

@@ -111,6 +111,12 @@ void DishSeller::DepositFood(const model::ItemUnion& foodUnion, effects::Item* v
         DepositFood(foodUnion);
         return;
     }
+    if (!_foodTowerController) {
+        // Nowhere to fly to: a flight that cannot land would hold back every later one.
+        visuals->Release();
+        DepositFood(foodUnion);
+        return;
+    }
     Reservation reservation = _pendingFoodArrivals.Reserve(foodUnion);
     UpdateInteractableState();
     DepositFoodAnimated(engine::Ref<effects::Item>(visuals), std::move(reservation), DestructionToken())
@@ -187,7 +193,9 @@ float DishSeller::GetCurrentSellingTime() const {
     float combo = 0.f;
     if (cooking.sellingCombo > 0)
         combo = std::min(static_cast<float>(_sellingCombo) / static_cast<float>(cooking.sellingCombo), 1.f);
-    return seconds + (seconds * 0.5f - seconds) * combo;
+    // s (1 - c / 2): a full combo halves the sale. Written so, an endless sale (a speed of 0) stays
+    // endless instead of turning into no number.
+    return seconds * (1.f - combo * 0.5f);
 }
 
 float DishSeller::SellProgress() const {

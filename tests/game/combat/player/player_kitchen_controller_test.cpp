@@ -45,7 +45,7 @@ protected:
     /// A visual of the dish standing a little way off, as on a station's tower.
     game::effects::Item& Visual(const Dish& dish) {
         game::effects::Item& item = game::effects::DishesVisualsPoolExtensions::Get(*pool);
-        game::effects::ItemExtensions::Init(item, game::model::ItemUnion(dish), 0, 0);
+        game::effects::ItemExtensions::Init(item, game::model::ItemUnion(dish), engine::SortingLayer(), 0);
         item.Transform().SetPosition({-3.f, 0.f, 0.f});
         return item;
     }

@@ -41,8 +41,8 @@ TEST_F(ItemContentTest, ItemContent_EveryStationsFlightIsAuthoredAndTheTemplateS
         EXPECT_LE(p.duration.min, p.duration.max) << name;
         EXPECT_GE(p.riseRelative.min, 0.f) << name;
         EXPECT_LE(p.riseRelative.max, 1.f) << name;
-        EXPECT_LT(p.endLayer, static_cast<std::int32_t>(engine::SortingLayers::Names().size())) << name;
-        EXPECT_LT(p.startLayer, static_cast<std::int32_t>(engine::SortingLayers::Names().size())) << name;
+        // Landed dishes stand among the stations, never under the floor.
+        EXPECT_EQ(p.endLayer.Name(), "Default") << name;
         EXPECT_FALSE(p.landingSounds.empty()) << name;
     }
 

@@ -65,25 +65,22 @@ TEST_F(ItemTest, Item_TheTierLookDependsOnlyOnTheLastTierWritten) {
 
 TEST_F(ItemTest, ItemExtensions_InitShowsTheIconAndADishTierButNeverAResourceTier) {
     Item& item = Get(pool);
-    ItemExtensions::Init(item, Soup(2), 2, 17);
+    ItemExtensions::Init(item, Soup(2), engine::SortingLayer("Front"), 17);
     EXPECT_EQ(item.Renderer().GetSprite(), Soup(2).Icon());
     EXPECT_EQ(item.Renderer().GetSortingLayer().Name(), "Front");
     EXPECT_EQ(Order(item), 17);
     EXPECT_TRUE(Rainbow(item));
 
-    ItemExtensions::Init(item, Tomato(2), 1, 3);
+    ItemExtensions::Init(item, Tomato(2), engine::SortingLayer("Default"), 3);
     EXPECT_EQ(item.Renderer().GetSprite(), Tomato().Icon());
+    EXPECT_EQ(item.Renderer().GetSortingLayer().Name(), "Default");
     EXPECT_FALSE(Rainbow(item));
     EXPECT_FALSE(Sparkles(item));
-
-    // An id that names no layer keeps the one it has.
-    ItemExtensions::Init(item, Tomato(), 9, 3);
-    EXPECT_EQ(item.Renderer().GetSortingLayer().Name(), "Default");
 }
 
 TEST_F(ItemTest, Item_TheFlashFadesAndShrinksOverItsDurationThenHides) {
     Item& item = Get(pool);
-    ItemExtensions::Init(item, Soup(1), 1, 12);
+    ItemExtensions::Init(item, Soup(1), engine::SortingLayer("Default"), 12);
     item.Renderer().SetFlipX(true);
     item.PlaySeasoningCompleteFlash();
     engine::SpriteRenderer* overlay = Overlay(item);
@@ -118,7 +115,7 @@ TEST_F(ItemTest, Item_FlashIsIgnoredOnADisabledItemOrWithoutASprite) {
     EXPECT_EQ(Overlay(blank), nullptr);
 
     Item& flying = Get(pool);
-    ItemExtensions::Init(flying, Tomato(), 1, 0);
+    ItemExtensions::Init(flying, Tomato(), engine::SortingLayer("Default"), 0);
     flying.SetEnabled(false);
     flying.PlaySeasoningCompleteFlash();
     EXPECT_EQ(Overlay(flying), nullptr);
@@ -126,7 +123,7 @@ TEST_F(ItemTest, Item_FlashIsIgnoredOnADisabledItemOrWithoutASprite) {
 
 TEST_F(ItemTest, Item_ReleasedMidFlashComesBackPlainAtTheTemplateScale) {
     Item& item = Get(pool);
-    ItemExtensions::Init(item, Soup(2), 1, 0);
+    ItemExtensions::Init(item, Soup(2), engine::SortingLayer("Default"), 0);
     item.Transform().SetLocalScale(Vector3(2.f)); // as a station may scale it
     item.PlaySeasoningCompleteFlash();
     Frames(3);

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <vector>
 
 #include "shop_fixture.h"
@@ -45,6 +46,10 @@ TEST_F(DishSellerTest, SellingTime_HasAFloorAndAComboStatOfZeroGivesNoBonus) {
     shop.SellInstant(); // a combo of 1 over a stat of 0
     ASSERT_EQ(shop.SellingCombo(), 1u);
     EXPECT_FLOAT_EQ(shop.GetCurrentSellingTime(), 0.05f);
+
+    // A selling speed of 0 never finishes a sale, at any combo: it is not turned into an instant one.
+    SetStat("cooking.shopSellSpeedMultiplier", 0.f);
+    EXPECT_TRUE(std::isinf(shop.GetCurrentSellingTime()));
 }
 
 TEST_F(DishSellerTest, Selling_RunsOnRealTimeWhilePausedAndRaisesTheSaleAfterPaying) {
