@@ -57,6 +57,8 @@ public:
     bool IsCarrying() const noexcept;
     /// At least one dish has landed in the arms.
     bool HasLandedFood() const noexcept { return !_carriedInventory.empty(); }
+    /// Dishes taken that are still flying into the arms.
+    std::int32_t PendingArrivals() const noexcept { return _pendingCarryArrivals.PendingCount(); }
     /// Carried plus pending below the limit.
     bool CanHold() const;
 
@@ -72,7 +74,7 @@ public:
     void UpdateAnimatorData();
 
     effects::ItemTower& FoodTower() const;
-    PlayerMovement& PlayerMovement() const;
+    combat::PlayerMovement& PlayerMovement() const;
     /// The carried dishes, oldest first. The seasoner's binder removes from it itself.
     std::vector<model::ItemUnion>& CarriedInventory() noexcept { return _carriedInventory; }
 

@@ -96,7 +96,7 @@ void InteractionModule::OnStart() {
     if (engine::SceneObject* panel = _optionalInteractionPanel.TryGet()) panel->SetActive(false);
     if (flow::InputListener* input = _inputListener.TryGet()) {
         input->InteractStarted.Add(this, &InteractionModule::InteractionStarted);
-        if (!_isToggle) input->InteractCanceled.Add(this, &InteractionModule::InteractCanceled);
+        if (!_isToggle) input->InteractCanceled.Add(this, &InteractionModule::InteractReleased);
     }
     if (_pairingEnabled) TryPairIfPlayerInRange();
 }
@@ -104,7 +104,7 @@ void InteractionModule::OnStart() {
 void InteractionModule::OnDestroy() {
     if (flow::InputListener* input = _inputListener.TryGet()) {
         input->InteractStarted.Remove(this, &InteractionModule::InteractionStarted);
-        input->InteractCanceled.Remove(this, &InteractionModule::InteractCanceled);
+        input->InteractCanceled.Remove(this, &InteractionModule::InteractReleased);
     }
     // A zone that goes while interacting must not leave the cook slowed for good (a disabled
     // zone has already ended its interaction; this catches one started while it was off).
@@ -194,6 +194,13 @@ void InteractionModule::InteractionStarted() {
 void InteractionModule::InteractCanceled() {
     if (!Object().ActiveInHierarchy() || !_isPaired || !_isInteracting) return;
     if (engine::Time::RealTime() - _lastCancelTime < CANCEL_DEBOUNCE) return;
+    EndInteraction();
+}
+
+void InteractionModule::InteractReleased() {
+    // The input is up: a held interaction ends, however soon after the last end. Ignoring this
+    // release would leave the zone ticking with nothing held.
+    if (_isToggle || !Object().ActiveInHierarchy() || !_isPaired || !_isInteracting) return;
     EndInteraction();
 }
 

@@ -92,6 +92,9 @@ public:
     void InteractionStarted();
     /// Ends a running interaction: the input's release in hold mode, leaving, or the station's request.
     void InteractCanceled();
+    /// The hub's release of the input in hold mode: ends a running interaction, also within the
+    /// 0.05 s after the last end (which only holds back requests).
+    void InteractReleased();
     void TryPairIfPlayerInRange();
     void PairPlayer();
     void UnpairPlayer(bool notifyExit);

@@ -87,6 +87,8 @@ public:
     const model::Inventory<model::ItemUnion>& Input() const noexcept { return _input; }
     /// Landed dishes waiting to be taken, oldest first.
     const std::deque<model::Dish>& Output() const noexcept { return _output; }
+    /// Cooked dishes still flying to the tower (not yet in Output).
+    std::int32_t PendingOutputArrivals() const noexcept { return _pendingOutputArrivals.PendingCount(); }
     bool IsCooking() const noexcept { return _isCooking; }
     const model::Recipe* CurrentRecipe() const noexcept;
     CookingStopTrigger StopTrigger() const noexcept { return cookingStopTrigger; }

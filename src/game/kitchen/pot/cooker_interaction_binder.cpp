@@ -152,7 +152,7 @@ void CookerInteractionBinder::OnInteract() {
     Cooker* cooker = _cooker.TryGet();
     if (!bank || bank->Empty() || !cooker) return;
     const std::uint64_t units = GetDepositsForThisThrow();
-    model::Inventory<model::ItemUnion> plan;
+    auto plan = model::Inventory<model::ItemUnion>::WithoutList(); // the plan brings its own
     if (units == 0 || !TryBuildDepositPlan(units, plan)) return;
 
     engine::Vector2 start(Transform().Position());

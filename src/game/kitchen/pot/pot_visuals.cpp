@@ -214,7 +214,9 @@ engine::Task<> PotVisuals::FlameStrengthAnimation(engine::CancellationToken toke
 engine::Task<> PotVisuals::FlameSpritesAnimation(engine::CancellationToken token) {
     std::size_t index = 0;
     while (PotIsCooking() && !token.IsCancellationRequested() && !_flame.sprites.empty()) {
-        if (engine::SpriteRenderer* renderer = _flame.renderer.TryGet()) {
+        // An empty entry of the flip-book is skipped: the flame keeps the sprite it shows.
+        engine::SpriteRenderer* renderer = _flame.renderer.TryGet();
+        if (renderer && _flame.sprites[index]) {
             renderer->SetSprite(_flame.sprites[index]);
             engine::Vector3 local = renderer->Transform().LocalScale();
             local.x = engine::Random::Value() < 0.5f ? -1.f : 1.f;

@@ -54,7 +54,13 @@ void RecipeSelectionButton::Initialize(const model::Recipe* newRecipe) {
 
 void RecipeSelectionButton::RefreshVisuals() {
     const model::Recipe* shown = Recipe();
-    if (!shown) return;
+    if (!shown) {
+        // A place in the book that no recipe fills yet: an empty card that takes no press.
+        if (engine::Image* icon = image.TryGet()) icon->Object().SetActive(false);
+        if (engine::Image* lock = lockImage.TryGet()) lock->Object().SetActive(false);
+        if (engine::Button* control = button.TryGet()) control->SetInteractable(false);
+        return;
+    }
     const bool locked = IsLocked();
     if (engine::Image* icon = image.TryGet()) {
         icon->Object().SetActive(!locked || showDishSilhouette);

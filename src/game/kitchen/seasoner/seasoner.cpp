@@ -11,6 +11,8 @@
 #include <game/combat/player/player_kitchen_controller.h>
 #include <game/combat/player/player_stats.h>
 #include <game/effects/items/item.h>
+#include <game/effects/items/item_extensions.h>
+#include <game/effects/items/items_visuals_pool.h>
 #include <game/flow/game_manager.h>
 #include <game/flow/stats/player_stats_manager.h>
 #include <game/kitchen/interaction/interaction_module.h>
@@ -131,6 +133,7 @@ bool Seasoner::TryAddDishToPot(const model::Dish& dish, engine::Vector2 startPos
 
     const Arrivals::Handle reservation = _pendingInputArrivals.Reserve(dish);
     SeasonerVisuals* shown = Visuals();
+    if (!visuals && shown) visuals = FreshVisual(dish, startPosition);
     if (visuals && shown) {
         // The callbacks may come after this station is gone (its visuals outlive it by a frame).
         const engine::Ref<Seasoner> self(this);
@@ -155,6 +158,17 @@ bool Seasoner::TryAddDishToPot(const model::Dish& dish, engine::Vector2 startPos
                                      [this](const model::Dish& landed) { CommitInputDish(landed); });
     }
     return true;
+}
+
+effects::Item* Seasoner::FreshVisual(const model::Dish& dish, engine::Vector2 startPosition) {
+    // Every dish in the input queue has its sprite in the input tower, in the same order, so that
+    // the visuals never hand one dish's sprite to another: a dish handed in without one gets one.
+    effects::ItemsVisualsPool* pool = effects::ItemsVisualsPool::Instance();
+    if (!pool) return nullptr;
+    effects::Item& visual = effects::DishesVisualsPoolExtensions::Get(*pool);
+    effects::ItemExtensions::Init(visual, model::ItemUnion(dish), engine::SortingLayer(), 0);
+    visual.Transform().SetPosition({startPosition.x, startPosition.y, 0.f});
+    return &visual;
 }
 
 void Seasoner::CommitInputDish(const model::Dish& dish) {

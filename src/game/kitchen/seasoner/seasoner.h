@@ -85,6 +85,10 @@ public:
     std::deque<model::Dish>& Input() noexcept { return _input; }
     /// Seasoned dishes waiting to be taken.
     std::deque<model::Dish>& Output() noexcept { return _output; }
+    /// Handed-in dishes still flying in (not yet in Input).
+    std::int32_t PendingInputArrivals() const noexcept { return _pendingInputArrivals.PendingCount(); }
+    /// Seasoned dishes still moving to the output tower (not yet in Output).
+    std::int32_t PendingOutputArrivals() const noexcept { return _pendingOutputArrivals.PendingCount(); }
     bool IsCooking() const noexcept { return _isCooking; }
     bool Unlocked() const;
     bool ShouldAnimateSpiceDeposit() const noexcept;
@@ -131,6 +135,8 @@ private:
     engine::Task<model::Dish> WaitUntillDishAvailable(engine::CancellationToken token);
     void QueueSeasonedDishOutput(const model::Dish& dish);
     void CommitInputDish(const model::Dish& dish);
+    /// A pooled sprite of the dish at the start point, for a hand-in that came without one.
+    static effects::Item* FreshVisual(const model::Dish& dish, engine::Vector2 startPosition);
     void CommitOutputDish(const model::Dish& dish);
     bool TryConsumeSpice(const model::Resource* spice);
     bool TryGetOutputVisual(engine::Ref<effects::Item>& visuals);

@@ -138,6 +138,9 @@ void SeasonerInteractionBinder::OnInteract() {
     const engine::Vector3 start = tower.Parent().Transform().Position();
     if (station->TryAddDishToPot(dish, {start.x, start.y}, sprite.TryGet())) {
         carried.erase(carried.begin() + index);
+        // The bank's change came before the dish left the arms: judge the zone again now, or it
+        // stays open over dishes it cannot take.
+        UpdateInteractableState();
         station->RefreshDisplayBlocks(true);
         cook->TriggerFeedbacks();
         cook->UpdateAnimatorData();

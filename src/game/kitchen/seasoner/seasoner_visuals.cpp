@@ -37,7 +37,7 @@ engine::Vector2 WorldXY(const engine::Transform& transform) {
 } // namespace
 
 void SeasonerVisuals::Describe(engine::Schema<SeasonerVisuals>& schema) {
-    schema.Field("_seasoner", &SeasonerVisuals::_seasoner);
+    schema.Field("_seasoner", &SeasonerVisuals::_seasoner).Required();
     schema.Field("_inputTower", &SeasonerVisuals::_inputTower).Required();
     schema.Field("_outputTower", &SeasonerVisuals::_outputTower).Required();
     schema.Field("_seasoningParticles", &SeasonerVisuals::_seasoningParticles);
@@ -274,9 +274,8 @@ engine::Task<> SeasonerVisuals::MoveDishToOutput(engine::Ref<effects::Item> visu
                   item.Transform().SetPosition({position.x, position.y, z});
               })
         .Await(token);
-    effects::Item* item = visuals.TryGet();
-    if (!item) co_return; // gone with its object: nothing to stack, and the cancel above ran already
-    _outputTower->Add(*item, -1);
+    // A visual gone with its object still delivers its dish, only without a sprite.
+    if (effects::Item* item = visuals.TryGet()) _outputTower->Add(*item, -1);
     arrived = true;
     Run(onOutputArrived);
 }

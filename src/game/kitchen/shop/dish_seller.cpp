@@ -66,8 +66,9 @@ void DishSeller::OnDestroy() {
 void DishSeller::OnEnable() {
     // The queue's line may have matched the tower first: only the dishes it lacks are added, so the
     // tower ends with one sprite per queued dish whichever of the two is enabled first. Flights
-    // still under way keep their own sprites on top.
+    // that started while it was hidden land first, so that their dishes are queued.
     if (effects::ItemTower* tower = _foodTowerController.TryGet()) {
+        tower->LandFlights();
         const std::int32_t shown = tower->Count();
         for (std::size_t i = static_cast<std::size_t>(std::max(shown, 0)); i < _foodQueue.size(); ++i)
             effects::ItemTowerExtensions::Add(*tower, _foodQueue[i], -1);

@@ -83,7 +83,10 @@ void ShopQueue::OnDestroy() {
 void ShopQueue::SyncFoodTower() {
     DishSeller* seller = _dishSeller.TryGet();
     effects::ItemTower* tower = _foodTower.TryGet();
-    if (seller && tower) effects::ItemTowerExtensions::MatchInventory(*tower, seller->FoodQueue());
+    if (!seller || !tower) return;
+    // A flight trimmed by the match would land inside it, its dish queued without a sprite.
+    tower->LandFlights();
+    effects::ItemTowerExtensions::MatchInventory(*tower, seller->FoodQueue());
 }
 
 // ---- Choosing and placing customers --------------------------------------------------------

@@ -135,7 +135,16 @@ void CookerInventorySlotViewer::UpdateCount(const model::ItemUnion& item, std::u
     ToggleActiveness(active);
     TriggerFeedbacksOnInventoryChange(_lastCount < count);
     _lastCount = count;
+    ApplyQuotaVisuals(item);
+}
 
+void CookerInventorySlotViewer::OnEnable() {
+    InventorySlotViewer::OnEnable();
+    // Enabling wrote the bare count: the quota look goes back on, without a feedback.
+    if (_view && !_showingTemporaryRequirement) ApplyQuotaVisuals(_view.item);
+}
+
+void CookerInventorySlotViewer::ApplyQuotaVisuals(const model::ItemUnion& item) {
     const kitchen::Cooker* cooker = _cooker.TryGet();
     const model::Resource* ingredient = item.AsResource();
     if (cooker && item.IsIngredient()) {

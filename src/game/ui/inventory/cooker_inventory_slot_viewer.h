@@ -73,12 +73,15 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
     void OnDisable() override;
 
     engine::Ref<kitchen::Cooker> _cooker;
     bool _showingTemporaryRequirement = false;
 
 private:
+    /// The count against the pot's recipe (or the plain look without a pot or an ingredient).
+    void ApplyQuotaVisuals(const model::ItemUnion& item);
     void EnsureDefaultVisualStateCaptured();
     engine::Task<> ClearTemporaryRequirementAfter(float duration, std::int32_t version);
     engine::Task<> ShakeMissingRequirement();

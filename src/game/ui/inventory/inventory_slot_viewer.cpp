@@ -69,7 +69,7 @@ void InventorySlotViewer::UpdateCount(const model::ItemUnion& item, std::uint64_
 }
 
 void InventorySlotViewer::OnEnable() {
-    RefreshFromView();
+    if (_view) RefreshFromView(); // an unbound slot keeps its blank look
     SubscribeToInventory();
 }
 

@@ -6,6 +6,7 @@
 #include <game/effects/outline/renderer_feature_lookup.h>
 #include <game/flow/input/input_listener.h>
 #include <game/flow/run_manager.h>
+#include <game/kitchen/recipes/recipe_selector.h>
 #include <game/progression/tasks/task_flow_controller.h>
 #include <game/ui/menus/kitchen_ui_manager.h>
 #include <game/ui/menus/pause_menu.h>
@@ -104,6 +105,10 @@ bool PauseMenu::TryClosingCurrentlyActivePanel() {
             kitchen->TryClosingLevelSelectPanel();
             return true;
         }
+    }
+    if (kitchen::RecipeSelector* book = kitchen::RecipeSelector::Instance(); book && book->IsOpen()) {
+        book->ForceClosePanel();
+        return true;
     }
     return false;
 }

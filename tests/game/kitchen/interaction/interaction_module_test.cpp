@@ -145,16 +145,24 @@ TEST_F(InteractionModuleTest, InteractionModule_APressDuringTheCooldownAfterAnEn
     EXPECT_TRUE(zone.IsInteracting());
 }
 
-TEST_F(InteractionModuleTest, InteractionModule_ASecondReleaseRightAfterTheFirstIsIgnored) {
+TEST_F(InteractionModuleTest, InteractionModule_ARequestRightAfterAnEndIsIgnoredButAReleaseNever) {
     InteractionModule& zone = Zone("plain");
     WalkIn();
     zone.InteractionStarted();
     Frame();
     zone.InteractCanceled();
     zone.InteractionStarted();
-    zone.InteractCanceled(); // within 0.05 s of the first release
+    zone.InteractCanceled(); // a request within 0.05 s of the first end
     EXPECT_TRUE(zone.IsInteracting());
     const int ticks = Ticks();
+    Frames(3);
+    EXPECT_EQ(Ticks(), ticks + 3);
+
+    // A double tap: the second release comes within 0.05 s of the first, and still ends it.
+    zone.InteractReleased();
+    zone.InteractionStarted();
+    zone.InteractReleased();
+    EXPECT_FALSE(zone.IsInteracting());
     Frames(3);
     EXPECT_EQ(Ticks(), ticks + 3);
 }
