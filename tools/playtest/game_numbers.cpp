@@ -1,13 +1,19 @@
 #include <cmath>
 
+#include <engine/core/static_state.h>
 #include <engine/render/render_system.h>
 #include <engine/render/screen_fade.h>
 #include <engine/scene/scene_object.h>
 #include <game/combat/damage/weapon_damage_tracker.h>
 #include <game/combat/enemies/enemy_manager.h>
+#include <game/combat/player/player_kitchen_controller.h>
 #include <game/dungeon/pickups/pickups_manager.h>
+#include <game/effects/towers/item_tower.h>
 #include <game/flow/input/input_listener.h>
 #include <game/flow/run_manager.h>
+#include <game/kitchen/interaction/interaction_module.h>
+#include <game/kitchen/pot/cooker.h>
+#include <game/kitchen/shop/dish_seller.h>
 #include <game/model/save/save_data_handler.h>
 #include <game/ui/menus/pause_menu.h>
 #include <tools/playtest/game_numbers.h>
@@ -15,6 +21,13 @@
 namespace playtest {
 
 namespace {
+
+/// The shop's sales since the game started; the world's end clears it with the event's listener.
+engine::Static<std::uint64_t> s_sales{0};
+
+void CountSale() {
+    s_sales.Get() += 1;
+}
 
 double Flag(bool value) {
     return value ? 1.0 : 0.0;
@@ -31,6 +44,17 @@ double Total(const game::model::ResourceBank& bank) {
     for (const auto& stack : bank.Stacks())
         total += static_cast<double>(stack.stacks);
     return total;
+}
+
+/// The units of gold in a bank.
+double Gold(const game::model::ResourceBank& bank) {
+    double gold = 0.0;
+    for (const auto& stack : bank.Stacks()) {
+        const game::model::Resource* resource = stack.obj.AsResource();
+        if (resource && resource->Type() == game::model::ResourceType::Gold)
+            gold += static_cast<double>(stack.stacks);
+    }
+    return gold;
 }
 
 /// Enemies whose death has begun and not yet completed: drawn from the pool and not given back,
@@ -76,14 +100,63 @@ void AddFightNumbers(std::vector<Number>& numbers) {
         numbers.push_back({"damage.run", static_cast<double>(damage->CurrentRunBreakdown().TotalDamage())});
 }
 
+template <class T>
+const T* ComponentAt(const Session& session, std::string_view path) {
+    const engine::SceneObject* object = session.Find(path);
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+/// A zone as the cook meets it: 0 away from it, 1 in it but refused (the blocked prompt, held or
+/// not), 2 in it and it takes a press, 3 a press held on it that it takes.
+double ZoneState(const Session& session, std::string_view path) {
+    const game::kitchen::InteractionModule* zone =
+        ComponentAt<game::kitchen::InteractionModule>(session, path);
+    if (!zone || !zone->IsPaired()) return 0.0;
+    if (!zone->InteractionEnabled()) return 1.0;
+    return zone->IsInteracting() ? 3.0 : 2.0;
+}
+
+/// The kitchen's stations where the game scene has them; they keep working while the kitchen is hidden.
+void AddKitchenNumbers(const Session& session, std::vector<Number>& numbers) {
+    if (!session.Find("Kitchen/Pot")) return;
+    if (const game::kitchen::Cooker* pot = ComponentAt<game::kitchen::Cooker>(session, "Kitchen/Pot")) {
+        numbers.push_back({"pot.store", Total(pot->Input())});
+        numbers.push_back({"pot.cooking", Flag(pot->IsCooking())});
+        numbers.push_back({"pot.output", static_cast<double>(pot->Output().size())});
+    }
+    if (const game::effects::ItemTower* table =
+            ComponentAt<game::effects::ItemTower>(session, "Kitchen/Pot/Tower"))
+        numbers.push_back({"pot.table", static_cast<double>(table->RawEntries().size())});
+    if (game::combat::PlayerKitchenController* cook = game::combat::PlayerKitchenController::Instance()) {
+        numbers.push_back({"hands.carried", static_cast<double>(cook->CarriedInventory().size())});
+        numbers.push_back({"hands.loaded", Flag(cook->IsCarrying())});
+    }
+    numbers.push_back({"zone.deposit", ZoneState(session, "Kitchen/Pot/Deposit")});
+    numbers.push_back({"zone.takeOut", ZoneState(session, "Kitchen/Pot/TakeOut")});
+    numbers.push_back({"zone.shop", ZoneState(session, "Kitchen/Shop")});
+    if (const game::kitchen::DishSeller* shop =
+            ComponentAt<game::kitchen::DishSeller>(session, "Kitchen/Shop")) {
+        numbers.push_back({"shop.queue", static_cast<double>(shop->FoodQueue().size())});
+        numbers.push_back({"shop.flying", static_cast<double>(shop->PendingArrivals())});
+        numbers.push_back({"shop.sold", static_cast<double>(s_sales.Get())});
+    }
+}
+
 } // namespace
 
-std::vector<Number> GameNumbers() {
+void CountSales() {
+    s_sales.Get() = 0;
+    game::kitchen::DishSeller::FoodSoldStatic.Remove(&CountSale);
+    game::kitchen::DishSeller::FoodSoldStatic.Add(&CountSale);
+}
+
+std::vector<Number> GameNumbers(const Session& session) {
     std::vector<Number> numbers;
     if (const engine::RenderSystem* render = engine::RenderSystem::TryCurrent())
         numbers.push_back({"fade.opacity", static_cast<double>(render->Fade().Opacity())});
     if (const game::flow::RunManager* run = game::flow::RunManager::Instance()) AddRunNumbers(*run, numbers);
     AddFightNumbers(numbers);
+    AddKitchenNumbers(session, numbers);
     if (const game::flow::InputListener* input = game::flow::InputListener::Instance())
         numbers.push_back({"input.enabled", Flag(input->IsActiveAndEnabled())});
     if (const game::ui::PauseMenu* pause = game::ui::PauseMenu::Instance())
@@ -92,6 +165,9 @@ std::vector<Number> GameNumbers() {
         numbers.push_back({"save.attempts", static_cast<double>(save->data.amountOfAttempts)});
         numbers.push_back({"save.biomesCompleted", static_cast<double>(save->data.biomesCompleted)});
         numbers.push_back({"bank.total", Total(save->data.resources)});
+        numbers.push_back({"bank.gold", Gold(save->data.resources)});
+        numbers.push_back(
+            {"save.moneyEarned", static_cast<double>(save->data.gameplayStatistics.TotalMoneyEarned())});
     }
     return numbers;
 }

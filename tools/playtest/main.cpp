@@ -93,8 +93,8 @@ int main(int argc, char** argv) {
     std::string shots;
     app.add_option("--autoplay", device, "let the bot play with this device: keyboard or gamepad");
     app.add_option("--until", goal,
-                   "the bot's goal: room-2 (a run reaches its second room) or boss-1 "
-                   "(the first biome's boss is killed)");
+                   "the bot's goal: room-2 (a run reaches its second room), boss-1 "
+                   "(the first biome's boss is killed) or first-sale (the shop pays for a dish)");
     app.add_option("--max-minutes", autoplay.maxMinutes, "game minutes the bot may take")
         ->default_val(10.0)
         ->check(CLI::PositiveNumber);
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         if (!wanted) {
-            std::fprintf(stderr, "playtest: --autoplay wants --until room-2 or --until boss-1\n");
+            std::fprintf(stderr, "playtest: --autoplay wants --until room-2, boss-1 or first-sale\n");
             return 2;
         }
         if (mobile) {

@@ -82,6 +82,7 @@ Session::Session(const SessionOptions& options)
     engine::RenderSystem::Current().SetDrawingEnabled(false);
 
     _contentErrors = game::flow::Boot(_application->World()).Count();
+    CountSales();
     game::flow::StartFirstScene(_application->World());
 }
 
@@ -134,7 +135,7 @@ std::vector<Number> Session::Numbers() const {
         {"frames", static_cast<double>(_frames)},
         {"scene.index", static_cast<double>(SceneIndex())},
     };
-    for (Number& number : GameNumbers())
+    for (Number& number : GameNumbers(*this))
         numbers.push_back(std::move(number));
     return numbers;
 }

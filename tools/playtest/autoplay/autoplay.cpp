@@ -8,12 +8,14 @@
 
 namespace playtest::autoplay {
 
-bool Reached(Goal goal, const View& view) {
+bool Reached(Goal goal, const View& view, std::uint64_t earnedBefore) {
     switch (goal) {
     case Goal::Room2:
         return view.runInProgress && !view.changingRoom && view.roomIndex >= 1;
     case Goal::Boss1:
         return view.bossKilled && view.biomeIndex == 0;
+    case Goal::FirstSale:
+        return view.moneyEarned && *view.moneyEarned > earnedBefore;
     }
     return false;
 }
@@ -25,7 +27,7 @@ Autoplay::Autoplay(SessionOptions session, AutoplayOptions options, std::FILE* o
         throw std::invalid_argument("the touch device is not driven yet: use keyboard or gamepad");
     _session = std::make_unique<playtest::Session>(session);
     _hands = MakeHands(_options.device, *_session);
-    _bot = std::make_unique<Bot>(*_session);
+    _bot = std::make_unique<Bot>(*_session, _options.goal);
 }
 
 Autoplay::~Autoplay() = default;
@@ -34,7 +36,8 @@ bool Autoplay::Step() {
     if (_over) return false;
     Look(*_session, _view);
     Follow();
-    if (Reached(_options.goal, _view)) {
+    if (!_earnedBefore && _view.moneyEarned) _earnedBefore = _view.moneyEarned;
+    if (Reached(_options.goal, _view, _earnedBefore.value_or(0))) {
         _reached = true;
         _over = true;
         fmt::print(_out, "{:.1f} s: reached {}\n", _view.time, NameOf(_options.goal));
@@ -53,6 +56,10 @@ bool Autoplay::Step() {
     }
     _hands->BeginFrame();
     _bot->Step(_view, *_hands);
+    if (_bot->LastChore() != _chore) {
+        _chore = _bot->LastChore();
+        fmt::print(_out, "{:.1f} s: kitchen: {}\n", _view.time, NameOf(_chore));
+    }
     _session->Frame();
     return true;
 }

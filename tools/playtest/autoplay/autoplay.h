@@ -1,13 +1,16 @@
 // Autoplay: one launch of the game played by the bot from the main menu until
 // its goal is reached or its time is up. It prints a line at each run's start
-// and end and at each new room, takes a picture every few game seconds and at
-// the goal when asked to, and fills the closing report (reached, runs).
+// and end, at each new room and at each new chore in the kitchen, takes a picture every few game seconds and
+// at the goal when asked to, and fills the closing report (reached, runs).
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include <tools/playtest/autoplay/autoplay_options.h>
+#include <tools/playtest/autoplay/chores.h>
 #include <tools/playtest/autoplay/world_view.h>
 #include <tools/playtest/report.h>
 #include <tools/playtest/session.h>
@@ -17,8 +20,9 @@ namespace playtest::autoplay {
 class Bot;
 class Hands;
 
-/// Whether the view shows the goal reached.
-bool Reached(Goal goal, const View& view);
+/// Whether the view shows the goal reached; a sale counts once the save's money earned has grown
+/// past what it was when the bot began.
+bool Reached(Goal goal, const View& view, std::uint64_t earnedBefore = 0);
 
 class Autoplay {
 public:
@@ -50,6 +54,7 @@ private:
     std::unique_ptr<Hands> _hands;
     std::unique_ptr<Bot> _bot;
     View _view;
+    std::optional<std::uint64_t> _earnedBefore; ///< The save's money earned when the bot first saw it.
     double _nextShot = 0.0;
     int _shots = 0;
     bool _reached = false;
@@ -58,6 +63,7 @@ private:
     bool _inRun = false;
     int _runs = 0;
     int _room = 0;
+    Chore _chore = Chore::Done;
 };
 
 } // namespace playtest::autoplay

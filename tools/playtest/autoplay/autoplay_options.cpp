@@ -12,11 +12,20 @@ std::optional<Device> DeviceNamed(std::string_view name) {
 std::optional<Goal> GoalNamed(std::string_view name) {
     if (name == "room-2") return Goal::Room2;
     if (name == "boss-1") return Goal::Boss1;
+    if (name == "first-sale") return Goal::FirstSale;
     return std::nullopt;
 }
 
 std::string_view NameOf(Goal goal) {
-    return goal == Goal::Room2 ? "room-2" : "boss-1";
+    switch (goal) {
+    case Goal::Room2:
+        return "room-2";
+    case Goal::Boss1:
+        return "boss-1";
+    case Goal::FirstSale:
+        return "first-sale";
+    }
+    return "room-2";
 }
 
 } // namespace playtest::autoplay

@@ -17,8 +17,9 @@ enum class Device {
 
 /// What counts as done.
 enum class Goal {
-    Room2, ///< A run has reached its second room.
-    Boss1, ///< The first biome's boss was killed.
+    Room2,     ///< A run has reached its second room.
+    Boss1,     ///< The first biome's boss was killed.
+    FirstSale, ///< The shop paid for a dish: the bot cooks and sells what its runs brought home.
 };
 
 struct AutoplayOptions {
@@ -31,7 +32,7 @@ struct AutoplayOptions {
 
 /// "keyboard", "gamepad" or "touch"; nullopt for anything else.
 std::optional<Device> DeviceNamed(std::string_view name);
-/// "room-2" or "boss-1"; nullopt for anything else.
+/// "room-2", "boss-1" or "first-sale"; nullopt for anything else.
 std::optional<Goal> GoalNamed(std::string_view name);
 std::string_view NameOf(Goal goal);
 

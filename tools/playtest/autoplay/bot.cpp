@@ -6,18 +6,29 @@
 
 namespace playtest::autoplay {
 
-Bot::Bot(const Session& session, FightTuning tuning)
+Bot::Bot(const Session& session, Goal goal, FightTuning tuning)
     : _session(session)
-    , _fighter(tuning) {}
+    , _fighter(tuning)
+    , _cooks(goal == Goal::FirstSale) {}
 
 void Bot::Step(const View& view, Hands& hands) {
     if (view.screen != _screen) {
         _screen = view.screen;
         _readyAt = view.time + SETTLE_SECONDS;
     }
+    if (view.screen != Screen::Kitchen) _chores.Stop(hands);
     if (view.screen == Screen::Run) {
+        _chores.NewVisit();
         _fighter.Step(view, hands);
         return;
+    }
+    if (view.screen == Screen::Kitchen && _cooks) {
+        // The kitchen is given its time to appear before the work starts.
+        if (view.covered || view.time < _readyAt) {
+            hands.Walk({0.f, 0.f});
+            return;
+        }
+        if (_chores.Step(view, hands)) return;
     }
     if (view.screen == Screen::Kitchen && !view.stairsOffered) {
         WalkToStairs(view, hands);
@@ -45,6 +56,11 @@ void Bot::OnMenus(const View& view, Hands& hands) {
         hands.Interact();
         break;
     case Screen::LevelSelect:
+        // A biome finished opens the choice on the way home: the kitchen's work comes first.
+        if (_cooks && _chores.Pending(view)) {
+            Choose(objects::LEVEL_CLOSE, hands);
+            break;
+        }
         // Always the first biome: its rooms lead to its boss.
         Choose(view.chosenBiome == 0 ? objects::LEVEL_START : objects::FIRST_BIOME, hands);
         break;

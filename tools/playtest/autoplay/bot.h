@@ -1,12 +1,15 @@
 // Bot: what a player does on each screen, one frame at a time. On the menus it
 // waits for a screen to settle, then presses what leads into a run: Continue
 // when a save exists, New game otherwise; every slide of the intro; in the
-// kitchen it walks to the stairs and takes them; on the biome choice it picks
-// the first biome and starts;
-// at the end of a run it goes back to the kitchen; a pause menu it closes. In a
-// run it follows the fight's rules (fight.h) through its Fighter.
+// kitchen it walks to the stairs and takes them (playing for a sale, it first
+// cooks and sells what the bank holds: chores.h); on the biome choice it picks
+// the first biome and starts; at the end of a run it goes back to the kitchen;
+// a pause menu it closes. In a run it follows the fight's rules (fight.h)
+// through its Fighter.
 #pragma once
 
+#include <tools/playtest/autoplay/autoplay_options.h>
+#include <tools/playtest/autoplay/chores.h>
 #include <tools/playtest/autoplay/fighter.h>
 #include <tools/playtest/autoplay/hands.h>
 #include <tools/playtest/autoplay/world_view.h>
@@ -20,9 +23,13 @@ public:
     /// Game seconds between two presses on the menus.
     static constexpr double PRESS_SECONDS = 0.3;
 
-    explicit Bot(const Session& session, FightTuning tuning = {});
+    /// The kitchen's chores are done only for the goal that needs them (first-sale).
+    explicit Bot(const Session& session, Goal goal = Goal::Room2, FightTuning tuning = {});
 
     void Step(const View& view, Hands& hands);
+
+    /// The kitchen chore of the last frame (Done when none is under way).
+    Chore LastChore() const noexcept { return _chores.LastChore(); }
 
 private:
     void OnMenus(const View& view, Hands& hands);
@@ -31,6 +38,8 @@ private:
 
     const Session& _session;
     Fighter _fighter;
+    Chores _chores;
+    bool _cooks = false;
     Screen _screen = Screen::Other;
     double _readyAt = 0.0; ///< The next menu press waits until then.
 };

@@ -33,6 +33,21 @@ void GamepadHands::Aim(engine::Vector2 cook, engine::Vector2 target) {
     Tilt(engine::GamepadAxis::RightX, engine::GamepadAxis::RightY, way / length, _rightStick);
 }
 
+void GamepadHands::Interact() {
+    if (!_interactHeld) Tap(engine::GamepadButton::South);
+}
+
+void GamepadHands::HoldInteract(bool held) {
+    if (held == _interactHeld) return;
+    _interactHeld = held;
+    // A tap of South still down becomes the hold; one let go early ends with it.
+    if (_tapped == engine::GamepadButton::South) {
+        _tapped.reset();
+        if (held) return;
+    }
+    SendButton(engine::GamepadButton::South, held);
+}
+
 void GamepadHands::Choose(const engine::SceneObject& button) {
     const engine::EventSystem* events = engine::EventSystem::Current();
     const engine::SceneObject* selected = events ? events->SelectedObject() : nullptr;
@@ -56,7 +71,7 @@ void GamepadHands::Choose(const engine::SceneObject& button) {
 }
 
 void GamepadHands::Tap(engine::GamepadButton button) {
-    if (_tapped) return;
+    if (_tapped || (_interactHeld && button == engine::GamepadButton::South)) return;
     SendButton(button, true);
     _tapped = button;
 }

@@ -1,7 +1,8 @@
 // GamepadHands: one gamepad, plugged in when the hands are made. The left
 // stick walks, the right stick points the way the cook aims, South moves a
-// cutscene on, interacts and presses the selected button, East goes back, and
-// the d-pad moves the menus' selection toward the button the bot wants.
+// cutscene on, interacts (tapped, or held at a station) and presses the
+// selected button, East goes back, and the d-pad moves the menus' selection
+// toward the button the bot wants. While South is held nothing else taps it.
 #pragma once
 
 #include <optional>
@@ -22,7 +23,8 @@ public:
     void Walk(engine::Vector2 direction) override;
     void Aim(engine::Vector2 cook, engine::Vector2 target) override;
     void Advance() override { Tap(engine::GamepadButton::South); }
-    void Interact() override { Tap(engine::GamepadButton::South); }
+    void Interact() override;
+    void HoldInteract(bool held) override;
     void Back() override { Tap(engine::GamepadButton::East); }
     void Choose(const engine::SceneObject& button) override;
 
@@ -37,6 +39,7 @@ private:
     engine::Vector2 _leftStick{0.f};
     engine::Vector2 _rightStick{0.f};
     std::optional<engine::GamepadButton> _tapped; ///< Goes up at the next frame.
+    bool _interactHeld = false;                   ///< South is held down.
 };
 
 } // namespace playtest::autoplay

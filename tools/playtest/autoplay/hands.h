@@ -1,7 +1,8 @@
 // Hands: the bot's only way to act. Each device turns the bot's intents (walk
 // this way, aim there, press that button) into the device events a player's
 // keyboard and mouse, or gamepad, would send, injected into the session. A
-// press lasts one frame: it goes down now and up at the next BeginFrame.
+// press lasts one frame: it goes down now and up at the next BeginFrame; a hold
+// of the interact input lasts until it is let go.
 #pragma once
 
 #include <memory>
@@ -31,8 +32,10 @@ public:
     virtual void Aim(engine::Vector2 cook, engine::Vector2 target) = 0;
     /// Moves a cutscene on.
     virtual void Advance() = 0;
-    /// The cook's interact input (the kitchen's stairs).
+    /// The cook's interact input (the kitchen's stairs); nothing while it is held.
     virtual void Interact() = 0;
+    /// Holds the interact input down (a station's zone in hold mode) or lets it go. Held until changed.
+    virtual void HoldInteract(bool held) = 0;
     /// Goes back: closes the pause menu.
     virtual void Back() = 0;
     /// Presses an interface button as the device does: the mouse clicks it; the gamepad presses

@@ -53,6 +53,21 @@ void KeyboardHands::Aim(engine::Vector2, engine::Vector2 target) {
     MoveMouse(camera->WorldToScreenPoint(target));
 }
 
+void KeyboardHands::Interact() {
+    if (!_interactHeld) Tap(engine::Key::E);
+}
+
+void KeyboardHands::HoldInteract(bool held) {
+    if (held == _interactHeld) return;
+    _interactHeld = held;
+    // A tap of E still down becomes the hold; one let go early ends with it.
+    if (_tapped == engine::Key::E) {
+        _tapped.reset();
+        if (held) return;
+    }
+    SendKey(engine::Key::E, held);
+}
+
 void KeyboardHands::Choose(const engine::SceneObject& button) {
     if (_clicked) return;
     const std::optional<engine::Vector2> point = _session.ScreenPointOf(button);

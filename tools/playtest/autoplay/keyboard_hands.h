@@ -1,7 +1,7 @@
 // KeyboardHands: keyboard and mouse, as a player at a desk uses them. WASD
 // walks (eight ways), the mouse points at what the cook aims at (in the game's
 // aim-toward-movement play the cone follows the walk instead), Space moves a
-// cutscene on, E interacts, Escape goes back, and the left button clicks the
+// cutscene on, E interacts (tapped, or held at a station), Escape goes back, and the left button clicks the
 // menus' buttons where they are on screen.
 #pragma once
 
@@ -21,7 +21,8 @@ public:
     void Walk(engine::Vector2 direction) override;
     void Aim(engine::Vector2 cook, engine::Vector2 target) override;
     void Advance() override { Tap(engine::Key::Space); }
-    void Interact() override { Tap(engine::Key::E); }
+    void Interact() override;
+    void HoldInteract(bool held) override;
     void Back() override { Tap(engine::Key::Escape); }
     void Choose(const engine::SceneObject& button) override;
 
@@ -37,6 +38,7 @@ private:
     Session& _session;
     std::array<bool, 4> _walkHeld{};
     std::optional<engine::Key> _tapped; ///< Goes up at the next frame.
+    bool _interactHeld = false;         ///< E is held down.
     bool _clicked = false;              ///< The left button goes up at the next frame.
     engine::Vector2 _mouse{0.f};
 };

@@ -1,18 +1,26 @@
 #include <cmath>
 
+#include <engine/physics/collider.h>
 #include <engine/render/render_system.h>
 #include <engine/render/screen_fade.h>
 #include <engine/scene/scene_object.h>
 #include <engine/scene/transform.h>
 #include <game/combat/enemies/enemy_manager.h>
+#include <game/combat/player/player_kitchen_controller.h>
 #include <game/combat/player/player_manager.h>
 #include <game/dungeon/pickups/pickups_manager.h>
 #include <game/dungeon/room/exit_door_manager.h>
 #include <game/dungeon/room/level_border.h>
+#include <game/effects/towers/item_tower.h>
 #include <game/flow/biome_selection.h>
 #include <game/flow/game_manager.h>
 #include <game/flow/run_manager.h>
 #include <game/flow/stats/player_stats_manager.h>
+#include <game/kitchen/interaction/interaction_module.h>
+#include <game/kitchen/pot/cooker.h>
+#include <game/kitchen/shop/dish_seller.h>
+#include <game/model/inventory/player_inventory.h>
+#include <game/model/save/save_data_handler.h>
 #include <game/ui/menus/pause_menu.h>
 #include <tools/playtest/autoplay/world_view.h>
 #include <tools/playtest/session.h>
@@ -99,6 +107,62 @@ void LookAtDoor(const game::flow::RunManager& run, View& view) {
     if (game::dungeon::ExitDoorManager::TryGetActiveDoorPosition(door)) view.openDoor = door;
 }
 
+template <class T>
+const T* ComponentAt(const Session& session, const char* path) {
+    const engine::SceneObject* object = session.Find(path);
+    return object && object->ActiveInHierarchy() ? object->GetComponent<T>() : nullptr;
+}
+
+std::optional<Zone> ZoneAt(const Session& session, const char* path) {
+    const engine::SceneObject* object = session.Find(path);
+    if (!object || !object->ActiveInHierarchy()) return std::nullopt;
+    const game::kitchen::InteractionModule* module = object->GetComponent<game::kitchen::InteractionModule>();
+    if (!module) return std::nullopt;
+    Zone zone;
+    if (const engine::Collider* area = object->GetComponent<engine::Collider>()) {
+        const engine::Vector3 centre = area->GetBounds().center;
+        zone.position = {centre.x, centre.y};
+    } else {
+        zone.position = Flat(object->Transform());
+    }
+    zone.offered = module->IsPaired();
+    zone.enabled = module->InteractionEnabled();
+    zone.interacting = module->IsInteracting();
+    return zone;
+}
+
+int Units(const game::model::Inventory<game::model::ItemUnion>& inventory) {
+    std::uint64_t units = 0;
+    for (const auto& stack : inventory.Stacks())
+        units += stack.stacks;
+    return static_cast<int>(std::min<std::uint64_t>(units, 1u << 30));
+}
+
+void LookAtKitchen(const Session& session, KitchenView& kitchen) {
+    kitchen.deposit = ZoneAt(session, objects::POT_DEPOSIT);
+    kitchen.takeOut = ZoneAt(session, objects::POT_TAKE_OUT);
+    kitchen.shop = ZoneAt(session, objects::SHOP);
+    if (const game::kitchen::Cooker* pot = ComponentAt<game::kitchen::Cooker>(session, objects::POT)) {
+        kitchen.potStore = Units(pot->Input());
+        if (game::model::SaveDataHandler::Instance())
+            kitchen.bankFeedsPot = pot->CanDepositInventoryToPot(game::model::PlayerInventory::Instance());
+        kitchen.potCooking = pot->IsCooking();
+        kitchen.potCanCook = pot->CurrentRecipe() && pot->CanCook(*pot->CurrentRecipe());
+        kitchen.dishesWaiting = static_cast<int>(pot->Output().size());
+    }
+    if (const game::effects::ItemTower* table =
+            ComponentAt<game::effects::ItemTower>(session, objects::POT_TOWER))
+        kitchen.dishesOnTable = static_cast<int>(table->RawEntries().size());
+    if (game::combat::PlayerKitchenController* cook = game::combat::PlayerKitchenController::Instance()) {
+        kitchen.dishesInArms = static_cast<int>(cook->CarriedInventory().size());
+        kitchen.armsLoaded = cook->IsCarrying();
+        kitchen.armsHaveRoom = cook->CanHold();
+    }
+    if (const game::kitchen::DishSeller* shop =
+            ComponentAt<game::kitchen::DishSeller>(session, objects::SHOP))
+        kitchen.shopQueue = static_cast<int>(shop->FoodQueue().size()) + shop->PendingArrivals();
+}
+
 void LookAtGameScene(const Session& session, View& view) {
     const game::flow::RunManager* run = game::flow::RunManager::Instance();
     if (run) {
@@ -117,11 +181,15 @@ void LookAtGameScene(const Session& session, View& view) {
         const game::flow::GameManager* game = game::flow::GameManager::Instance();
         if (const game::flow::BiomeSelection* biomes = game ? game->BiomeSelection() : nullptr)
             view.chosenBiome = biomes->SelectedBiome();
+        // The kitchen stays behind the choice, and with it its work.
+        view.cook = PositionOf(session, objects::KITCHEN_COOK);
+        LookAtKitchen(session, view.kitchen);
     } else if (IsActive(session, objects::KITCHEN)) {
         view.screen = Screen::Kitchen;
         view.cook = PositionOf(session, objects::KITCHEN_COOK);
         view.stairs = PositionOf(session, objects::STAIRS);
         view.stairsOffered = IsActive(session, objects::STAIRS_PROMPT);
+        LookAtKitchen(session, view.kitchen);
     }
 }
 
@@ -164,6 +232,8 @@ void Look(const Session& session, View& view) {
     view.time = session.GameSeconds();
     if (const engine::RenderSystem* render = engine::RenderSystem::TryCurrent())
         view.covered = render->Fade().Opacity() > 0.01f;
+    if (const game::model::SaveDataHandler* save = game::model::SaveDataHandler::Instance())
+        view.moneyEarned = save->data.gameplayStatistics.TotalMoneyEarned();
     if (session.SceneIndex() == MENU_SCENE) {
         LookAtMenuScene(session, view);
     } else {

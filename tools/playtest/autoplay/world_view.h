@@ -1,9 +1,11 @@
 // What the bot sees of the game in one frame: which screen is up, where the
 // cook stands, the alive enemies, the pickups lying about, whether the exit door
-// is open and where, and the run's numbers. The bot reads the world only
-// through this; it acts only through its device (hands.h).
+// is open and where, the run's numbers, and in the kitchen the stations' zones
+// and what the pot, the cook's arms and the shop hold. The bot reads the world
+// only through this; it acts only through its device (hands.h).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -49,11 +51,43 @@ inline constexpr const char* STAIRS = "Kitchen/Stairs";
 inline constexpr const char* STAIRS_PROMPT = "Kitchen/Stairs/Prompt/Bubble";
 inline constexpr const char* LEVEL_SELECT = "Kitchen/Ui/LevelSelect";
 inline constexpr const char* LEVEL_START = "Kitchen/Ui/LevelSelect/Panel/Start";
+inline constexpr const char* LEVEL_CLOSE = "Kitchen/Ui/LevelSelect/Panel/Close";
 inline constexpr const char* FIRST_BIOME = "Kitchen/Ui/LevelSelect/Panel/Cards/RootCellar";
 inline constexpr const char* DEATH_SCREEN = "DungeonUi/DeathScreen";
 inline constexpr const char* RETURN_TO_KITCHEN = "DungeonUi/DeathScreen/Column/Return";
 inline constexpr const char* COOK_AIM = "Aim"; ///< Below the run's cook: turned where it aims.
+inline constexpr const char* POT = "Kitchen/Pot";
+inline constexpr const char* POT_TOWER = "Kitchen/Pot/Tower";     ///< The dishes on the table.
+inline constexpr const char* POT_DEPOSIT = "Kitchen/Pot/Deposit"; ///< Held: throws the bank's ingredients in.
+inline constexpr const char* POT_TAKE_OUT = "Kitchen/Pot/TakeOut"; ///< Held: takes dishes into the arms.
+inline constexpr const char* SHOP = "Kitchen/Shop";                ///< Held: hands the arms' dishes over.
 } // namespace objects
+
+/// A station's interaction zone as a player meets it.
+struct Zone {
+    engine::Vector2 position{0.f}; ///< The middle of its area.
+    bool offered = false;          ///< The cook stands in it: its prompt shows.
+    bool enabled = false;          ///< It takes a press now; its prompt shows the blocked icon otherwise.
+    bool interacting = false;      ///< A press is being held on it.
+};
+
+/// What the kitchen's stations hold, as their slots, towers, the bank row and the prompts show it.
+/// A zone's `enabled` is what its prompt shows, so it counts only while the cook stands in it.
+struct KitchenView {
+    std::optional<Zone> deposit; ///< The pot's: takes a press while the bank holds what its recipe wants.
+    std::optional<Zone> takeOut; ///< The pot's table: enabled while a dish waits and the arms have room.
+    std::optional<Zone> shop;    ///< The counter: enabled while the arms hold a landed dish.
+    bool bankFeedsPot = false;   ///< The bank holds an ingredient of the pot's recipe.
+    int potStore = 0;            ///< Ingredient units in the pot.
+    bool potCooking = false;
+    bool potCanCook = false;   ///< The pot holds a whole dish of its recipe.
+    int dishesOnTable = 0;     ///< Dishes on the table, landed or still flying there.
+    int dishesWaiting = 0;     ///< Of those, the landed ones that can be taken.
+    int dishesInArms = 0;      ///< Landed in the cook's arms.
+    bool armsLoaded = false;   ///< Dishes are in the arms or flying into them.
+    bool armsHaveRoom = false; ///< The arms take another dish.
+    int shopQueue = 0;         ///< Dishes at the counter, landed or flying there, not yet sold.
+};
 
 struct View {
     Screen screen = Screen::Other;
@@ -66,6 +100,9 @@ struct View {
     bool stairsOffered = false; ///< The kitchen's stairs show their prompt.
     int chosenBiome = 0;        ///< The biome the next run takes, from 0.
     std::optional<engine::Vector2> stairs;
+    KitchenView kitchen;
+    /// The save's money earned over its life (every sale pays it); none before a save is loaded.
+    std::optional<std::uint64_t> moneyEarned;
 
     // The cook: in the kitchen, or the run's character.
     std::optional<engine::Vector2> cook;
