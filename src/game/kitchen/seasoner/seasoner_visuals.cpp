@@ -173,6 +173,12 @@ engine::Task<> SeasonerVisuals::AddSpiceAnimated(model::ItemUnion spice, engine:
 
 void SeasonerVisuals::StartSeasoning(const model::Dish& dish) {
     const float seasoningTime = SeasoningTime(dish);
+    if (!IsActiveAndEnabled()) {
+        // Hidden (the kitchen during a run): nothing is brought to the spot, and the towers are
+        // rebuilt from the station's queues when they show again.
+        if (Seasoner* station = _seasoner.TryGet()) station->NotifySeasoningSpotReached();
+        return;
+    }
     if (_dishBeingSeasoned) {
         // It flew straight onto the spot.
         PlaySeasoningParticles(seasoningTime);
@@ -233,6 +239,10 @@ void SeasonerVisuals::FinishSeasoning(const model::Dish& dish, Callback onOutput
                                       Callback onCanceled) {
     effects::Item* visual = _dishBeingSeasoned.TryGet();
     if (!visual) {
+        // Nothing on the spot (seasoned while hidden): the output tower still gets the dish's
+        // sprite, so that whoever takes it meanwhile takes its own.
+        if (effects::ItemTower* tower = _outputTower.TryGet(); tower && effects::ItemsVisualsPool::Instance())
+            effects::ItemTowerExtensions::Add(*tower, model::ItemUnion(dish), -1);
         Run(onOutputArrived);
         return;
     }
