@@ -28,6 +28,8 @@ bool PotToSeasonerOrShop(const engine::Ref<Cooker>& cooker, const engine::Ref<Se
     model::Dish dish;
     engine::Ref<effects::Item> sprite;
     if (!pot->TryDequeue(dish, sprite)) return false;
+    // The cook's take-out there may just have lost its last dish: its prompt follows.
+    pot->UpdateInteractableState();
     const engine::Vector3 position = from.Position();
     Seasoner* station = seasoner.TryGet();
     if (!station || !station->TryAddDishToPot(dish, {position.x, position.y}, sprite.TryGet()))
@@ -41,6 +43,7 @@ bool SeasonerToShop(const engine::Ref<Seasoner>& seasoner, const engine::Ref<Dis
     model::Dish dish;
     engine::Ref<effects::Item> sprite;
     if (!station->TryDequeue(dish, sprite)) return false;
+    station->UpdateInteractableState();
     Deposit(shop, dish, sprite);
     return true;
 }
