@@ -64,14 +64,12 @@ void DishSeller::OnDestroy() {
 }
 
 void DishSeller::OnEnable() {
-    // The queue's line may have matched the tower first: only the dishes it lacks are added, so the
-    // tower ends with one sprite per queued dish whichever of the two is enabled first. Flights
-    // that started while it was hidden land first, so that their dishes are queued.
+    // Flights that started while the counter was hidden land first, so that their dishes are
+    // queued; then the tower shows exactly the queue, in its order, whichever of the counter and
+    // its line of customers (which matches it too) is enabled first.
     if (effects::ItemTower* tower = _foodTowerController.TryGet()) {
         tower->LandFlights();
-        const std::int32_t shown = tower->Count();
-        for (std::size_t i = static_cast<std::size_t>(std::max(shown, 0)); i < _foodQueue.size(); ++i)
-            effects::ItemTowerExtensions::Add(*tower, _foodQueue[i], -1);
+        effects::ItemTowerExtensions::MatchInventory(*tower, _foodQueue);
     }
 }
 
