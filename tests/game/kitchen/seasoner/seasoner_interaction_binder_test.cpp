@@ -63,6 +63,8 @@ protected:
         return sprites;
     }
     std::vector<ItemUnion> Carried() const { return cook->CarriedInventory(); }
+    /// The cook steps into the hand-in zone.
+    void Enter() { handIn->OnPlayerEnterRange.Raise(); }
     void Press() { handIn->OnInteractStarted.Raise(); }
 
     static std::string IconOf(const engine::Sprite* sprite) { return sprite ? sprite->Name() : "(none)"; }
@@ -84,6 +86,8 @@ TEST_F(SeasonerHandInTest, EachPressHandsInTheBestCarriedDishWithItsOwnSprite) {
     const Dish soup(&Soup(), 0), stew(&Stew(), 0), roast(&Roast(), 0), seasoned(&Roast(), 1);
     const std::vector<Item*> sprites = Carry({soup, seasoned, roast, stew});
     auto* visuals = root->FindChild("Visuals")->GetComponent<game::kitchen::SeasonerVisuals>();
+    Enter();
+    ASSERT_TRUE(handIn->InteractionEnabled());
 
     Press(); // the roast is worth 12
     EXPECT_EQ(Carried(), (std::vector<ItemUnion>{soup, seasoned, stew}));
@@ -106,6 +110,7 @@ TEST_F(SeasonerHandInTest, EachPressHandsInTheBestCarriedDishWithItsOwnSprite) {
 TEST_F(SeasonerHandInTest, TheZoneClosesAfterTheLastDishItCanTakeThoughSpiceIsLeft) {
     Give(Pepper(), 2);
     Carry({Dish(&Soup(), 0)});
+    Enter();
     ASSERT_TRUE(handIn->InteractionEnabled());
     Press();
     EXPECT_TRUE(Carried().empty());
@@ -119,6 +124,8 @@ TEST_F(SeasonerHandInTest, ARefusedHandInPutsTheSpriteBackInItsPlace) {
     const Dish soup(&Soup(), 0), stew(&Stew(), 0), bread(&Bread(), 0);
     const std::vector<Item*> sprites = Carry({soup, stew, bread});
     Bank().Clear();
+    Enter();
+    ASSERT_TRUE(handIn->InteractionEnabled()) << "the mirror still offers pepper";
 
     Press();
     EXPECT_EQ(Carried(), (std::vector<ItemUnion>{soup, stew, bread}));
@@ -134,7 +141,7 @@ TEST_F(SeasonerHandInTest, TheSlotsShowTheDishOnShowAndItsSpice) {
     };
 
     // Nothing carried and no recipe chosen: no dish, no spice needed.
-    EXPECT_EQ(Shown(*dishSlot), "(none)");
+    EXPECT_EQ(Shown(*dishSlot), "");
     EXPECT_EQ(Shown(*spiceSlot), "icons/padlock");
 
     // The best carried dish whose spice is there, its spice bound and met.
@@ -165,6 +172,7 @@ TEST_F(SeasonerHandInTest, APressWithOnlyMissingSpicesFlashesTheFirstMissingSpic
     for (const bool blocked : {true, false}) {
         SCOPED_TRACE(blocked ? "blocked press" : "press");
         if (cook->CarriedInventory().empty()) Carry({Dish(&Roast(), 1), Dish(&Soup(), 0), Dish(&Roast(), 0)});
+        Enter();
         ASSERT_FALSE(handIn->InteractionEnabled());
         if (blocked) {
             handIn->OnInteractionBlocked.Raise();
