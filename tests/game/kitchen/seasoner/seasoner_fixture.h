@@ -1,9 +1,11 @@
 // A running world with the game's types and a small kitchen (fixtures): the
 // stat manager (station unlocked, seasoning rate 1, no extra chance, tier
-// values x2 and x3), a fresh save whose bank starts empty, the spices pepper
-// and salt, and four recipes: soup (10, level 1, pepper), stew (10, level 2,
-// pepper), roast (12, level 1, salt) and bread (30, no spice), each seasoned
-// for 1 s.
+// values x2 and x3, five dishes in the arms), a fresh save whose bank starts
+// empty, the spices pepper and salt, and four recipes, each with its own icon:
+// soup (10, level 1, pepper), stew (10, level 2, pepper), roast (12, level 1,
+// salt) and bread (30, no spice), each seasoned for 1 s. Templates: a bare
+// station, a shown one (its look, slots and zones), the item pool, the cook's
+// arms, the recipe list and the station's unlock look.
 #pragma once
 
 #include <stdexcept>

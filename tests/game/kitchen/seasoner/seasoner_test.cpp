@@ -173,10 +173,14 @@ TEST_F(SeasonerMirrorTest, SupplyMode_TheMirrorHoldsTheKnownSpicesFromTheNextFra
     EXPECT_EQ(Held(Salt()), 1u);
     EXPECT_EQ(station->GetAvailableSpiceInventory()[1].stacks, 1u);
 
+    // Back to the bank's own stacks, in the bank's order (salt came first), not the recipes'.
     station->SetSpiceSupplyMode(Seasoner::SpiceSupplyMode::ManualPerDish);
     Frame();
-    EXPECT_EQ(station->GetAvailableSpiceInventory().size(), Bank().Stacks().size())
-        << "the bank's own stacks";
+    const auto bank = station->GetAvailableSpiceInventory();
+    ASSERT_EQ(bank.size(), 2u);
+    EXPECT_EQ(bank[0].obj, game::model::ItemUnion(Salt()));
+    EXPECT_EQ(bank[0].stacks, 1u);
+    EXPECT_EQ(bank.Span().data(), Bank().Stacks().data()) << "a view of the bank itself";
 }
 
 } // namespace
