@@ -178,11 +178,13 @@ void Cooker::CookInstant(const model::Recipe& recipe, const model::Dish& dish) {
     if (IsActiveAndEnabled()) {
         QueueCookedDishArrival(dish, DestructionToken()).Forget();
     } else {
-        // The kitchen is hidden during a run: no flight to watch.
+        // The kitchen is hidden during a run: no flight to watch. The dish still takes its turn
+        // behind any earlier one still flying, so that Output keeps cooking order.
+        const auto reservation = _pendingOutputArrivals.Reserve(dish);
         if (effects::ItemTower* tower = _foodTowerController.TryGet())
             effects::ItemTowerExtensions::Add(*tower, model::ItemUnion(dish), -1);
-        _output.push_back(dish);
-        UpdateInteractableState();
+        _pendingOutputArrivals.Arrive(reservation,
+                                      [this](const model::Dish& landed) { CommitCookedDish(landed); });
     }
     if (flow::GameManager::Exists() && model::SaveDataHandler::Instance())
         flow::GameManager::Instance()->GameplayStatistics().RegisterDishCooked(&recipe);

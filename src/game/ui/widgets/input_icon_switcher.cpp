@@ -86,9 +86,10 @@ const InputIconSwitcher::SchemeIcons* InputIconSwitcher::FindIcons(ControlScheme
 void InputIconSwitcher::OnControlSchemeChanged(ControlScheme scheme) {
     const SchemeIcons* icons = FindIcons(scheme);
     if (!icons) icons = FindIcons(ControlScheme::XboxController);
+    // Without the fallback either, the icon keeps the pictures it shows rather than a blank box.
+    if (!icons) return;
     _currentSpriteInfo =
-        icons ? SpriteInfo{icons->InteractionEnabled, icons->IsInteracting, icons->InteractionBlocked}
-              : SpriteInfo{};
+        SpriteInfo{icons->InteractionEnabled, icons->IsInteracting, icons->InteractionBlocked};
     SetSprite(true, false);
 }
 

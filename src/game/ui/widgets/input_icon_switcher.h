@@ -11,8 +11,8 @@
 // elsewhere (`_reactToStaticInteractionEvents`) mirrors whichever station the
 // cook is paired with through the module's static signals.
 //
-// Every scheme falls back to the XboxController pictures; without those a
-// scheme of its own is needed or the icon shows nothing.
+// Every scheme falls back to the XboxController pictures; a scheme with neither
+// keeps the pictures the icon shows.
 //
 //   components:
 //     InputIconSwitcher:
