@@ -1,7 +1,10 @@
 // A running world with the game's types and a small bank (fixtures/bank): gold,
 // a task currency, five ingredients of the second biome and one of the first,
 // the registry that lists them, a save in a fresh data folder, and bank rows
-// with slots that count and show spend labels.
+// with slots that count and show spend labels. KitchenTest adds the kitchen
+// (fixtures/bank/templates/kitchen.yaml): a pot whose recipe starts as the salad
+// (5 beet, kale, leek), its row of ingredient slots, the recipe book and the
+// bank row that follows the book.
 #pragma once
 
 #include <stdexcept>
@@ -17,7 +20,9 @@
 #include <engine/content/instantiate.h>
 #include <engine/scene/scene_object.h>
 #include <engine/ui/graphics/text.h>
+#include <game/kitchen/pot/cooker.h>
 #include <game/model/inventory/player_inventory.h>
+#include <game/model/items/recipe.h>
 #include <game/model/items/resource.h>
 #include <game/model/save/save_data_handler.h>
 #include <game/ui/inventory/inventory_slot_viewer.h>
@@ -67,6 +72,24 @@ protected:
     testing_support::TemporaryDataFolder data;
     engine::ContentLibrary& library;
     game::model::SaveDataHandler* save = nullptr;
+};
+
+class KitchenTest : public BankTest {
+protected:
+    void MakeKitchen() {
+        kitchen = &engine::Instantiate(*library.FindTemplate("kitchen"));
+        pot = kitchen->FindChild("Pot")->GetComponent<game::kitchen::Cooker>();
+        Frames(2); // the pot adopts its first recipe
+    }
+    const game::model::Recipe& Recipe(std::string_view name) const {
+        const auto* found = library.FindAsset<game::model::Recipe>("recipes/" + std::string(name));
+        if (!found) throw std::runtime_error("no recipe " + std::string(name));
+        return *found;
+    }
+    void InPot(std::string_view name, std::uint64_t count) { pot->Input().Set(Resource(name), count); }
+
+    engine::SceneObject* kitchen = nullptr;
+    game::kitchen::Cooker* pot = nullptr;
 };
 
 } // namespace bank_test

@@ -84,6 +84,37 @@ TEST_F(InventorySlotViewerTest, InventorySlotViewer_SpendLabelsPileUpFadeOnRealT
     engine::Time::SetScale(1.f);
 }
 
+struct Fade {
+    const char* slot;
+    int frames;  ///< Since the spend, at 60 frames a second.
+    float alpha; ///< Below 0: the label is gone.
+};
+
+class InventorySlotViewerFades : public InventorySlotViewerTest,
+                                 public ::testing::WithParamInterface<Fade> {};
+
+TEST_P(InventorySlotViewerFades, InventorySlotViewer_ASpendLabelFadesOverWhatItsDurationLeaves) {
+    const Fade& c = GetParam();
+    InventorySlotViewer& slot = Slot(c.slot);
+    const ItemUnion gold(Resource("gold"));
+    slot.SetView(InventorySlotHandle(Bank(), gold));
+    slot.ShowSpendFeedback(gold, 3);
+    Frames(c.frames);
+    if (c.alpha < 0.f) {
+        EXPECT_EQ(slot.SpendFeedbackCount(), 0);
+        return;
+    }
+    ASSERT_EQ(slot.SpendFeedbackCount(), 1);
+    EXPECT_NEAR(slot.SpendFeedbackLabels()[0]->GetColor().a, c.alpha, 0.04f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Durations, InventorySlotViewerFades,
+    // No fade: opaque for its second, then gone. A fade longer than the 0.5 s: it fades from the start.
+    ::testing::Values(Fade{"unfaded_slot", 30, 1.f}, Fade{"unfaded_slot", 58, 1.f},
+                      Fade{"unfaded_slot", 61, -1.f}, Fade{"long_fade_slot", 15, 0.48f},
+                      Fade{"long_fade_slot", 27, 0.08f}, Fade{"long_fade_slot", 32, -1.f}));
+
 TEST_F(InventorySlotViewerTest, StationSlot_PlaysTheFeedbackOfTheWayTheCountWent) {
     CookerInventorySlotViewer& slot = Slot<CookerInventorySlotViewer>("station_slot");
     Give("beet", 2);
