@@ -15,6 +15,8 @@
 #include <engine/physics/shape_colliders.h>
 #include <engine/ui/graphics/image.h>
 #include <game/combat/player/player_kitchen_controller.h>
+#include <game/combat/player/player_movement.h>
+#include <game/flow/input/input_listener.h>
 #include <game/kitchen/interaction/interaction_module.h>
 #include <game/ui/menus/pause_menu.h>
 #include <game/ui/ui_types.h>
@@ -50,6 +52,7 @@ protected:
         engine::ContentRegistry registry;
         engine::RegisterEngineTypes(registry);
         registry.AddComponent<InteractionModule>("InteractionModule");
+        registry.AddComponent<game::flow::InputListener>("InputListener");
         game::ui::RegisterUiTypes(registry); // the prompt icon and its control schemes
         return registry;
     }
@@ -335,6 +338,38 @@ TEST_F(InteractionModuleTest, PromptIcon_ABlockedPressWobblesTheIconAndSettlesBa
     EXPECT_EQ(icon.LocalPosition(), base);
     EXPECT_EQ(mirrored, 2);
     EXPECT_EQ(journal, (Strings{"enter", "blocked", "blocked"}));
+}
+
+TEST_F(InteractionModuleTest, PromptIcon_FollowsTheSchemeAndOnKeyboardAndMouseTheControlMode) {
+    using Scheme = game::flow::InputListener::ControlScheme;
+    using Mode = game::combat::PlayerMovement::ControlMode;
+    auto& hub = *engine::Instantiate(*library.FindTemplate("hub")).GetComponent<game::flow::InputListener>();
+    hub.SetControlScheme(Scheme::XboxController);
+    const auto& icon = *engine::Instantiate(*library.FindTemplate("icons/schemes"))
+                            .GetComponent<game::ui::InputIconSwitcher>();
+    /// Which picture the scheme has: "enabled", "interacting" or "blocked".
+    const auto shown = [&icon] {
+        const auto& info = icon.CurrentSpriteInfo();
+        if (info.InteractionEnabled) return "enabled " + info.InteractionEnabled.Name();
+        if (info.IsInteracting) return "interacting " + info.IsInteracting.Name();
+        if (info.InteractionBlocked) return "blocked " + info.InteractionBlocked.Name();
+        return std::string("nothing");
+    };
+    EXPECT_EQ(shown(), "enabled props/red_block");
+    hub.SetControlScheme(Scheme::PlaystationController);
+    EXPECT_EQ(shown(), "enabled props/red_block") << "no pictures of its own: the fallback";
+    game::combat::PlayerMovement::OnControlModeChanged.Raise(Mode::Mouse);
+    EXPECT_EQ(shown(), "enabled props/red_block") << "the control mode counts only on keyboard and mouse";
+
+    hub.SetControlScheme(Scheme::KeyboardAndMouse);
+    EXPECT_EQ(shown(), "enabled props/blue_block");
+    game::combat::PlayerMovement::OnControlModeChanged.Raise(Mode::Mouse);
+    EXPECT_EQ(shown(), "blocked props/red_block");
+    game::combat::PlayerMovement::OnControlModeChanged.Raise(Mode::Keyboard);
+    EXPECT_EQ(shown(), "interacting props/blue_block") << "aiming along the walk: the keyboard alone";
+    game::combat::PlayerMovement::EnableAimTowardsMovementMode.Set(false);
+    game::combat::PlayerMovement::OnControlModeChanged.Raise(Mode::Keyboard);
+    EXPECT_EQ(shown(), "enabled props/blue_block");
 }
 
 } // namespace
