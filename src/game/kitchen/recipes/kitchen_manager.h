@@ -31,8 +31,8 @@ public:
     /// In unlock order.
     std::span<const engine::Ref<const model::Recipe>> Recipes() const noexcept { return _recipes; }
 
-    /// Unlocks the next recipe: raises the save's index, marks the book and saves at once. False (and none) when everything is unlocked, the list is empty or no save
-    /// handler exists.
+    /// Unlocks the next recipe: raises the save's index, marks the book and saves at once. False (and none)
+    /// when everything is unlocked, the list is empty or no save handler exists.
     bool TryUnlockNextRecipe(const model::Recipe*& unlockedRecipe);
 
 private:
