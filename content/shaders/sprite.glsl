@@ -2,7 +2,10 @@
 // light buffer while lights are on (LIGHTS), cut by sprite masks when asked
 // (MASK_INSIDE, MASK_OUTSIDE). Its Silhouette pass, tagged JFOSilhouette too for
 // the outline, draws the shape as coverage 1 wherever the sprite is at least
-// half opaque.
+// half opaque. With _RAINBOW_ON (extra seasoned dishes) a band of rainbow hues
+// lies over the sprite, running diagonally across the screen so that stacked
+// dishes shimmer as they sway: _RainbowStrength mixes it in (0 none, 1 only the
+// hues); _RainbowScale is the bands' width in pixels.
 uniform mat4 u_viewProjection;
 uniform sampler2D u_mainTexture;
 uniform vec4 u_screenSize;
@@ -11,6 +14,10 @@ uniform sampler2D u_lightTexture;
 #endif
 #if defined(MASK_INSIDE) || defined(MASK_OUTSIDE)
 uniform sampler2D u_maskTexture;
+#endif
+#ifdef _RAINBOW_ON
+uniform float _RainbowStrength;
+uniform float _RainbowScale;
 #endif
 
 #ifdef VERTEX
@@ -33,6 +40,13 @@ in vec2 v_uv;
 in vec4 v_color;
 out vec4 o_color;
 
+#ifdef _RAINBOW_ON
+vec3 Hue(float h) {
+    vec3 k = clamp(abs(fract(h + vec3(0.0, 2.0 / 3.0, 1.0 / 3.0)) * 6.0 - 3.0) - 1.0, 0.0, 1.0);
+    return k;
+}
+#endif
+
 void main() {
     vec4 color = texture(u_mainTexture, v_uv) * v_color;
 #if defined(MASK_INSIDE) || defined(MASK_OUTSIDE)
@@ -42,6 +56,11 @@ void main() {
 #else
     if (covered >= 0.5) discard;
 #endif
+#endif
+#ifdef _RAINBOW_ON
+    float band = (gl_FragCoord.x + gl_FragCoord.y) / max(_RainbowScale, 1.0);
+    vec3 rainbow = Hue(band) * max(max(color.r, color.g), color.b);
+    color.rgb = mix(color.rgb, rainbow, clamp(_RainbowStrength, 0.0, 1.0));
 #endif
 #ifdef LIGHTS
     // The light buffer holds half the light.

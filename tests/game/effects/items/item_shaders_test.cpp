@@ -14,7 +14,7 @@ using ItemShadersTest = testing_support::GlTest;
 
 TEST_F(ItemShadersTest, ItemShaders_CompileWithAndWithoutTheirKeywords) {
     engine::RenderSystem& render = engine::RenderSystem::Current();
-    const auto item = engine::Shader::Find("item_sprite");
+    const auto item = engine::Shader::Find("sprite");
     const auto flash = engine::Shader::Find(game::effects::Item::WHITE_FLASH_SHADER);
     const engine::KeywordSet rainbow = KeywordBit(game::effects::Item::RAINBOW_KEYWORD);
     for (const engine::KeywordSet keywords : {engine::KeywordSet{0}, rainbow, rainbow | KeywordBit("LIGHTS"),
