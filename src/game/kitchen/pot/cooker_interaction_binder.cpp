@@ -8,11 +8,11 @@
 #include <game/effects/towers/item_tower.h>
 #include <game/flow/game_manager.h>
 #include <game/flow/stats/player_stats_manager.h>
+#include <game/kitchen/interaction/interaction_binder_extensions.h>
 #include <game/kitchen/interaction/interaction_module.h>
 #include <game/kitchen/interaction/rising_interaction_sound_manager.h>
 #include <game/kitchen/pot/cooker.h>
 #include <game/kitchen/pot/cooker_interaction_binder.h>
-#include <game/kitchen/pot/interaction_binder_extensions.h>
 #include <game/kitchen/pot/kitchen_cook.h>
 #include <game/model/inventory/inventory_management.h>
 #include <game/model/inventory/player_inventory.h>

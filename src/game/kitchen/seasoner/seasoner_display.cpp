@@ -8,8 +8,8 @@
 #include <engine/feedback/sound_manager.h>
 #include <game/combat/player/player_kitchen_controller.h>
 #include <game/flow/run_manager.h>
+#include <game/kitchen/interaction/interaction_binder_extensions.h>
 #include <game/kitchen/recipes/kitchen_manager.h>
-#include <game/kitchen/seasoner/interaction_binder_extensions.h>
 #include <game/kitchen/seasoner/seasoner.h>
 #include <game/model/inventory/inventory_management.h>
 #include <game/model/items/recipe.h>

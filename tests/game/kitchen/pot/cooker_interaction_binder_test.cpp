@@ -3,8 +3,8 @@
 
 #include "pot_fixture.h"
 
+#include <game/kitchen/interaction/interaction_binder_extensions.h>
 #include <game/kitchen/interaction/interaction_module.h>
-#include <game/kitchen/pot/interaction_binder_extensions.h>
 
 namespace {
 

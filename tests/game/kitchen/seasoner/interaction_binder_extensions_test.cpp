@@ -2,7 +2,7 @@
 
 #include "seasoner_fixture.h"
 
-#include <game/kitchen/seasoner/interaction_binder_extensions.h>
+#include <game/kitchen/interaction/interaction_binder_extensions.h>
 #include <game/model/inventory/inventory.h>
 
 namespace {
