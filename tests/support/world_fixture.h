@@ -18,6 +18,15 @@ protected:
             world.Tick(seconds);
     }
     void Frame(double seconds = FRAME) { world.Tick(seconds); }
+    /// Runs frames until the condition holds, at most `limit` of them; false when it never did.
+    template <class Condition>
+    bool FramesUntil(Condition condition, int limit = 600) {
+        for (int i = 0; i < limit; ++i) {
+            if (condition()) return true;
+            Frame();
+        }
+        return condition();
+    }
 
     engine::SceneObject& Object(const char* name = "Object", engine::SceneObject* parent = nullptr) {
         return engine::SceneObject::Create(name, parent);

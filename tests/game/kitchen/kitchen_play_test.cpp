@@ -15,6 +15,7 @@
 #include "../flow/run_fixture.h"
 #include <gtest/gtest.h>
 #include <support/data_folder.h>
+#include <support/stat_setter.h>
 #include <support/world_fixture.h>
 
 #include <engine/content/content_library.h>
@@ -125,15 +126,8 @@ protected:
 
     template <class T>
     void SetStat(const char* path, T value) {
-        game::flow::PlayerStatsManager& stats = *game::flow::PlayerStatsManager::Instance();
-        const game::model::StatType stat(path);
-        if constexpr (std::is_floating_point_v<T>) {
-            stats.ApplyRuntimeDelta(
-                stat, value - game::model::StatsExtensions::GetRefRO<float>(stats.Stats(), stat));
-        } else {
-            stats.ApplyRuntimeDelta(
-                stat, value - game::model::StatsExtensions::GetRefRO<std::int32_t>(stats.Stats(), stat));
-        }
+        testing_support::SetStat(*game::flow::PlayerStatsManager::Instance(), path,
+                                 static_cast<double>(value));
     }
 
     static std::uint64_t Bank(const Resource& resource) {

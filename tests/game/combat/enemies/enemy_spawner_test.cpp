@@ -8,6 +8,7 @@
 #include <support/fixtures.h>
 #include <support/game_content.h>
 #include <support/log_capture.h>
+#include <support/stat_setter.h>
 #include <support/world_fixture.h>
 
 #include <engine/content/content_library.h>
@@ -135,15 +136,8 @@ protected:
     }
 
     static void SetStat(const char* path, float value) {
-        game::flow::PlayerStatsManager& stats = *game::flow::PlayerStatsManager::Instance();
-        const game::model::StatType stat(path);
-        namespace Stats = game::model::StatsExtensions;
-        if (stat.IsFloat()) {
-            stats.ApplyRuntimeDelta(stat, value - Stats::GetRefRO<float>(stats.Stats(), stat));
-        } else {
-            stats.ApplyRuntimeDelta(stat, static_cast<std::int32_t>(value) -
-                                              Stats::GetRefRO<std::int32_t>(stats.Stats(), stat));
-        }
+        testing_support::SetStat(*game::flow::PlayerStatsManager::Instance(), path,
+                                 static_cast<double>(value));
     }
 
     static EnemyManager& Manager() { return *EnemyManager::Instance(); }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <support/fixtures.h>
+#include <support/stat_setter.h>
 #include <support/world_fixture.h>
 
 #include <engine/content/content_library.h>
@@ -66,19 +67,7 @@ protected:
 
     /// Sets a float stat of the effective stats, raising the change.
     void SetStat(const char* path, float value) {
-        const game::model::StatType stat(path);
-        const float now = game::model::StatsExtensions::GetRefRO<float>(stats->Stats(), stat);
-        stats->ApplyRuntimeDelta(stat, value - now);
-    }
-
-    /// Runs frames until the condition holds, at most `limit` of them; false when it never did.
-    template <class Condition>
-    bool FramesUntil(Condition condition, int limit = 600) {
-        for (int i = 0; i < limit; ++i) {
-            if (condition()) return true;
-            Frame();
-        }
-        return condition();
+        testing_support::SetStat(*stats, path, static_cast<double>(value));
     }
 
     engine::ContentLibrary* library = nullptr;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <support/game_content.h>
+#include <support/stat_setter.h>
 
 #include <engine/audio/loopback_fixture.h>
 #include <engine/content/content_library.h>
@@ -42,14 +43,7 @@ protected:
     }
 
     void SetStat(const char* path, float value) {
-        const game::model::StatType stat(path);
-        if (stat.IsFloat()) {
-            stats->ApplyRuntimeDelta(
-                stat, value - game::model::StatsExtensions::GetRefRO<float>(stats->Stats(), stat));
-        } else {
-            const auto now = game::model::StatsExtensions::GetRefRO<std::int32_t>(stats->Stats(), stat);
-            stats->ApplyRuntimeDelta(stat, static_cast<std::int32_t>(value) - now);
-        }
+        testing_support::SetStat(*stats, path, static_cast<double>(value));
     }
 
     /// The lines (one-shots) that the action started.

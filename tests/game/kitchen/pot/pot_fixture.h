@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <support/data_folder.h>
 #include <support/game_content.h>
+#include <support/stat_setter.h>
 #include <support/world_fixture.h>
 
 #include <engine/content/content_library.h>
@@ -63,18 +64,7 @@ protected:
     }
 
     void SetStat(const char* path, float value) {
-        const game::model::StatType stat(path);
-        const float now = game::model::StatsExtensions::GetRefRO<float>(stats->Stats(), stat);
-        stats->ApplyRuntimeDelta(stat, value - now);
-    }
-
-    template <class Condition>
-    bool FramesUntil(Condition condition, int limit = 600) {
-        for (int i = 0; i < limit; ++i) {
-            if (condition()) return true;
-            Frame();
-        }
-        return condition();
+        testing_support::SetStat(*stats, path, static_cast<double>(value));
     }
 
     testing_support::TemporaryDataFolder data;

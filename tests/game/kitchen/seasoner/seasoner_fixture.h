@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 #include <support/fixtures.h>
+#include <support/stat_setter.h>
 #include <support/world_fixture.h>
 
 #include <engine/content/content_library.h>
@@ -75,23 +76,7 @@ protected:
 
     /// Sets a stat of the effective stats, raising the change.
     void SetStat(const char* path, float value) {
-        const game::model::StatType stat(path);
-        if (stat.IsFloat()) {
-            const float now = game::model::StatsExtensions::GetRefRO<float>(stats->Stats(), stat);
-            stats->ApplyRuntimeDelta(stat, value - now);
-        } else {
-            const auto now = game::model::StatsExtensions::GetRefRO<std::int32_t>(stats->Stats(), stat);
-            stats->ApplyRuntimeDelta(stat, static_cast<std::int32_t>(value) - now);
-        }
-    }
-
-    template <class Condition>
-    bool FramesUntil(Condition condition, int limit = 600) {
-        for (int i = 0; i < limit; ++i) {
-            if (condition()) return true;
-            Frame();
-        }
-        return condition();
+        testing_support::SetStat(*stats, path, static_cast<double>(value));
     }
 
     engine::ContentLibrary* library = nullptr;

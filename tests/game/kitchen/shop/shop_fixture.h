@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <support/game_content.h>
+#include <support/stat_setter.h>
 #include <support/world_fixture.h>
 
 #include <engine/content/content_library.h>
@@ -46,13 +47,7 @@ protected:
 
     template <class T>
     void SetStat(const char* path, T value) {
-        const game::model::StatType stat(path);
-        const T now = game::model::StatsExtensions::GetRefRO<T>(stats->Stats(), stat);
-        if constexpr (std::is_floating_point_v<T>) {
-            stats->ApplyRuntimeDelta(stat, value - now);
-        } else {
-            stats->ApplyRuntimeDelta(stat, static_cast<std::int32_t>(value) - static_cast<std::int32_t>(now));
-        }
+        testing_support::SetStat(*stats, path, static_cast<double>(value));
     }
 
     engine::ContentLibrary& library;
