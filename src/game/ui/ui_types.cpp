@@ -14,6 +14,8 @@
 #include <game/ui/menus/return_to_main_menu_button.h>
 #include <game/ui/menus/text_box.h>
 #include <game/ui/numbers/numbers_types.h>
+#include <game/ui/tooltip/tooltip_types.h>
+#include <game/ui/tutorials/tutorials_types.h>
 #include <game/ui/ui_types.h>
 #include <game/ui/widgets/auto_select_this_button.h>
 #include <game/ui/widgets/input_icon_switcher.h>
@@ -59,6 +61,9 @@ void RegisterUiTypes(engine::ContentRegistry& registry) {
     RegisterNumbersTypes(registry);
     // Inventory slots and bank rows.
     RegisterInventoryTypes(registry);
+    // The skill tooltip and the tutorial windows.
+    RegisterTooltipTypes(registry);
+    RegisterTutorialTypes(registry);
 }
 
 } // namespace game::ui
