@@ -10,6 +10,8 @@
 #include <game/progression/tasks/task_flow_controller.h>
 #include <game/ui/menus/kitchen_ui_manager.h>
 #include <game/ui/menus/pause_menu.h>
+#include <game/ui/tutorials/popup_manager.h>
+#include <game/ui/tutorials/tutorial_window.h>
 
 namespace game::ui {
 
@@ -109,6 +111,12 @@ bool PauseMenu::TryClosingCurrentlyActivePanel() {
     if (kitchen::RecipeSelector* book = kitchen::RecipeSelector::Instance(); book && book->IsOpen()) {
         book->ForceClosePanel();
         return true;
+    }
+    if (PopupManager* tutorials = PopupManager::Instance()) {
+        if (TutorialWindow* window = tutorials->Active()) {
+            window->CloseTutorial();
+            return true;
+        }
     }
     return false;
 }
