@@ -5,7 +5,8 @@
 // cooks and sells what the bank holds: chores.h); on the biome choice it picks
 // the first biome and starts; at the end of a run it goes back to the kitchen;
 // a pause menu it closes. In a run it follows the fight's rules (fight.h)
-// through its Fighter.
+// through its Fighter. A tutorial window it reads for a moment, then presses
+// its button, the cook standing meanwhile.
 #pragma once
 
 #include <tools/playtest/autoplay/autoplay_options.h>
@@ -22,6 +23,8 @@ public:
     static constexpr double SETTLE_SECONDS = 0.8;
     /// Game seconds between two presses on the menus.
     static constexpr double PRESS_SECONDS = 0.3;
+    /// Game seconds a tutorial window is read before its button is pressed.
+    static constexpr double READ_SECONDS = 0.6;
 
     /// The kitchen's chores are done only for the goal that needs them (first-sale).
     explicit Bot(const Session& session, Goal goal = Goal::Room2, FightTuning tuning = {});
@@ -33,6 +36,8 @@ public:
 
 private:
     void OnMenus(const View& view, Hands& hands);
+    /// Answers a tutorial window; true when one shows and nothing else is done this frame.
+    bool AnswerTutorial(const View& view, Hands& hands);
     void WalkToStairs(const View& view, Hands& hands);
     void Choose(const char* path, Hands& hands);
 
@@ -42,6 +47,8 @@ private:
     bool _cooks = false;
     Screen _screen = Screen::Other;
     double _readyAt = 0.0; ///< The next menu press waits until then.
+    bool _reading = false;
+    double _tutorialReadAt = 0.0; ///< The tutorial's button is pressed from then on.
 };
 
 } // namespace playtest::autoplay
