@@ -79,7 +79,7 @@ void Bot::OnMenus(const View& view, Hands& hands) {
 }
 
 bool Bot::AnswerTutorial(const View& view, Hands& hands) {
-    if (!view.tutorialShown) {
+    if (view.tutorialClose.empty()) {
         _reading = false;
         return false;
     }
@@ -88,7 +88,7 @@ bool Bot::AnswerTutorial(const View& view, Hands& hands) {
         _tutorialReadAt = view.time + READ_SECONDS;
     }
     if (view.time >= _tutorialReadAt) {
-        Choose(objects::TUTORIAL_CLOSE, hands);
+        Choose(view.tutorialClose.c_str(), hands);
         _tutorialReadAt = view.time + PRESS_SECONDS;
     }
     // The cook stands while the window is answered, as a player's hand leaves the fight for the

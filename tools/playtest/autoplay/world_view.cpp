@@ -170,8 +170,11 @@ void LookAtKitchen(const Session& session, KitchenView& kitchen) {
 void LookAtTutorial(View& view) {
     const game::ui::PopupManager* tutorials = game::ui::PopupManager::Instance();
     const game::ui::TutorialWindow* window = tutorials ? tutorials->Active() : nullptr;
-    view.tutorialShown = window && window->Object().ActiveInHierarchy() && !window->Dismissed() &&
-                         !game::progression::TaskFlowController::IsTaskPanelOpenNow();
+    if (!window || !window->Object().ActiveInHierarchy() || window->Dismissed() ||
+        game::progression::TaskFlowController::IsTaskPanelOpenNow())
+        return;
+    // The window is named after its lesson's template, under the queue's object.
+    view.tutorialClose = std::string(objects::TUTORIALS) + "/" + window->Object().Name() + "/Close";
 }
 
 void LookAtGameScene(const Session& session, View& view) {
@@ -235,11 +238,14 @@ void Look(const Session& session, View& view) {
     // A fresh view that keeps the lists' storage from frame to frame.
     std::vector<Foe> enemies = std::move(view.enemies);
     std::vector<engine::Vector2> pickups = std::move(view.pickups);
+    std::string tutorialClose = std::move(view.tutorialClose);
+    tutorialClose.clear();
     enemies.clear();
     pickups.clear();
     view = View{};
     view.enemies = std::move(enemies);
     view.pickups = std::move(pickups);
+    view.tutorialClose = std::move(tutorialClose);
 
     view.time = session.GameSeconds();
     if (const engine::RenderSystem* render = engine::RenderSystem::TryCurrent())
