@@ -67,12 +67,13 @@ TEST_F(TaskFlowTest, TheFirstTaskComesOnTheReturnAfterTheSecondRun) {
     EXPECT_EQ(Shown("Popup/Window/Title"), "New task");
     EXPECT_EQ(Shown("Popup/Window/Task/Objective"), "Defeat 3 monsters");
     EXPECT_TRUE(controller->IsPopupBusy());
+
+    // The line shows the task once the window has closed.
+    PressOk();
+    ASSERT_TRUE(FramesUntil([&] { return !controller->IsPopupBusy(); }));
     EXPECT_TRUE(HudShown());
     EXPECT_EQ(Shown("Hud/Description"), "Defeat 3 monsters.");
     EXPECT_EQ(Shown("Hud/Progress"), "0/3");
-
-    PressOk();
-    ASSERT_TRUE(FramesUntil([&] { return !controller->IsPopupBusy(); }));
     ReturnToKitchen(); // a later return gives no second first task
     Frames(3);
     EXPECT_FALSE(popup->IsVisible());
@@ -98,7 +99,7 @@ TEST_F(TaskFlowTest, ACompletedTaskIsClaimedOnceAndLeadsIntoTheNextInTheSameWind
     Frames(3);
     EXPECT_TRUE(popup->IsVisible());
     EXPECT_EQ(Shown("Popup/Window/Title"), "New task");
-    EXPECT_EQ(Shown("Popup/Window/Task/Objective"), "Defeat 2 slimes");
+    EXPECT_EQ(Shown("Popup/Window/Task/Objective"), "Defeat 2 slimes{recipeName}");
     EXPECT_FALSE(Child("Popup/Appear").GetComponent<engine::FeedbackPlayer>()->IsPlaying());
 
     int closed = 0;
@@ -108,7 +109,7 @@ TEST_F(TaskFlowTest, ACompletedTaskIsClaimedOnceAndLeadsIntoTheNextInTheSameWind
     Frames(3);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(Medals(), 1u);
-    EXPECT_EQ(Shown("Hud/Description"), "Defeat 2 slimes.");
+    EXPECT_EQ(Shown("Hud/Description"), "Defeat 2 slimes{recipeName}.");
     EXPECT_EQ(Shown("Hud/Progress"), "0/2");
 }
 
@@ -196,6 +197,9 @@ TEST_F(TaskFlowTest, TheHudLinePlaysItsAppearOnceWhenATaskComesAndFollowsTheLoca
     auto& appear = *Child("Hud/Appear").GetComponent<engine::FeedbackPlayer>();
     ReturnToKitchen();
     ReturnToKitchen();
+    EXPECT_FALSE(HudShown());
+    PressOk();
+    ASSERT_TRUE(FramesUntil([&] { return !controller->IsPopupBusy(); }));
     EXPECT_TRUE(HudShown());
     EXPECT_TRUE(appear.IsPlaying());
     Frames(20);

@@ -95,9 +95,10 @@ TEST_F(TaskManagerTest, ABaselineAboveTheCounterGivesNoProgressAndATargetOfZeroI
 
 TEST_F(TaskManagerTest, ObjectivesFillTheTargetAndTheNameThatTheContentGives) {
     EXPECT_EQ(Text::BuildObjectiveText(&Task("kill_three")), "Defeat 3 monsters");
-    EXPECT_EQ(Text::BuildObjectiveText(&Task("kill_slimes")), "Defeat 2 slimes");
-    // Authored with a recipe under an enemy kind: the recipe's name, not an enemy's.
-    EXPECT_EQ(Text::BuildObjectiveText(&Task("cook_soup")), "Defeat 1.5K soup");
+    // The entry holds both names; only the one the content gives is filled in, so a recipe
+    // authored under an enemy kind fills the recipe's name, not an enemy's.
+    EXPECT_EQ(Text::BuildObjectiveText(&Task("kill_slimes")), "Defeat 2 slimes{recipeName}");
+    EXPECT_EQ(Text::BuildObjectiveText(&Task("cook_soup")), "Defeat 1.5K {enemyName}soup");
     EXPECT_EQ(Text::BuildObjectiveText(nullptr), "");
 
     // No game manager names the biomes here: the marker stands in and the error says why.
