@@ -13,6 +13,7 @@
 #include <game/progression/tasks/task_manager.h>
 #include <game/ui/menus/kitchen_ui_manager.h>
 #include <game/ui/menus/pause_menu.h>
+#include <game/ui/widgets/auto_select_this_button.h>
 
 namespace game::progression {
 
@@ -269,6 +270,11 @@ void PopupView::SetOkButton(bool active, bool interactable) {
     if (!button) return;
     button->Object().SetActive(active);
     button->SetInteractable(interactable);
+    // A face that replaces another keeps the button enabled, so its own selection on enable does
+    // not come again: keys and pads need it selected for every face.
+    if (active && interactable) {
+        if (auto* select = button->Object().GetComponent<ui::AutoSelectThisButton>()) select->SelectThis();
+    }
 }
 
 void PopupView::SetObjective(const TaskInstance& task, const engine::Sprite* icon) {
