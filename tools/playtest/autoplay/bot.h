@@ -4,10 +4,13 @@
 // kitchen it walks to the stairs and takes them (playing for a sale, it first
 // cooks and sells what the bank holds: chores.h); on the biome choice it picks
 // the first biome and starts; at the end of a run it goes back to the kitchen;
-// a pause menu it closes. In a run it follows the fight's rules (fight.h)
-// through its Fighter. A tutorial window it reads for a moment, then presses
-// its button, the cook standing meanwhile.
+// a pause menu it closes; a task popup it answers with its OK (task_popup.cpp).
+// In a run it follows the fight's rules (fight.h) through its Fighter. A
+// tutorial window it reads for a moment, then presses its button, the cook
+// standing meanwhile.
 #pragma once
+
+#include <optional>
 
 #include <tools/playtest/autoplay/autoplay_options.h>
 #include <tools/playtest/autoplay/chores.h>
@@ -40,13 +43,16 @@ private:
     bool AnswerTutorial(const View& view, Hands& hands);
     void WalkToStairs(const View& view, Hands& hands);
     void Choose(const char* path, Hands& hands);
+    /// Presses the task popup's OK once it has appeared; true while the popup shows.
+    bool AnswerTaskPopup(const View& view, Hands& hands);
 
     const Session& _session;
     Fighter _fighter;
     Chores _chores;
     bool _cooks = false;
     Screen _screen = Screen::Other;
-    double _readyAt = 0.0; ///< The next menu press waits until then.
+    double _readyAt = 0.0;                  ///< The next menu press waits until then.
+    std::optional<double> _taskPopupSeenAt; ///< When the task popup's OK was first seen showing.
     bool _reading = false;
     double _tutorialReadAt = 0.0; ///< The tutorial's button is pressed from then on.
 };
