@@ -19,6 +19,7 @@
 #include <game/ui/ui_types.h>
 #include <game/ui/widgets/auto_select_this_button.h>
 #include <game/ui/widgets/input_icon_switcher.h>
+#include <game/ui/widgets/line_graphic.h>
 
 namespace game::ui {
 
@@ -42,6 +43,8 @@ void RegisterUiTypes(engine::ContentRegistry& registry) {
     registry.AddComponent<ReturnToMainMenuButton>("ReturnToMainMenuButton");
     registry.AddComponent<BindApplicationVersion>("BindApplicationVersion");
     registry.AddComponent<AutoSelectThisButton>("AutoSelectThisButton");
+    // Lines drawn inside a canvas (the skill tree's connections derive from it).
+    registry.AddComponent<LineGraphic>("LineGraphic");
 
     // The stations' prompt icons.
     if (!registry.FindEnum(typeid(flow::InputListener::ControlScheme)))
