@@ -34,6 +34,19 @@ bool HasLiveView(std::span<const engine::Ref<T>> views, std::int32_t index) {
            !view->Object().IsDestroyRequested();
 }
 
+/// Local position := (x, y, 0). A view made while the screen is closed has not been laid out yet,
+/// and its rectangle would put it back at its template's anchored position when first created; so
+/// the position goes into the rectangle's anchored position, which then places it.
+void PlaceAt(engine::SceneObject& object, engine::Vector2 position) {
+    engine::Transform& transform = object.Transform();
+    if (engine::RectTransform* rect = object.GetComponent<engine::RectTransform>()) {
+        rect->Apply(); // the local position is now the anchored one plus the anchor reference
+        const engine::Vector2 local(transform.LocalPosition());
+        rect->SetAnchoredPosition(rect->AnchoredPosition() + (position - local));
+    }
+    transform.SetLocalPosition({position.x, position.y, 0.f});
+}
+
 } // namespace
 
 void SkillTree::Describe(engine::Schema<SkillTree>& schema) {
@@ -122,8 +135,7 @@ bool SkillTree::SkillLevelsChangedSinceRefresh(const model::SaveData& save) cons
 
 void SkillTree::Bind(SkillView& view, const model::SkillNode& node, std::span<std::uint8_t> levels) {
     view.SetView(SkillViewData(node, levels));
-    const engine::Vector2 position = node.Value()->position;
-    view.Transform().SetLocalPosition({position.x, position.y, 0.f});
+    PlaceAt(view.Object(), node.Value()->position);
 }
 
 void SkillTree::RefreshTreeView() {
