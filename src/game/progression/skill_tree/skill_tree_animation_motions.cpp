@@ -95,7 +95,7 @@ void SkillTreeAnimations::PlayScaleMotion(engine::SceneObject* target,
     const engine::TweenHandle motion = scale.ToTween()
                                            .Time(engine::TweenTime::Real)
                                            .Bind(engine::Ref<engine::SceneObject>(*target), &SetLocalScaleXY);
-    FollowMotion(motion, AnimationSessionToken()).Forget();
+    FollowMotion(motion, *target, scale.endValue, std::nullopt, AnimationSessionToken()).Forget();
 }
 
 void SkillTreeAnimations::PlayRotationMotion(engine::SceneObject* target,
@@ -105,12 +105,24 @@ void SkillTreeAnimations::PlayRotationMotion(engine::SceneObject* target,
         rotation.ToTween()
             .Time(engine::TweenTime::Real)
             .Bind(engine::Ref<engine::SceneObject>(*target), &SetLocalRotationZ);
-    FollowMotion(motion, AnimationSessionToken()).Forget();
+    FollowMotion(motion, *target, std::nullopt, rotation.endValue, AnimationSessionToken()).Forget();
 }
 
 engine::Task<> SkillTreeAnimations::FollowMotion(engine::TweenHandle motion,
+                                                 engine::Ref<engine::SceneObject> target,
+                                                 std::optional<engine::Vector2> endScale,
+                                                 std::optional<float> endRotation,
                                                  engine::CancellationToken token) {
-    co_await motion.Await(token);
+    try {
+        co_await motion.Await(token);
+    } catch (const engine::OperationCanceledError&) {
+        // Closing the screen ends a pop in its final look rather than where it stood.
+        if (engine::SceneObject* object = target.TryGet()) {
+            if (endScale) SetLocalScaleXY(*object, *endScale);
+            if (endRotation) SetLocalRotationZ(*object, *endRotation);
+        }
+        throw;
+    }
 }
 
 engine::Task<> SkillTreeAnimations::PlayArrowFill(engine::Ref<ParentArrow> connection,

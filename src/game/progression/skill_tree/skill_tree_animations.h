@@ -105,8 +105,11 @@ private:
     engine::Task<> PlayArrowFill(engine::Ref<ParentArrow> connection, foundation::FloatMotionSettings fill,
                                  engine::Color unfilledColor, engine::Color filledColor, float alpha,
                                  bool keepUnfilledVisible, engine::CancellationToken token);
-    /// Waits for a motion so that the session's cancellation stops it where it stands.
-    engine::Task<> FollowMotion(engine::TweenHandle motion, engine::CancellationToken token);
+    /// Waits for a motion of the target so that the session's cancellation stops it; a cancelled
+    /// motion leaves the target at its end value.
+    engine::Task<> FollowMotion(engine::TweenHandle motion, engine::Ref<engine::SceneObject> target,
+                                std::optional<engine::Vector2> endScale, std::optional<float> endRotation,
+                                engine::CancellationToken token);
 
     engine::CancellationToken AnimationSessionToken();
     void ResetAnimationSession();

@@ -145,7 +145,8 @@ TEST_F(SkillTreeAnimationsTest, ClosingMidUnlockSnapsEveryNodeToItsFinalLook) {
         EXPECT_EQ(Arrow(i)->FillAmount(), 1.f) << i;
         EXPECT_EQ(Alpha(i), 1.f) << i;
     }
-    for (std::int32_t i : {1, 2, 3, 4, 5}) {
+    // The staged nodes, and the bought node's pop cut short.
+    for (std::int32_t i : {0, 1, 2, 3, 4, 5}) {
         EXPECT_EQ(MotionScale(i), engine::Vector3(1.f)) << i;
         EXPECT_NEAR(View(i)->MotionTarget().Transform().LocalEulerAngles().z, 0.f, 1e-3f) << i;
     }
