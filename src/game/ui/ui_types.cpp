@@ -19,6 +19,7 @@
 #include <game/ui/ui_types.h>
 #include <game/ui/widgets/auto_select_this_button.h>
 #include <game/ui/widgets/input_icon_switcher.h>
+#include <game/ui/widgets/ui_zoom_scroll.h>
 
 namespace game::ui {
 
@@ -42,6 +43,7 @@ void RegisterUiTypes(engine::ContentRegistry& registry) {
     registry.AddComponent<ReturnToMainMenuButton>("ReturnToMainMenuButton");
     registry.AddComponent<BindApplicationVersion>("BindApplicationVersion");
     registry.AddComponent<AutoSelectThisButton>("AutoSelectThisButton");
+    registry.AddComponent<UIZoomScroll>("UIZoomScroll");
 
     // The stations' prompt icons.
     if (!registry.FindEnum(typeid(flow::InputListener::ControlScheme)))
