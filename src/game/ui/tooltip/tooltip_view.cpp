@@ -171,7 +171,8 @@ void TooltipView::RefreshCost(const model::Skill& skill, bool atMaxLevel) {
         const model::ResourceStack& price = skill.costPerLevel[_currentLevel];
         const model::Resource* resource = price.obj.TryGet();
         const model::ResourceBank* bank = CurrentBank();
-        _affordable = bank && resource && model::CanAfford(*bank, *resource, price.stacks);
+        _affordable =
+            bank && resource && model::ResourceBankExtensions::CanAfford(*bank, *resource, price.stacks);
         SetCostMargins(_originalCostTextOffsets);
         if (label) {
             label->SetText(model::CurrencyDisplayFormatter::FormatSkillTreeNodePrice(price.stacks));
