@@ -25,9 +25,13 @@ std::int64_t CurrentFrame() noexcept {
 } // namespace
 
 void ScrollRectControllerInput::Describe(engine::Schema<ScrollRectControllerInput>& schema) {
-    schema.Field("_scrollRect", &ScrollRectControllerInput::_scrollRect).Required();
+    schema.Field("_scrollRect", &ScrollRectControllerInput::_scrollRect);
     schema.Field("_duration", &ScrollRectControllerInput::_duration).AtLeast(0.f);
     schema.Field("_ease", &ScrollRectControllerInput::_ease);
+}
+
+void ScrollRectControllerInput::OnCreate() {
+    if (!_scrollRect) _scrollRect = Object().GetComponent<engine::ScrollRect>();
 }
 
 void ScrollRectControllerInput::OnEnable() {

@@ -8,6 +8,7 @@
 // previous frame counts (the mouse may have selected since); under any other
 // scheme the last navigation from a gamepad does. The glide runs on real time;
 // a new glide, a drag or disabling ends the running one where it stands.
+// Without an authored `_scrollRect` it takes the scroll view on its own object.
 //
 //   components:
 //     ScrollRect: { ... }
@@ -51,6 +52,7 @@ public:
     void OnEndDrag(engine::PointerEventData& data) override;
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 

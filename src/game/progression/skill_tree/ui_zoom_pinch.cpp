@@ -43,7 +43,7 @@ bool AnyTouchPressed(const engine::InputDevice& touchscreen) {
 } // namespace
 
 void UIZoomPinch::Describe(engine::Schema<UIZoomPinch>& schema) {
-    schema.Field("_scrollRect", &UIZoomPinch::_scrollRect).Required();
+    schema.Field("_scrollRect", &UIZoomPinch::_scrollRect);
     schema.Field("zoomSpeed", &UIZoomPinch::zoomSpeed);
     schema.Field("zoomBounds", &UIZoomPinch::zoomBounds);
 }
@@ -54,6 +54,7 @@ engine::RectTransform* UIZoomPinch::Content() const {
 }
 
 void UIZoomPinch::OnCreate() {
+    if (!_scrollRect) _scrollRect = Object().GetComponent<engine::ScrollRect>();
     _canvas = Object().GetComponentInParent<engine::Canvas>(engine::Include::Inactive);
 }
 

@@ -4,7 +4,8 @@
 // is off, so the finger left on the screen after a pinch does not scroll.
 // Exactly two fingers, both inside the viewport, make a pinch.
 //
-// The screen's framing reads `zoomBounds.min` as its least zoom.
+// The screen's framing reads `zoomBounds.min` as its least zoom. Without an
+// authored `_scrollRect` it takes the scroll view on its own object.
 //
 //   components:
 //     ScrollRect: { ... }

@@ -45,7 +45,7 @@ float ClampScale(float target, const foundation::MinMax& bounds) noexcept {
 } // namespace
 
 void UIZoomScroll::Describe(engine::Schema<UIZoomScroll>& schema) {
-    schema.Field("_scrollRect", &UIZoomScroll::_scrollRect).Required();
+    schema.Field("_scrollRect", &UIZoomScroll::_scrollRect);
     schema.Field("zoomSpeed", &UIZoomScroll::zoomSpeed);
     schema.Field("zoomBounds", &UIZoomScroll::zoomBounds);
 }
@@ -53,6 +53,10 @@ void UIZoomScroll::Describe(engine::Schema<UIZoomScroll>& schema) {
 engine::RectTransform* UIZoomScroll::Content() const {
     const engine::ScrollRect* scroll = _scrollRect.TryGet();
     return scroll ? scroll->Content() : nullptr;
+}
+
+void UIZoomScroll::OnCreate() {
+    if (!_scrollRect) _scrollRect = Object().GetComponent<engine::ScrollRect>();
 }
 
 void UIZoomScroll::OnEnable() {

@@ -6,6 +6,7 @@
 //
 // The stick's value is kept until the next one arrives, so the "ScrollWheel"
 // action must report the stick's return to zero (a pass-through action).
+// Without an authored `_scrollRect` it takes the scroll view on its own object.
 //
 //   components:
 //     ScrollRect: { ... }
@@ -59,6 +60,7 @@ public:
     foundation::MinMax zoomBounds{0.5f, 2.f};
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
