@@ -1,11 +1,13 @@
 #include <engine/content/content_registry.h>
 #include <foundation/tween/motion_settings.h>
 #include <game/progression/skill_tree/parent_arrow.h>
+#include <game/progression/skill_tree/scroll_rect_controller_input.h>
 #include <game/progression/skill_tree/skill_one_shot_effects.h>
 #include <game/progression/skill_tree/skill_tree_animations.h>
 #include <game/progression/skill_tree/skill_tree_screen.h>
 #include <game/progression/skill_tree/skill_tree_types.h>
 #include <game/progression/skill_tree/skill_view.h>
+#include <game/progression/skill_tree/ui_zoom_pinch.h>
 
 namespace game::progression {
 
@@ -20,6 +22,8 @@ void RegisterSkillTreeTypes(engine::ContentRegistry& registry) {
     // The authored tree of the model already has the name "SkillTree".
     registry.AddComponent<SkillTree>("SkillTreeScreen");
     registry.AddComponent<SkillTreeAnimations>("SkillTreeAnimations");
+    registry.AddComponent<ScrollRectControllerInput>("ScrollRectControllerInput");
+    registry.AddComponent<UIZoomPinch>("UIZoomPinch");
 }
 
 } // namespace game::progression
