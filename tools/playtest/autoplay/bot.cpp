@@ -17,6 +17,7 @@ void Bot::Step(const View& view, Hands& hands) {
         _readyAt = view.time + SETTLE_SECONDS;
     }
     if (view.screen != Screen::Kitchen) _chores.Stop(hands);
+    if (view.screen == Screen::Kitchen && AnswerTaskPopup(view, hands)) return;
     if (view.screen == Screen::Run) {
         _chores.NewVisit();
         _fighter.Step(view, hands);

@@ -4,9 +4,11 @@
 // kitchen it walks to the stairs and takes them (playing for a sale, it first
 // cooks and sells what the bank holds: chores.h); on the biome choice it picks
 // the first biome and starts; at the end of a run it goes back to the kitchen;
-// a pause menu it closes. In a run it follows the fight's rules (fight.h)
-// through its Fighter.
+// a pause menu it closes; a task popup it answers with its OK (task_popup.cpp). In a run it follows the
+// fight's rules (fight.h) through its Fighter.
 #pragma once
+
+#include <optional>
 
 #include <tools/playtest/autoplay/autoplay_options.h>
 #include <tools/playtest/autoplay/chores.h>
@@ -35,13 +37,16 @@ private:
     void OnMenus(const View& view, Hands& hands);
     void WalkToStairs(const View& view, Hands& hands);
     void Choose(const char* path, Hands& hands);
+    /// Presses the task popup's OK once it has appeared; true while the popup shows.
+    bool AnswerTaskPopup(const View& view, Hands& hands);
 
     const Session& _session;
     Fighter _fighter;
     Chores _chores;
     bool _cooks = false;
     Screen _screen = Screen::Other;
-    double _readyAt = 0.0; ///< The next menu press waits until then.
+    double _readyAt = 0.0;                  ///< The next menu press waits until then.
+    std::optional<double> _taskPopupSeenAt; ///< When the task popup's OK was first seen showing.
 };
 
 } // namespace playtest::autoplay
