@@ -18,6 +18,7 @@
 #include <game/model/save/save_data_handler.h>
 #include <game/progression/skill_tree/skill_one_shot_effects.h>
 #include <game/progression/skill_tree/skill_tree_screen.h>
+#include <game/progression/skill_tree/ui_zoom_pinch.h>
 
 namespace game::progression {
 
@@ -274,7 +275,9 @@ void SkillTree::FrameAvailableSkills() {
 }
 
 float SkillTree::GetMinZoom() const {
-    return DEFAULT_MIN_ZOOM;
+    const engine::ScrollRect* scroll = _scrollRect.TryGet();
+    const UIZoomPinch* pinch = scroll ? scroll->Object().GetComponent<UIZoomPinch>() : nullptr;
+    return pinch ? pinch->zoomBounds.min : DEFAULT_MIN_ZOOM;
 }
 
 // ---- Preparation -----------------------------------------------------------------------------

@@ -30,7 +30,7 @@ namespace skill_tree_test {
 class SkillTreeTest : public testing_support::WorldTest {
 protected:
     SkillTreeTest()
-        : library(game_testing::LoadGameContent(world, "tests/game/progression/skill_tree/fixtures")) {
+        : library(game_testing::LoadGameContent(world, "tests/game/progression/skill_tree/screen_fixtures")) {
         Object("Events").AddComponent<engine::EventSystem>();
         Handler().Init();
         root = &engine::Instantiate(*library.FindTemplate("kitchen"));
