@@ -21,6 +21,7 @@
 #include <engine/ui/graphics/text.h>
 #include <engine/ui/rect_transform.h>
 #include <game/flow/input/input_types.h>
+#include <game/model/format/percentage_formatter.h>
 #include <game/model/inventory/player_inventory.h>
 #include <game/model/items/resource.h>
 #include <game/model/progression/skill.h>
@@ -50,6 +51,7 @@ protected:
         game::flow::RegisterInputComposites(engine::InputSystem::Current());
         engine::ContentLibrary& loaded =
             game_testing::LoadGameContent(world, "tests/game/ui/tooltip/fixtures");
+        game::model::PercentageFormatter::Register(engine::Localization::Current()); // as the game starts
         engine::Localization::Current().Load(
             testing_support::SourceFolder("tests/game/ui/tooltip/fixtures/strings"));
         return loaded;

@@ -100,10 +100,11 @@ TEST_F(UIZoomScrollInputTest, MouseWheel_ZoomsAboutTheCursorOnlyUnderKeyboardAnd
 TEST_F(UIZoomScrollInputTest, RightStick_ZoomsEachFrameByScaledTimeAboutTheCentre) {
     AddPad();
     const Vector3 underCentre = ContentPointAt({50.f, 50.f});
-    RightStickY(0.5f); // the frame that reports it zooms too
-    EXPECT_NEAR(Scale(), 1.f + 0.1f * 0.5f * float(FRAME), 1e-6f);
+    RightStickY(1.f); // full tilt, past the stick's dead zone; the frame that reports it zooms too
+    const float step = 1.f + 0.1f * float(FRAME);
+    EXPECT_NEAR(Scale(), step, 1e-6f);
     Frames(9);
-    EXPECT_NEAR(Scale(), std::pow(1.f + 0.1f * 0.5f * float(FRAME), 10.f), 1e-5f);
+    EXPECT_NEAR(Scale(), std::pow(step, 10.f), 1e-5f);
     const Vector3 centre = content->Transform().TransformPoint(underCentre);
     EXPECT_NEAR(centre.x, 50.f, 1e-3f);
     EXPECT_NEAR(centre.y, 50.f, 1e-3f);
@@ -120,12 +121,13 @@ TEST_F(UIZoomScrollInputTest, RightStick_ZoomsEachFrameByScaledTimeAboutTheCentr
     EXPECT_FLOAT_EQ(Scale(), released);
 }
 
-TEST_F(UIZoomScrollInputTest, MouseWheelOutsideTheView_IsNoStickValue) {
+TEST_F(UIZoomScrollInputTest, MouseWheel_IsNoStickValue) {
     // The wheel also performs the action; only a pad's value may drive the per-frame zoom.
-    MouseTo({120.f, 120.f});
+    MouseTo({30.f, 40.f});
     Wheel(1.f);
+    const float wheeled = Scale();
     Frames(5);
-    EXPECT_FLOAT_EQ(Scale(), 1.f);
+    EXPECT_FLOAT_EQ(Scale(), wheeled);
 }
 
 TEST_F(UIZoomScrollInputTest, StickHeldWhileTheViewCloses_DoesNotZoomOnReopening) {
