@@ -1,17 +1,21 @@
 // Bot: what a player does on each screen, one frame at a time. On the menus it
 // waits for a screen to settle, then presses what leads into a run: Continue
 // when a save exists, New game otherwise; every slide of the intro; in the
-// kitchen it walks to the stairs and takes them (playing for a sale, it first
-// cooks and sells what the bank holds: chores.h); on the biome choice it picks
-// the first biome and starts; at the end of a run it goes back to the kitchen;
-// a pause menu it closes. In a run it follows the fight's rules (fight.h)
-// through its Fighter.
+// kitchen it walks to the stairs and takes them (playing for a sale, a skill
+// or the boss, it first cooks and sells what the bank holds: chores.h; playing
+// for a skill or the boss, it buys what it can at the skill tree before the
+// pot and again after a sale: shopping.h); on the biome choice it picks the
+// first biome and starts; at the end of a run it goes back to the kitchen; a
+// task popup it answers with Submit on its selected button; a pause menu it
+// closes, and an upgrade screen it has no use for. In a run it follows the
+// fight's rules (fight.h) through its Fighter.
 #pragma once
 
 #include <tools/playtest/autoplay/autoplay_options.h>
 #include <tools/playtest/autoplay/chores.h>
 #include <tools/playtest/autoplay/fighter.h>
 #include <tools/playtest/autoplay/hands.h>
+#include <tools/playtest/autoplay/shopping.h>
 #include <tools/playtest/autoplay/world_view.h>
 
 namespace playtest::autoplay {
@@ -23,7 +27,7 @@ public:
     /// Game seconds between two presses on the menus.
     static constexpr double PRESS_SECONDS = 0.3;
 
-    /// The kitchen's chores are done only for the goal that needs them (first-sale).
+    /// The kitchen's chores and the skill tree are visited only for the goals that need them.
     explicit Bot(const Session& session, Goal goal = Goal::Room2, FightTuning tuning = {});
 
     void Step(const View& view, Hands& hands);
@@ -32,6 +36,8 @@ public:
     Chore LastChore() const noexcept { return _chores.LastChore(); }
 
 private:
+    /// The kitchen's work of the frame, when it has some; false when the stairs are next.
+    bool InKitchen(const View& view, Hands& hands);
     void OnMenus(const View& view, Hands& hands);
     void WalkToStairs(const View& view, Hands& hands);
     void Choose(const char* path, Hands& hands);
@@ -39,7 +45,9 @@ private:
     const Session& _session;
     Fighter _fighter;
     Chores _chores;
+    Shopping _shopping;
     bool _cooks = false;
+    bool _shops = false;
     Screen _screen = Screen::Other;
     double _readyAt = 0.0; ///< The next menu press waits until then.
 };
