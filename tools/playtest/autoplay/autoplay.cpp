@@ -90,6 +90,14 @@ void Autoplay::Follow() {
         fmt::print(_out, "{:.1f} s: room {} of {}\n", _view.time, _room + 1, _view.roomsInBiome);
     }
     _inRun = _view.runInProgress;
+    if (_view.screen == Screen::Upgrades && !_onUpgrades) {
+        int affordable = 0;
+        for (const SkillNodeView& skill : _view.upgrades.skills)
+            affordable += skill.look == SkillLook::Affordable ? 1 : 0;
+        fmt::print(_out, "{:.1f} s: upgrade screen: {} skills shown, {} affordable\n", _view.time,
+                   _view.upgrades.skills.size(), affordable);
+    }
+    _onUpgrades = _view.screen == Screen::Upgrades;
     if (_view.skillLevels && *_view.skillLevels != _skillLevels) {
         if (_before) fmt::print(_out, "{:.1f} s: skills bought: {} levels\n", _view.time, *_view.skillLevels);
         _skillLevels = *_view.skillLevels;

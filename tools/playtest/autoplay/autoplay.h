@@ -1,8 +1,8 @@
 // Autoplay: one launch of the game played by the bot from the main menu until
 // its goal is reached or its time is up. It prints a line at each run's start
-// and end, at each new room, at each new chore in the kitchen and at each skill
-// bought, takes a picture every few game seconds and at the goal when asked
-// to, and fills the closing report (reached, runs).
+// and end, at each new room, at each new chore in the kitchen, at each opening
+// of the upgrade screen and at each skill bought, takes a picture every few game seconds and at the goal when
+// asked to, and fills the closing report (reached, runs).
 #pragma once
 
 #include <cstdint>
@@ -72,6 +72,7 @@ private:
     int _room = 0;
     Chore _chore = Chore::Done;
     int _skillLevels = 0;
+    bool _onUpgrades = false;
 };
 
 } // namespace playtest::autoplay
