@@ -1,9 +1,14 @@
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <numeric>
+#include <string>
 
 #include <engine/core/static_state.h>
 #include <engine/render/render_system.h>
 #include <engine/render/screen_fade.h>
 #include <engine/scene/scene_object.h>
+#include <foundation/persistence/json_view.h>
 #include <game/combat/damage/weapon_damage_tracker.h>
 #include <game/combat/enemies/enemy_manager.h>
 #include <game/combat/player/player_kitchen_controller.h>
@@ -11,9 +16,11 @@
 #include <game/effects/towers/item_tower.h>
 #include <game/flow/input/input_listener.h>
 #include <game/flow/run_manager.h>
+#include <game/flow/stats/player_stats_manager.h>
 #include <game/kitchen/interaction/interaction_module.h>
 #include <game/kitchen/pot/cooker.h>
 #include <game/kitchen/shop/dish_seller.h>
+#include <game/model/save/save_data.h>
 #include <game/model/save/save_data_handler.h>
 #include <game/ui/menus/pause_menu.h>
 #include <tools/playtest/game_numbers.h>
@@ -134,6 +141,7 @@ void AddKitchenNumbers(const Session& session, std::vector<Number>& numbers) {
     numbers.push_back({"zone.deposit", ZoneState(session, "Kitchen/Pot/Deposit")});
     numbers.push_back({"zone.takeOut", ZoneState(session, "Kitchen/Pot/TakeOut")});
     numbers.push_back({"zone.shop", ZoneState(session, "Kitchen/Shop")});
+    numbers.push_back({"zone.skillTree", ZoneState(session, "Kitchen/SkillTree")});
     if (const game::kitchen::DishSeller* shop =
             ComponentAt<game::kitchen::DishSeller>(session, "Kitchen/Shop")) {
         numbers.push_back({"shop.queue", static_cast<double>(shop->FoodQueue().size())});
@@ -150,6 +158,25 @@ void CountSales() {
     game::kitchen::DishSeller::FoodSoldStatic.Add(&CountSale);
 }
 
+/// The bought levels of every skill, in the record in memory.
+double SkillLevels(const std::vector<std::uint8_t>& levels) {
+    return std::accumulate(levels.begin(), levels.end(), 0.0);
+}
+
+/// The bought levels as the save file on disk holds them: -1 without a readable file.
+double SavedSkillLevels(const game::model::SaveDataHandler& save) {
+    std::ifstream file(save.FullPath(), std::ios::binary);
+    if (!file) return -1.0;
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    game::model::SaveData record;
+    try {
+        if (!game::model::ReadJson(text, record, foundation::JsonSettings{})) return -1.0;
+    } catch (const foundation::JsonError&) {
+        return -1.0;
+    }
+    return SkillLevels(record.skillLevels);
+}
+
 std::vector<Number> GameNumbers(const Session& session) {
     std::vector<Number> numbers;
     if (const engine::RenderSystem* render = engine::RenderSystem::TryCurrent())
@@ -159,6 +186,11 @@ std::vector<Number> GameNumbers(const Session& session) {
     AddKitchenNumbers(session, numbers);
     if (const game::flow::InputListener* input = game::flow::InputListener::Instance())
         numbers.push_back({"input.enabled", Flag(input->IsActiveAndEnabled())});
+    if (const game::flow::PlayerStatsManager* stats = game::flow::PlayerStatsManager::Instance()) {
+        numbers.push_back(
+            {"stats.potCookingRate", static_cast<double>(stats->Stats().cooking.potCookingRateMultiplier)});
+        numbers.push_back({"stats.movementSpeed", static_cast<double>(stats->Stats().player.movementSpeed)});
+    }
     if (const game::ui::PauseMenu* pause = game::ui::PauseMenu::Instance())
         numbers.push_back({"pause.open", Flag(pause->IsOpen())});
     if (const game::model::SaveDataHandler* save = game::model::SaveDataHandler::Instance()) {
@@ -168,6 +200,8 @@ std::vector<Number> GameNumbers(const Session& session) {
         numbers.push_back({"bank.gold", Gold(save->data.resources)});
         numbers.push_back(
             {"save.moneyEarned", static_cast<double>(save->data.gameplayStatistics.TotalMoneyEarned())});
+        numbers.push_back({"skills.levels", SkillLevels(save->data.skillLevels)});
+        numbers.push_back({"skills.savedLevels", SavedSkillLevels(*save)});
     }
     return numbers;
 }

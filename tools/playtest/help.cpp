@@ -6,7 +6,8 @@ std::string_view ScriptLanguageHelp() {
     return R"(A script has one command a line; # starts a comment; "quoted text" is one word.
 Times are game seconds (60 frames to the second). Screen positions are pixels of
 the picture, origin bottom left. OBJECT is an object's name, or a path of names
-with '/' (Canvas/Menu/Play); the first match in the loaded scenes is used.
+with '/' (Canvas/Menu/Play); the first match in the loaded scenes is used. In a
+path, Name#N is the N-th (from 0) child of that name, as a pool's copies are.
 
   wait SECONDS                       run the game this long
   wait until CONDITION [timeout S]   run until it holds (default timeout 10 s)

@@ -1,5 +1,7 @@
+#include <charconv>
 #include <cmath>
 #include <cstring>
+#include <system_error>
 
 #include <stb_image_write.h>
 
@@ -66,6 +68,35 @@ engine::SceneObject* FindByName(engine::SceneObject& object, std::string_view na
     return nullptr;
 }
 
+/// Each name of the path is a child's, or "Name#N": the N-th (from 0) live child of that name,
+/// for the copies that a pool makes of one template.
+engine::SceneObject* FindPath(engine::SceneObject& from, std::string_view path) {
+    engine::SceneObject* current = &from;
+    while (current && !path.empty()) {
+        const std::size_t slash = path.find('/');
+        std::string_view name = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        std::size_t wanted = 0;
+        if (const std::size_t hash = name.rfind('#'); hash != std::string_view::npos) {
+            const std::string_view digits = name.substr(hash + 1);
+            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), wanted);
+            if (error != std::errc() || end != digits.data() + digits.size()) return nullptr;
+            name = name.substr(0, hash);
+        }
+        engine::SceneObject* next = nullptr;
+        for (std::size_t i = 0; i < current->ChildCount() && !next; ++i) {
+            engine::SceneObject& child = current->Child(i);
+            if (child.Name() != name || child.IsDestroyRequested()) continue;
+            if (wanted == 0)
+                next = &child;
+            else
+                --wanted;
+        }
+        current = next;
+    }
+    return current;
+}
+
 } // namespace
 
 Session::Session(const SessionOptions& options)
@@ -104,7 +135,7 @@ engine::SceneObject* Session::Find(std::string_view nameOrPath) const {
         engine::SceneObject& root = scene.Root(i);
         if (slash != std::string_view::npos) {
             if (root.Name() == nameOrPath.substr(0, slash)) {
-                if (engine::SceneObject* found = root.FindChild(nameOrPath.substr(slash + 1))) return found;
+                if (engine::SceneObject* found = FindPath(root, nameOrPath.substr(slash + 1))) return found;
             }
         } else if (engine::SceneObject* found = FindByName(root, nameOrPath)) {
             return found;

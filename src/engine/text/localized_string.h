@@ -50,7 +50,9 @@ private:
     std::vector<TextVariable> _variables;
 };
 
-/// Read from "Table/Entry" (split at the first '/'); nothing is the empty reference.
+/// Read from "Table/Entry" (split at the first '/'), or from a map that also gives the text's
+/// first variables, `{ ref: Table/Entry, variables: { value: 0 } }` (plain numbers are floats,
+/// the rest text); nothing is the empty reference.
 template <>
 struct FieldKind<LocalizedString> : LeafKind<LocalizedString> {
     static std::optional<Value> Read(const ContentNode& node, ReadContext& context);

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -98,6 +99,32 @@ TEST_F(TextContent, StringReferencesAndStylesAreAuthoredAndAMissingFontFileIsLog
                      "The font file truetype/nowhere/Missing-Regular.ttf is in none of the font folders ("))
         << log.Records()[0].message;
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "/usr/share/fonts"));
+}
+
+TEST_F(TextContent, AStringReferenceMayGiveItsFirstVariables) {
+    testing_support::TemporaryDataFolder folder;
+    const fs::path templates = folder.Path() / "content" / "templates";
+    fs::create_directories(templates);
+    auto write = [&](const char* name, const char* text) {
+        std::ofstream(templates / name) << "components:\n  Label:\n    text: " << text << "\n";
+    };
+    write("numbers.yaml",
+          "{ ref: Skills/Speed.Description, variables: { value: 0, name: Cook, code: \"7\" } }");
+    write("unknown_key.yaml", "{ ref: Skills/Speed.Description, values: { value: 0 } }");
+    write("listed_variables.yaml", "{ ref: Skills/Speed.Description, variables: [value] }");
+    write("no_ref.yaml", "{ variables: { value: 0 } }");
+
+    const engine::ContentErrors errors = library.Load(folder.Path() / "content");
+    ASSERT_EQ(errors.Count(), 3u) << errors.Text();
+    const engine::LocalizedString& text = Make("numbers").text;
+    EXPECT_EQ(text.Table(), "Skills");
+    EXPECT_EQ(text.Entry(), "Speed.Description");
+    ASSERT_NE(text.Find("value"), nullptr);
+    EXPECT_EQ(*text.Find("value"), engine::TextValue(0.f)); // a float, as formatters take it
+    EXPECT_EQ(*text.Find("name"), engine::TextValue(std::string("Cook")));
+    EXPECT_EQ(*text.Find("code"), engine::TextValue(std::string("7"))); // quoted: text
+    for (const char* broken : {"unknown_key", "listed_variables", "no_ref"})
+        EXPECT_TRUE(Make(broken).text.IsEmpty()) << broken;
 }
 
 } // namespace
