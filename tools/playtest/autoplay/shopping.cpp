@@ -20,6 +20,14 @@ bool GivenUp(const std::vector<bool>& givenUp, std::size_t index) {
     return index < givenUp.size() && givenUp[index];
 }
 
+/// The selected skill by index; -1 when the selection is on none of them.
+int SelectedSkill(const UpgradesView& upgrades) {
+    for (std::size_t i = 0; i < upgrades.skills.size(); ++i) {
+        if (upgrades.skills[i].selected) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 } // namespace
 
 std::string_view NameOf(ShopAction action) {
@@ -160,11 +168,11 @@ void Shopping::Press(const View& view, const ShopPlan& plan, Hands& hands) {
             _givenUp[target] = true;
             return;
         }
-        // A step that left the selection where it was goes along the other axis next.
-        if (_selectedBefore && view.upgrades.selectedPoint &&
-            Distance(*_selectedBefore, *view.upgrades.selectedPoint) < 1.f)
-            _otherAxis = !_otherAxis;
-        _selectedBefore = view.upgrades.selectedPoint;
+        // A step that left the selection where it was goes along the other axis next. The skill
+        // is compared, not its place: the board may scroll to centre each selection.
+        const int selected = SelectedSkill(view.upgrades);
+        if (_selectedBefore && *_selectedBefore == selected) _otherAxis = !_otherAxis;
+        _selectedBefore = selected;
         engine::Vector2 way = plan.way;
         const bool vertical = (std::abs(way.y) >= std::abs(way.x)) != _otherAxis;
         if (vertical) {

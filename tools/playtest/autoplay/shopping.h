@@ -82,7 +82,7 @@ private:
     int _submits = 0;
     int _levelsAtSubmit = 0;
     bool _otherAxis = false;
-    std::optional<engine::Vector2> _selectedBefore;
+    std::optional<int> _selectedBefore; ///< The skill selected at the last step, or -1.
     std::vector<bool> _givenUp;
 };
 
