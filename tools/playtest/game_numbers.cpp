@@ -22,6 +22,8 @@
 #include <game/kitchen/shop/dish_seller.h>
 #include <game/model/save/save_data.h>
 #include <game/model/save/save_data_handler.h>
+#include <game/progression/tasks/task_flow_controller.h>
+#include <game/progression/tasks/task_manager.h>
 #include <game/ui/menus/pause_menu.h>
 #include <tools/playtest/game_numbers.h>
 
@@ -177,6 +179,22 @@ double SavedSkillLevels(const game::model::SaveDataHandler& save) {
     return SkillLevels(record.skillLevels);
 }
 
+/// The task position, the active task's progress, whether its popup shows, and the medals banked.
+void AddTaskNumbers(const game::model::SaveData& save, std::vector<Number>& numbers) {
+    numbers.push_back({"task.index", static_cast<double>(save.currentTaskIndex)});
+    double medals = 0.0;
+    for (const auto& stack : save.resources.Stacks()) {
+        const game::model::Resource* resource = stack.obj.AsResource();
+        if (resource && resource->Type() == game::model::ResourceType::TaskCurrency)
+            medals += static_cast<double>(stack.stacks);
+    }
+    numbers.push_back({"bank.medals", medals});
+    const auto* tasks = game::progression::TaskFlowController::Instance();
+    if (!tasks || !tasks->TaskManager()) return;
+    numbers.push_back({"task.progress", static_cast<double>(tasks->TaskManager()->GetProgress())});
+    numbers.push_back({"task.popup", Flag(tasks->IsTaskPanelOpen())});
+}
+
 std::vector<Number> GameNumbers(const Session& session) {
     std::vector<Number> numbers;
     if (const engine::RenderSystem* render = engine::RenderSystem::TryCurrent())
@@ -202,6 +220,7 @@ std::vector<Number> GameNumbers(const Session& session) {
             {"save.moneyEarned", static_cast<double>(save->data.gameplayStatistics.TotalMoneyEarned())});
         numbers.push_back({"skills.levels", SkillLevels(save->data.skillLevels)});
         numbers.push_back({"skills.savedLevels", SavedSkillLevels(*save)});
+        AddTaskNumbers(save->data, numbers);
     }
     return numbers;
 }

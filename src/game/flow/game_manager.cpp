@@ -9,6 +9,7 @@
 #include <game/flow/run_manager.h>
 #include <game/model/save/save_data_extensions.h>
 #include <game/model/save/save_data_handler.h>
+#include <game/progression/tasks/task_flow_controller.h>
 
 namespace game::flow {
 
@@ -65,6 +66,10 @@ void GameManager::ReturnToKitchen() {
     if (combat::PlayerManager* player = combat::PlayerManager::Instance()) engine::Destroy(player->Object());
     foundation::TryCancel(_gameplayScreenClosedCancellationTokenSource);
     OnGameplayScreenClosed.Raise();
+    if (progression::TaskFlowController* tasks = progression::TaskFlowController::Instance()) {
+        tasks->TryClaimTask();
+        tasks->TryShowPendingRecipeUnlockPopup();
+    }
     SaveNow();
 }
 

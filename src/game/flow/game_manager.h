@@ -44,6 +44,8 @@ public:
     /// The kitchen's biome choice; nullptr when none is authored.
     flow::BiomeSelection* BiomeSelection() const noexcept { return _biomeSelection.TryGet(); }
     const model::BiomesCollection& BiomesConfig() const { return _biomesConfig.Get(); }
+    /// The biome list, or nullptr when none is authored.
+    const model::BiomesCollection* TryGetBiomesConfig() const noexcept { return _biomesConfig.TryGet(); }
     /// The kitchen character; nullptr when none is authored.
     combat::PlayerKitchenController* PlayerKitchenController() const noexcept {
         return _playerKitchenController.TryGet();

@@ -18,6 +18,7 @@ void Bot::Step(const View& view, Hands& hands) {
         _readyAt = view.time + SETTLE_SECONDS;
     }
     if (view.screen != Screen::Kitchen) _chores.Stop(hands);
+    if (view.screen == Screen::Kitchen && AnswerTaskPopup(view, hands)) return;
     if (view.screen == Screen::Run) {
         _chores.NewVisit();
         _shopping.NewVisit();
@@ -88,9 +89,6 @@ void Bot::OnMenus(const View& view, Hands& hands) {
         break;
     case Screen::Upgrades:
         hands.Pause();
-        break;
-    case Screen::Popup:
-        hands.Submit();
         break;
     case Screen::Other:
     case Screen::Run:

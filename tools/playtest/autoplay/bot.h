@@ -6,10 +6,12 @@
 // for a skill or the boss, it buys what it can at the skill tree before the
 // pot and again after a sale: shopping.h); on the biome choice it picks the
 // first biome and starts; at the end of a run it goes back to the kitchen; a
-// task popup it answers with Submit on its selected button; a pause menu it
-// closes, and an upgrade screen it has no use for. In a run it follows the
+// task popup it answers with its OK (task_popup.cpp); a pause menu it closes,
+// and an upgrade screen it has no use for. In a run it follows the
 // fight's rules (fight.h) through its Fighter.
 #pragma once
+
+#include <optional>
 
 #include <tools/playtest/autoplay/autoplay_options.h>
 #include <tools/playtest/autoplay/chores.h>
@@ -41,6 +43,8 @@ private:
     void OnMenus(const View& view, Hands& hands);
     void WalkToStairs(const View& view, Hands& hands);
     void Choose(const char* path, Hands& hands);
+    /// Presses the task popup's OK once it has appeared; true while the popup shows.
+    bool AnswerTaskPopup(const View& view, Hands& hands);
 
     const Session& _session;
     Fighter _fighter;
@@ -49,7 +53,8 @@ private:
     bool _cooks = false;
     bool _shops = false;
     Screen _screen = Screen::Other;
-    double _readyAt = 0.0; ///< The next menu press waits until then.
+    double _readyAt = 0.0;                  ///< The next menu press waits until then.
+    std::optional<double> _taskPopupSeenAt; ///< When the task popup's OK was first seen showing.
 };
 
 } // namespace playtest::autoplay

@@ -24,7 +24,6 @@
 #include <game/model/save/save_data_handler.h>
 #include <game/progression/skill_tree/skill_tree_screen.h>
 #include <game/progression/skill_tree/skill_view.h>
-#include <game/progression/tasks/task_flow_controller.h>
 #include <game/ui/menus/kitchen_ui_manager.h>
 #include <game/ui/menus/pause_menu.h>
 #include <tools/playtest/autoplay/world_view.h>
@@ -220,8 +219,6 @@ void LookAtGameScene(const Session& session, View& view) {
     }
     if (game::ui::PauseMenu::IsOpenNow()) {
         view.screen = Screen::Paused;
-    } else if (game::progression::TaskFlowController::IsTaskPanelOpenNow()) {
-        view.screen = Screen::Popup;
     } else if (IsUpgradeScreenOpen()) {
         view.screen = Screen::Upgrades;
         LookAtUpgrades(session, view.upgrades);
@@ -270,8 +267,6 @@ std::string_view NameOf(Screen screen) {
         return "pause";
     case Screen::Upgrades:
         return "upgrades";
-    case Screen::Popup:
-        return "popup";
     }
     return "other";
 }

@@ -30,7 +30,6 @@ enum class Screen {
     RunOver,     ///< The end-of-run screen.
     Paused,      ///< The pause menu is open.
     Upgrades,    ///< The kitchen's upgrade screen (the skill tree) is open.
-    Popup,       ///< A task popup waits for its OK.
 };
 
 std::string_view NameOf(Screen screen);

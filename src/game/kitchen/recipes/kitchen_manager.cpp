@@ -6,6 +6,7 @@
 #include <game/model/items/recipe.h>
 #include <game/model/save/save_data_extensions.h>
 #include <game/model/save/save_data_handler.h>
+#include <game/progression/tasks/task_flow_controller.h>
 
 namespace game::kitchen {
 
@@ -24,6 +25,9 @@ bool KitchenManager::TryUnlockNextRecipe(const model::Recipe*& unlockedRecipe) {
     const std::int32_t index = std::clamp(save->data.latestUnlockedRecipeIndex, 0, last);
     unlockedRecipe = _recipes[static_cast<std::size_t>(index)].TryGet();
     if (RecipeSelector* book = RecipeSelector::Instance()) book->OnNewRecipesUnlocked();
+    // Recipes are unlocked in the dungeon; the popup shows after the return to the kitchen.
+    if (progression::TaskFlowController* tasks = progression::TaskFlowController::Instance())
+        tasks->QueueRecipeUnlockPopup(unlockedRecipe);
     save->Save();
     return true;
 }

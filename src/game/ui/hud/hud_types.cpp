@@ -7,6 +7,7 @@
 #include <game/ui/hud/run_buff_hud_view.h>
 #include <game/ui/hud/run_counters.h>
 #include <game/ui/hud/run_timer.h>
+#include <game/ui/hud/task_hud_view.h>
 #include <game/ui/hud/world_space_ui.h>
 
 namespace game::ui {
@@ -24,6 +25,7 @@ void RegisterHudTypes(engine::ContentRegistry& registry) {
     registry.AddComponent<FpsCounter>("FpsCounter");
     registry.AddComponent<EnemyHealthBar>("EnemyHealthBar");
     registry.AddComponent<EnemyHealthBarPool>("EnemyHealthBarPool");
+    registry.AddComponent<TaskHUDView>("TaskHUDView");
 }
 
 } // namespace game::ui

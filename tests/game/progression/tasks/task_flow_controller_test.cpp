@@ -1,6 +1,7 @@
 // What the task controller tells the screens that must not open over its popup.
 #include "../../ui/menus/screens_fixture.h"
 
+#include <game/model/save/save_data_handler.h>
 #include <game/progression/tasks/popup_view.h>
 #include <game/progression/tasks/task_flow_controller.h>
 
@@ -10,7 +11,11 @@ using game::progression::TaskFlowController;
 
 class TaskScreenQueries : public screens_testing::ScreensTest {
 protected:
-    TaskScreenQueries() { Load("tests/game/progression/tasks/fixtures"); }
+    TaskScreenQueries() {
+        Load("tests/game/progression/tasks/fixtures");
+        // A fresh save: no task started, so nothing hides the window at the start.
+        library->FindAsset<game::model::SaveDataHandler>("save")->Init();
+    }
 };
 
 TEST_F(TaskScreenQueries, WithoutAControllerNothingIsOpenOrBusy) {
