@@ -18,7 +18,8 @@ void Bot::Step(const View& view, Hands& hands) {
         _readyAt = view.time + SETTLE_SECONDS;
     }
     if (view.screen != Screen::Kitchen) _chores.Stop(hands);
-    if (view.screen == Screen::Kitchen && AnswerTaskPopup(view, hands)) return;
+    // The popup may come up over the end of the run as well as in the kitchen.
+    if (view.screen != Screen::Paused && AnswerTaskPopup(view, hands)) return;
     if (view.screen == Screen::Run) {
         _chores.NewVisit();
         _shopping.NewVisit();
