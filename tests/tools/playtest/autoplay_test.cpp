@@ -174,6 +174,19 @@ TEST(Autoplay, EachDeviceWalksIntoTheOpenDoorAndSoReachesTheSecondRoom) {
     }
 }
 
+// A played save's skills were bought before the bot began: loading it is no purchase, though the
+// menu's save handler shows none of them at first.
+TEST(Autoplay, APlayedSavesSkillsAreNotTakenForTheFirstSkill) {
+    testing_support::TemporaryDataFolder folder;
+    std::filesystem::copy(testing_support::SourceFolder("tests/tools/playtest/boss_save"), folder.Path(),
+                          std::filesystem::copy_options::recursive);
+    AutoplayOptions options = ToRoom2(Device::Keyboard, 0.2);
+    options.goal = Goal::FirstSkill;
+    BotRun run(options);
+    ASSERT_TRUE(run.report.reached);
+    EXPECT_FALSE(*run.report.reached) << run.printed;
+}
+
 TEST(Autoplay, TheTouchDeviceIsRefusedUntilItIsDriven) {
     EXPECT_THROW(Autoplay(SessionOptions{}, ToRoom2(Device::Touch, 1.0), stdout), std::invalid_argument);
 }

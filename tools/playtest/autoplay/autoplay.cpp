@@ -38,9 +38,11 @@ bool Autoplay::Step() {
     if (_over) return false;
     Look(*_session, _view);
     Follow();
-    if (!_before && _view.moneyEarned)
+    // The save is the one played once the kitchen or a run shows; the menu's may still be loading.
+    const bool inGame = _view.screen == Screen::Kitchen || _view.screen == Screen::Run;
+    if (!_before && inGame && _view.moneyEarned)
         _before = Baseline{.moneyEarned = *_view.moneyEarned, .skillLevels = _view.skillLevels.value_or(0)};
-    if (Reached(_options.goal, _view, _before.value_or(Baseline{}))) {
+    if (_before && Reached(_options.goal, _view, *_before)) {
         _reached = true;
         _over = true;
         fmt::print(_out, "{:.1f} s: reached {}\n", _view.time, NameOf(_options.goal));
