@@ -19,6 +19,8 @@
 #include <game/ui/ui_types.h>
 #include <game/ui/widgets/auto_select_this_button.h>
 #include <game/ui/widgets/input_icon_switcher.h>
+#include <game/ui/widgets/line_graphic.h>
+#include <game/ui/widgets/ui_zoom_scroll.h>
 
 namespace game::ui {
 
@@ -42,6 +44,9 @@ void RegisterUiTypes(engine::ContentRegistry& registry) {
     registry.AddComponent<ReturnToMainMenuButton>("ReturnToMainMenuButton");
     registry.AddComponent<BindApplicationVersion>("BindApplicationVersion");
     registry.AddComponent<AutoSelectThisButton>("AutoSelectThisButton");
+    // Lines drawn inside a canvas (the skill tree's connections derive from it).
+    registry.AddComponent<LineGraphic>("LineGraphic");
+    registry.AddComponent<UIZoomScroll>("UIZoomScroll");
 
     // The stations' prompt icons.
     if (!registry.FindEnum(typeid(flow::InputListener::ControlScheme)))

@@ -48,4 +48,53 @@ TEST_F(UiParticlesTest, UiParticles_DrawInHierarchyOrderAndUnderMasks) {
     EXPECT_EQ(ReadPixel(20, 60), BLACK);
 }
 
+TEST_F(UiParticlesTest, UiParticles_MembersOfAMeshGroupDrawTheFirstMembersParticlesAtTheirOwnPlace) {
+    using engine::UiParticlesMeshSharing;
+    // A green square at x 30 and a red one at x 90, both from y 44 to 84.
+    engine::ParticleSystem& first = Square(*canvasObject, {30, 64}, "#00ff00");
+    auto& firstUi = first.Object().AddComponent<engine::UiParticles>();
+    engine::ParticleSystem& second = Square(*canvasObject, {90, 64}, "#ff0000");
+    auto& secondUi = second.Object().AddComponent<engine::UiParticles>();
+    firstUi.SetMeshSharing(UiParticlesMeshSharing::Auto, 7301);
+    secondUi.SetMeshSharing(UiParticlesMeshSharing::Auto, 7301);
+    Frame();
+    Frame();
+    EXPECT_TRUE(firstUi.IsMeshSharingPrimary());
+    EXPECT_FALSE(secondUi.IsMeshSharingPrimary());
+    EXPECT_EQ(ReadPixel(30, 64), GREEN);
+    EXPECT_EQ(ReadPixel(90, 64), GREEN); // the first one's square, moved to the second's place
+
+    secondUi.SetMeshSharing(UiParticlesMeshSharing::Auto, 7302); // a group of its own
+    Frame();
+    EXPECT_EQ(ReadPixel(90, 64), RED);
+    secondUi.SetMeshSharing(UiParticlesMeshSharing::Auto, 7301);
+    Frame();
+    EXPECT_EQ(ReadPixel(90, 64), GREEN);
+
+    // The primary leaves: the next member draws its own, and the first comes back behind it.
+    first.Object().SetActive(false);
+    Frame();
+    EXPECT_TRUE(secondUi.IsMeshSharingPrimary());
+    EXPECT_EQ(ReadPixel(30, 64), BLACK);
+    EXPECT_EQ(ReadPixel(90, 64), RED);
+    first.Object().SetActive(true);
+    Frame();
+    EXPECT_FALSE(firstUi.IsMeshSharingPrimary());
+    EXPECT_EQ(ReadPixel(30, 64), RED);
+
+    secondUi.SetMeshSharing(UiParticlesMeshSharing::None, 7301);
+    EXPECT_EQ(secondUi.GroupId(), 0);
+    Frame();
+    EXPECT_EQ(ReadPixel(30, 64), GREEN);
+    EXPECT_EQ(ReadPixel(90, 64), RED);
+
+    // A destroyed primary hands over too.
+    secondUi.SetMeshSharing(UiParticlesMeshSharing::Auto, 7301);
+    engine::Destroy(first.Object());
+    Frame(); // destroyed at the end of this one
+    Frame();
+    EXPECT_TRUE(secondUi.IsMeshSharingPrimary());
+    EXPECT_EQ(ReadPixel(90, 64), RED);
+}
+
 } // namespace

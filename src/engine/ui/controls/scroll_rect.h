@@ -33,6 +33,8 @@ public:
     /// The viewport, or this object's own rectangle when none is set.
     RectTransform* Viewport() const;
     void SetViewport(RectTransform* viewport) { _viewport = viewport; }
+    bool Horizontal() const noexcept { return _horizontal; }
+    bool Vertical() const noexcept { return _vertical; }
     void SetAxes(bool horizontal, bool vertical) noexcept {
         _horizontal = horizontal;
         _vertical = vertical;

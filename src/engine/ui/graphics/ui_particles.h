@@ -6,10 +6,20 @@
 // them; positions and sizes are the canvas's world units (screen pixels in an
 // overlay canvas).
 //
+// Mesh sharing: systems that look alike (the same effect idling on many
+// buttons) can share one particle mesh. Every enabled UiParticles in Auto mode
+// with the same group id joins that group; the first to join is its primary
+// and draws its systems as usual, and every other member draws the primary's
+// particles at its own place (moved by the offset between the two objects'
+// world positions) instead of its own. When the primary leaves (disabled,
+// destroyed, or switched to another group or off) the next member takes over.
+//
 //   components:
 //     ParticleSystem: { looping: false, bursts: [{ count: 8 }], startSize: 24 }
 //     UiParticles: { sprite: ui/sparkle, includeChildren: true }
 #pragma once
+
+#include <cstdint>
 
 #include <engine/content/schema.h>
 #include <engine/render/field_kind_sprite.h>
@@ -20,6 +30,8 @@
 
 namespace engine {
 
+enum class UiParticlesMeshSharing : std::uint8_t { None, Auto };
+
 class UiParticles final : public Component, public ICanvasDrawable {
 public:
     static void Describe(Schema<UiParticles>& schema);
@@ -29,15 +41,33 @@ public:
     bool IncludeChildren() const noexcept { return _includeChildren; }
     void SetIncludeChildren(bool include) noexcept { _includeChildren = include; }
 
+    UiParticlesMeshSharing MeshSharing() const noexcept { return _meshSharing; }
+    std::int32_t GroupId() const noexcept { return _groupId; }
+    /// Joins the group `groupId` (Auto) or draws on its own (None, which forgets the id).
+    void SetMeshSharing(UiParticlesMeshSharing mode, std::int32_t groupId = 0);
+    /// Whether this one draws its own systems: not sharing, or the primary of its group.
+    bool IsMeshSharingPrimary() const;
+
     void DrawInCanvas(DrawList& list, const CanvasDrawContext& context) const override;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    void JoinGroup();
+    void LeaveGroup();
+    /// The group's primary, this one included; nullptr when not in a group.
+    const UiParticles* Primary() const;
     void DrawSystems(const SceneObject& object, DrawList& list, const CanvasDrawContext& context,
                      bool recurse) const;
 
     Sprite _sprite;
     Ref<MaterialAsset> _material;
     bool _includeChildren = true;
+    UiParticlesMeshSharing _meshSharing = UiParticlesMeshSharing::None;
+    std::int32_t _groupId = 0;
+    bool _inGroup = false;
 };
 
 } // namespace engine

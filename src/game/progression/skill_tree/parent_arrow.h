@@ -37,6 +37,9 @@ struct ParentArrowViewData {
 
 class ParentArrow final : public ui::LineGraphic {
 public:
+    /// The most points an arc gets, whatever its resolution.
+    static constexpr std::size_t MAX_ARC_POINTS = 4096;
+
     static void Describe(engine::Schema<ParentArrow>& schema);
 
     const ParentArrowViewData& View() const noexcept { return _handle; }
@@ -45,7 +48,8 @@ public:
 
     /// The arc's points, degrees counter-clockwise from +x round the origin: the end angle is
     /// taken nearest the start (never more than 180 degrees of turn), a start at the origin has
-    /// no sweep, and |sweep| / resolution rounded half to even gives the point count (at least 2).
+    /// no sweep, and |sweep| / resolution rounded half to even gives the point count (below 3 it is
+    /// 2; a resolution of 0 or less gives 2, and no arc more than MAX_ARC_POINTS).
     static std::vector<engine::Vector2> BuildCircularPoints(engine::Vector2 startPos, engine::Vector2 endPos,
                                                             float resolution);
 

@@ -22,12 +22,14 @@
 #include <span>
 #include <vector>
 
+#include <engine/content/template.h>
 #include <engine/core/ref.h>
 #include <engine/scene/component.h>
 #include <engine/tasks/cancellation.h>
 #include <engine/tasks/task.h>
 #include <engine/ui/rect_transform.h>
 #include <foundation/pooling/view_able_collection.h>
+#include <game/model/inventory/resource_bank.h>
 #include <game/model/progression/skill.h>
 #include <game/progression/skill_tree/parent_arrow.h>
 #include <game/progression/skill_tree/skill_view.h>
@@ -39,7 +41,6 @@ class Schema;
 } // namespace engine
 
 namespace game::model {
-class ItemUnion;
 struct SaveData;
 namespace PurchaseSkill {
 struct Event;
@@ -97,6 +98,16 @@ private:
     void SkillPurchased(const model::PurchaseSkill::Event& purchase);
     void InventoryChanged(const model::ItemUnion& item, std::uint64_t count);
     void RefreshArrow(SkillView& view);
+    /// Binds the view to the node with the levels and puts it at the skill's position.
+    static void Bind(SkillView& view, const model::SkillNode& node, std::span<std::uint8_t> levels);
+    /// No copy was taken yet, or the save's levels differ from it (or no longer live where the
+    /// views were bound to them).
+    bool SkillLevelsChangedSinceRefresh(const model::SaveData& save) const;
+    engine::Task<> AutoZoomNextFrame(engine::CancellationToken token);
+    /// A free effect instance (one that is inactive or done), else a new one, moved under the view
+    /// as its last child and active; nullptr without a template.
+    SkillOneShotEffects* TryGetOneShotEffects(SkillView* view);
+    SkillOneShotEffects& CreateOneShotEffects();
 
     engine::Ref<const model::SkillTree> _skillTree;
     SkillViewPool _skillViews;
@@ -107,13 +118,17 @@ private:
     float _autoZoomMax = 1.2f;
     float _autoZoomPadding = 250.f;
     std::int32_t _prewarmInstancesPerFrame = 10;
-    engine::Ref<SkillOneShotEffects> _oneShotEffectsPrefab;
+    engine::TemplateRef<SkillOneShotEffects> _oneShotEffectsPrefab;
     std::int32_t _prewarmOneShotEffects = 3;
 
     float _purchaseInputLockedUntil = 0.f;
     std::optional<engine::CancellationTokenSource> _autoZoomRoutine;
     bool _prewarmStarted = false;
     std::optional<std::vector<std::uint8_t>> _refreshedSkillLevels;
+    /// Where the levels that the views were bound to lived, compared and never followed: a load
+    /// replaces the save's array, and views must not keep reading the old one.
+    std::uintptr_t _refreshedSkillLevelsStorage = 0;
+    model::UnsafeResourceBankRef _bank;
     std::vector<engine::Ref<SkillOneShotEffects>> _oneShotEffects;
 };
 

@@ -86,6 +86,9 @@ public:
     bool RefreshAffordability();
     ConnectionVisualState GetConnectionState(bool includeAnimationLock) const;
     engine::Color GetConnectionColor(bool includeAnimationLock) const;
+    /// The look's state as last shown: the connection state with the unlock lock (bits 0-1),
+    /// plus 8 when fully bought, else plus 4 when affordable; -1 before the first look.
+    std::int32_t AffordabilityKey() const noexcept { return _affordabilityKey; }
 
     /// The button's click (and a submit): a purchase, or the tooltip after a pointer press.
     void TryPurchase();
@@ -119,6 +122,27 @@ protected:
     void OnDisable() override;
 
 private:
+    const model::Skill* BoundSkill() const noexcept { return _skillView.skillNode.Value(); }
+    std::int32_t ComputeAffordabilityKey() const;
+    void ApplyBackground();
+    void ApplyCostBadge();
+    void ApplySkillSize();
+    void UpdateLoopingParticles();
+    void StopLoopingParticles();
+    void SetLoopingParticlesMeshGroup(std::int32_t group);
+    /// The purchase failed for lack of the resource, and nothing else.
+    bool FailureFeedbackApplies() const;
+
+    // Feedback (skill_view_feedback.cpp).
+    void CacheMotionTargetState();
+    engine::Task<> FailedPurchaseShake();
+    void ApplyShake(float progress);
+    void PlayFailedPurchaseSound();
+    void QueueFlashOverlay();
+    engine::Task<> FlashOverlayRoutine(engine::CancellationToken token);
+    void ShowFlashOverlay(bool shown);
+    void EndFlash();
+
     // Authored parts; every one but the button may be missing.
     engine::Ref<engine::Button> _button;
     engine::Ref<engine::Image> _icon;

@@ -5,6 +5,7 @@
 #include <game/flow/game_manager.h>
 #include <game/flow/input/input_listener.h>
 #include <game/flow/run_manager.h>
+#include <game/progression/skill_tree/skill_tree_screen.h>
 #include <game/progression/tasks/task_flow_controller.h>
 #include <game/ui/menus/kitchen_ui_manager.h>
 #include <game/ui/menus/pause_menu.h>
@@ -106,6 +107,16 @@ void KitchenUIManager::OnStart() {
     ReturnToTheKitchen();
     flow::GameManager::OnGameplayScreenClosed.Add(this, &KitchenUIManager::ReturnToTheKitchen);
     flow::RunManager::OnRunStarted.Add(this, &KitchenUIManager::OnRunStarted);
+    PrewarmUpgradeScreen();
+}
+
+void KitchenUIManager::PrewarmUpgradeScreen() {
+    const engine::RectTransform* screen = _upgradeScreen.TryGet();
+    if (!screen) return;
+    // The screen is closed now, so it is looked for among inactive objects too.
+    if (auto* tree =
+            screen->Object().GetComponentInChildren<progression::SkillTree>(engine::Include::Inactive))
+        tree->PrewarmAsync(DestructionToken()).Forget();
 }
 
 void KitchenUIManager::OnUpdate() {

@@ -4,7 +4,8 @@
 // objects) and switches the input hub from it, closes open panels with the E
 // key, resets everything on the return from the dungeon and tells the stations
 // when the upgrade screen closes. A run's start closes the panels and gives
-// back the reasons they held.
+// back the reasons they held. At its start it has the skill tree screen make
+// its views ahead of time.
 #pragma once
 
 #include <cstdint>
@@ -66,6 +67,9 @@ private:
     /// Both panels closed, the input on, and the stations told that the upgrade screen closed.
     void ReturnToTheKitchen();
     void OnRunStarted();
+    /// Starts the skill tree screen's making of its views while it is still closed; it is not
+    /// awaited and ends when this manager is destroyed.
+    void PrewarmUpgradeScreen();
 
     engine::Ref<engine::RectTransform> _upgradeScreen;
     engine::Ref<engine::RectTransform> _levelSelectionPanel;

@@ -10,6 +10,7 @@
 #include <game/progression/tasks/task_flow_controller.h>
 #include <game/ui/menus/kitchen_ui_manager.h>
 #include <game/ui/menus/pause_menu.h>
+#include <game/ui/tooltip/tooltip_controller.h>
 
 namespace game::ui {
 
@@ -63,6 +64,7 @@ void PauseMenu::OnEnable() {
 
 void PauseMenu::OnDisable() {
     if (flow::InputListener* input = _input.TryGet()) input->Player().ActionMap().Enable();
+    if (TooltipController* tooltip = TooltipController::Instance()) tooltip->Hide();
     OnCloseMenu.Raise();
 }
 

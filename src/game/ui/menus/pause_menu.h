@@ -9,7 +9,7 @@
 // The component itself starts disabled; the panel's authored wiring (a
 // SharedEnable on the panel) enables it while the panel shows, which switches
 // the "Player" map off and raises OnOpenMenu, and disables it again, which
-// switches the map back on and raises OnCloseMenu.
+// switches the map back on, hides the skill tooltip and raises OnCloseMenu.
 #pragma once
 
 #include <engine/core/event.h>

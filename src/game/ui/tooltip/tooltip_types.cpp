@@ -1,11 +1,16 @@
 #include <engine/content/content_registry.h>
+#include <game/ui/tooltip/display_tooltip_on_hover.h>
+#include <game/ui/tooltip/tooltip_controller.h>
 #include <game/ui/tooltip/tooltip_types.h>
+#include <game/ui/tooltip/tooltip_view.h>
 
 namespace game::ui {
 
 void RegisterTooltipTypes(engine::ContentRegistry& registry) {
     // One line a type.
-    static_cast<void>(registry);
+    registry.AddComponent<DisplayTooltipOnHover>("DisplayTooltipOnHover");
+    registry.AddComponent<TooltipController>("TooltipController");
+    registry.AddComponent<TooltipView>("TooltipView");
 }
 
 } // namespace game::ui

@@ -20,15 +20,12 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
+#include <engine/content/schema.h>
 #include <engine/core/math_types.h>
 #include <engine/ui/graphics/graphic.h>
-
-namespace engine {
-template <class T>
-class Schema;
-}
 
 namespace game::ui {
 
@@ -39,6 +36,10 @@ public:
 
     static void Describe(engine::Schema<LineGraphic>& schema);
 
+    /// The points the line runs through, in the graphic's own space.
+    std::span<const engine::Vector2> Points() const noexcept { return points; }
+    float Thickness() const noexcept { return thickness; }
+    bool UsesFillColors() const noexcept { return _useFillColors; }
     float FillAmount() const noexcept { return _fillAmount; }
     /// Stores the value clamped to 0..1 and rebuilds, unless it is approximately the current one.
     void SetFillAmount(float fillAmount);
@@ -63,6 +64,19 @@ public:
                            engine::Color segmentColor) const;
 
 protected:
+    /// The line's authored fields and the graphic's, for derived lines' Describe.
+    template <class T>
+    static void DescribeLineGraphic(engine::Schema<T>& schema) {
+        DescribeGraphic(schema);
+        schema.Field("points", &LineGraphic::points);
+        schema.Field("thickness", &LineGraphic::thickness);
+        schema.Field("center", &LineGraphic::center);
+        schema.Field("_useFillColors", &LineGraphic::_useFillColors);
+        schema.Field("_unfilledColor", &LineGraphic::_unfilledColor);
+        schema.Field("_filledColor", &LineGraphic::_filledColor);
+        schema.Field("_fillAmount", &LineGraphic::_fillAmount).AtLeast(0.f).AtMost(1.f);
+    }
+
     void OnPopulateMesh(engine::MeshBuilder& mesh) override;
 
     /// The line runs through every point in order; fewer than 2 points draw nothing.
@@ -74,12 +88,14 @@ protected:
     engine::Color _filledColor = engine::Color::White();
     float _fillAmount = 1.f;
 
-    /// Marks a new points array: the cached culling bounds are worked out again. Derived classes
-    /// call it after assigning `points` (the array's identity, which another language tracks by
-    /// reference, is a revision number here).
+    /// Marks a new points array: the culling bounds are cached per array, so derived classes call
+    /// it after assigning `points`; editing points in place keeps the old bounds.
     void PointsChanged() noexcept { ++_pointsRevision; }
 
 private:
+    /// Half the rectangle's size with `center` set, else zero.
+    engine::Vector2 PointsOffset() const;
+
     std::uint64_t _pointsRevision = 1;
     std::uint64_t _cullBoundsRevision = 0;
     engine::Rect _cullBoundsLocal{};
