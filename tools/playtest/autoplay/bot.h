@@ -9,6 +9,7 @@
 // task popup it answers with its OK (task_popup.cpp); a pause menu it closes,
 // and an upgrade screen it has no use for. In a run it follows the
 // fight's rules (fight.h) through its Fighter.
+// A tutorial window it reads for a moment, then presses its button.
 #pragma once
 
 #include <optional>
@@ -28,6 +29,8 @@ public:
     static constexpr double SETTLE_SECONDS = 0.8;
     /// Game seconds between two presses on the menus.
     static constexpr double PRESS_SECONDS = 0.3;
+    /// Game seconds a tutorial window is read before its button is pressed.
+    static constexpr double READ_SECONDS = 0.6;
 
     /// The kitchen's chores and the skill tree are visited only for the goals that need them.
     explicit Bot(const Session& session, Goal goal = Goal::Room2, FightTuning tuning = {});
@@ -41,6 +44,8 @@ private:
     /// The kitchen's work of the frame, when it has some; false when the stairs are next.
     bool InKitchen(const View& view, Hands& hands);
     void OnMenus(const View& view, Hands& hands);
+    /// Answers a tutorial window; true when one shows and nothing else is done this frame.
+    bool AnswerTutorial(const View& view, Hands& hands);
     void WalkToStairs(const View& view, Hands& hands);
     void Choose(const char* path, Hands& hands);
     /// Presses the task popup's OK once it has appeared; true while the popup shows.
@@ -55,6 +60,8 @@ private:
     Screen _screen = Screen::Other;
     double _readyAt = 0.0;                  ///< The next menu press waits until then.
     std::optional<double> _taskPopupSeenAt; ///< When the task popup's OK was first seen showing.
+    bool _reading = false;
+    double _tutorialReadAt = 0.0; ///< The tutorial's button is pressed from then on.
 };
 
 } // namespace playtest::autoplay

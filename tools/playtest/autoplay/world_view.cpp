@@ -24,8 +24,11 @@
 #include <game/model/save/save_data_handler.h>
 #include <game/progression/skill_tree/skill_tree_screen.h>
 #include <game/progression/skill_tree/skill_view.h>
+#include <game/progression/tasks/task_flow_controller.h>
 #include <game/ui/menus/kitchen_ui_manager.h>
 #include <game/ui/menus/pause_menu.h>
+#include <game/ui/tutorials/popup_manager.h>
+#include <game/ui/tutorials/tutorial_window.h>
 #include <tools/playtest/autoplay/world_view.h>
 #include <tools/playtest/session.h>
 
@@ -210,7 +213,19 @@ void LookAtUpgrades(const Session& session, UpgradesView& upgrades) {
     }
 }
 
+/// A tutorial window shows over whatever screen is up, and waits for its button.
+void LookAtTutorial(View& view) {
+    const game::ui::PopupManager* tutorials = game::ui::PopupManager::Instance();
+    const game::ui::TutorialWindow* window = tutorials ? tutorials->Active() : nullptr;
+    if (!window || !window->Object().ActiveInHierarchy() || window->Dismissed() ||
+        game::progression::TaskFlowController::IsTaskPanelOpenNow())
+        return;
+    // The window is named after its lesson's template, under the queue's object.
+    view.tutorialClose = std::string(objects::TUTORIALS) + "/" + window->Object().Name() + "/Close";
+}
+
 void LookAtGameScene(const Session& session, View& view) {
+    LookAtTutorial(view);
     const game::flow::RunManager* run = game::flow::RunManager::Instance();
     if (run) {
         LookAtRun(*run, view);
@@ -276,6 +291,8 @@ void Look(const Session& session, View& view) {
     std::vector<Foe> enemies = std::move(view.enemies);
     std::vector<engine::Vector2> pickups = std::move(view.pickups);
     std::vector<SkillNodeView> skills = std::move(view.upgrades.skills);
+    std::string tutorialClose = std::move(view.tutorialClose);
+    tutorialClose.clear();
     enemies.clear();
     pickups.clear();
     skills.clear();
@@ -283,6 +300,7 @@ void Look(const Session& session, View& view) {
     view.enemies = std::move(enemies);
     view.pickups = std::move(pickups);
     view.upgrades.skills = std::move(skills);
+    view.tutorialClose = std::move(tutorialClose);
 
     view.time = session.GameSeconds();
     if (const engine::RenderSystem* render = engine::RenderSystem::TryCurrent())

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -64,6 +65,7 @@ inline constexpr const char* POT_DEPOSIT = "Kitchen/Pot/Deposit"; ///< Held: thr
 inline constexpr const char* POT_TAKE_OUT = "Kitchen/Pot/TakeOut"; ///< Held: takes dishes into the arms.
 inline constexpr const char* SHOP = "Kitchen/Shop";                ///< Held: hands the arms' dishes over.
 inline constexpr const char* SKILL_STATION = "Kitchen/SkillTree";  ///< Pressed: opens the upgrade screen.
+inline constexpr const char* TUTORIALS = "Tutorials/Queue";        ///< Tutorial windows show under it.
 } // namespace objects
 
 /// A station's interaction zone as a player meets it.
@@ -133,6 +135,9 @@ struct View {
     /// The levels of every skill the save has bought, summed; none before a save is loaded.
     std::optional<int> skillLevels;
     UpgradesView upgrades; ///< Filled while the upgrade screen is open.
+    /// The button of a tutorial window that waits for its answer (shown, not yet closing, no task
+    /// popup over it); empty when none does.
+    std::string tutorialClose;
 
     // The cook: in the kitchen, or the run's character.
     std::optional<engine::Vector2> cook;
