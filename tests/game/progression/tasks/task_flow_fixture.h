@@ -21,7 +21,8 @@ namespace tasks_testing {
 /// Counts the plays of the player it is added to.
 class CountPlays final : public engine::FeedbackStepOf<CountPlays> {
 public:
-    explicit CountPlays(int& plays) : _plays(&plays) {}
+    explicit CountPlays(int& plays)
+        : _plays(&plays) {}
 
 private:
     void OnPlay(engine::FeedbackPlayer& /*player*/, const engine::FeedbackPlay& /*play*/) override {

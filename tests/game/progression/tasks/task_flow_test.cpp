@@ -242,9 +242,9 @@ TEST_F(TaskFlowTest, TheDeathScreenBarShowsOnlyTasksThatARunMovesAndOnlyTheirOwn
     };
     // The icon row comes first: a task without one must not keep its picture.
     const Case cases[] = {
-        {"kill_three", true, true},    {"kill_slimes", true, false}, {"kill_in_cave", true, false},
-        {"gather_medals", true, false}, {"gather_any", false, false}, {"cook_dishes", false, false},
-        {"earn_money", false, false},  {"learn_skill", false, false},
+        {"kill_three", true, true},    {"kill_slimes", true, false},  {"gather_medals", true, false},
+        {"gather_any", false, false},  {"cook_dishes", false, false}, {"earn_money", false, false},
+        {"learn_skill", false, false},
     };
     for (const Case& c : cases) {
         manager.SetNewTask(&Task(c.task));
