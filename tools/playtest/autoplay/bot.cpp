@@ -18,6 +18,7 @@ void Bot::Step(const View& view, Hands& hands) {
     }
     if (view.screen != Screen::Kitchen) _chores.Stop(hands);
     if (view.screen == Screen::Kitchen && AnswerTaskPopup(view, hands)) return;
+    if (AnswerTutorial(view, hands)) return;
     if (view.screen == Screen::Run) {
         _chores.NewVisit();
         _fighter.Step(view, hands);
@@ -76,6 +77,25 @@ void Bot::OnMenus(const View& view, Hands& hands) {
         return;
     }
     _readyAt = view.time + PRESS_SECONDS;
+}
+
+bool Bot::AnswerTutorial(const View& view, Hands& hands) {
+    if (view.tutorialClose.empty()) {
+        _reading = false;
+        return false;
+    }
+    if (!_reading) {
+        _reading = true;
+        _tutorialReadAt = view.time + READ_SECONDS;
+    }
+    if (view.time >= _tutorialReadAt) {
+        Choose(view.tutorialClose.c_str(), hands);
+        _tutorialReadAt = view.time + PRESS_SECONDS;
+    }
+    // The cook stands while the window is answered, as a player's hand leaves the fight for the
+    // button (and a click must go down and up where the pointer stays).
+    hands.Walk({0.f, 0.f});
+    return true;
 }
 
 void Bot::WalkToStairs(const View& view, Hands& hands) {

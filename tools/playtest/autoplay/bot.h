@@ -4,8 +4,10 @@
 // kitchen it walks to the stairs and takes them (playing for a sale, it first
 // cooks and sells what the bank holds: chores.h); on the biome choice it picks
 // the first biome and starts; at the end of a run it goes back to the kitchen;
-// a pause menu it closes; a task popup it answers with its OK (task_popup.cpp). In a run it follows the
-// fight's rules (fight.h) through its Fighter.
+// a pause menu it closes; a task popup it answers with its OK (task_popup.cpp).
+// In a run it follows the fight's rules (fight.h) through its Fighter. A
+// tutorial window it reads for a moment, then presses its button, the cook
+// standing meanwhile.
 #pragma once
 
 #include <optional>
@@ -24,6 +26,8 @@ public:
     static constexpr double SETTLE_SECONDS = 0.8;
     /// Game seconds between two presses on the menus.
     static constexpr double PRESS_SECONDS = 0.3;
+    /// Game seconds a tutorial window is read before its button is pressed.
+    static constexpr double READ_SECONDS = 0.6;
 
     /// The kitchen's chores are done only for the goal that needs them (first-sale).
     explicit Bot(const Session& session, Goal goal = Goal::Room2, FightTuning tuning = {});
@@ -35,6 +39,8 @@ public:
 
 private:
     void OnMenus(const View& view, Hands& hands);
+    /// Answers a tutorial window; true when one shows and nothing else is done this frame.
+    bool AnswerTutorial(const View& view, Hands& hands);
     void WalkToStairs(const View& view, Hands& hands);
     void Choose(const char* path, Hands& hands);
     /// Presses the task popup's OK once it has appeared; true while the popup shows.
@@ -47,6 +53,8 @@ private:
     Screen _screen = Screen::Other;
     double _readyAt = 0.0;                  ///< The next menu press waits until then.
     std::optional<double> _taskPopupSeenAt; ///< When the task popup's OK was first seen showing.
+    bool _reading = false;
+    double _tutorialReadAt = 0.0; ///< The tutorial's button is pressed from then on.
 };
 
 } // namespace playtest::autoplay

@@ -21,7 +21,10 @@
 #include <game/kitchen/shop/dish_seller.h>
 #include <game/model/inventory/player_inventory.h>
 #include <game/model/save/save_data_handler.h>
+#include <game/progression/tasks/task_flow_controller.h>
 #include <game/ui/menus/pause_menu.h>
+#include <game/ui/tutorials/popup_manager.h>
+#include <game/ui/tutorials/tutorial_window.h>
 #include <tools/playtest/autoplay/world_view.h>
 #include <tools/playtest/session.h>
 
@@ -163,7 +166,19 @@ void LookAtKitchen(const Session& session, KitchenView& kitchen) {
         kitchen.shopQueue = static_cast<int>(shop->FoodQueue().size()) + shop->PendingArrivals();
 }
 
+/// A tutorial window shows over whatever screen is up, and waits for its button.
+void LookAtTutorial(View& view) {
+    const game::ui::PopupManager* tutorials = game::ui::PopupManager::Instance();
+    const game::ui::TutorialWindow* window = tutorials ? tutorials->Active() : nullptr;
+    if (!window || !window->Object().ActiveInHierarchy() || window->Dismissed() ||
+        game::progression::TaskFlowController::IsTaskPanelOpenNow())
+        return;
+    // The window is named after its lesson's template, under the queue's object.
+    view.tutorialClose = std::string(objects::TUTORIALS) + "/" + window->Object().Name() + "/Close";
+}
+
 void LookAtGameScene(const Session& session, View& view) {
+    LookAtTutorial(view);
     const game::flow::RunManager* run = game::flow::RunManager::Instance();
     if (run) {
         LookAtRun(*run, view);
@@ -223,11 +238,14 @@ void Look(const Session& session, View& view) {
     // A fresh view that keeps the lists' storage from frame to frame.
     std::vector<Foe> enemies = std::move(view.enemies);
     std::vector<engine::Vector2> pickups = std::move(view.pickups);
+    std::string tutorialClose = std::move(view.tutorialClose);
+    tutorialClose.clear();
     enemies.clear();
     pickups.clear();
     view = View{};
     view.enemies = std::move(enemies);
     view.pickups = std::move(pickups);
+    view.tutorialClose = std::move(tutorialClose);
 
     view.time = session.GameSeconds();
     if (const engine::RenderSystem* render = engine::RenderSystem::TryCurrent())

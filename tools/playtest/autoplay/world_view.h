@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -61,6 +62,7 @@ inline constexpr const char* POT_TOWER = "Kitchen/Pot/Tower";     ///< The dishe
 inline constexpr const char* POT_DEPOSIT = "Kitchen/Pot/Deposit"; ///< Held: throws the bank's ingredients in.
 inline constexpr const char* POT_TAKE_OUT = "Kitchen/Pot/TakeOut"; ///< Held: takes dishes into the arms.
 inline constexpr const char* SHOP = "Kitchen/Shop";                ///< Held: hands the arms' dishes over.
+inline constexpr const char* TUTORIALS = "Tutorials/Queue";        ///< Tutorial windows show under it.
 } // namespace objects
 
 /// A station's interaction zone as a player meets it.
@@ -103,6 +105,9 @@ struct View {
     KitchenView kitchen;
     /// The save's money earned over its life (every sale pays it); none before a save is loaded.
     std::optional<std::uint64_t> moneyEarned;
+    /// The button of a tutorial window that waits for its answer (shown, not yet closing, no task
+    /// popup over it); empty when none does.
+    std::string tutorialClose;
 
     // The cook: in the kitchen, or the run's character.
     std::optional<engine::Vector2> cook;

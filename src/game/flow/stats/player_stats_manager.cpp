@@ -1,5 +1,6 @@
 #include <engine/content/schema.h>
 #include <engine/core/log.h>
+#include <foundation/tasks/child_cancellation_token_source.h>
 #include <game/flow/run_manager.h>
 #include <game/flow/stats/player_stats_manager.h>
 #include <game/flow/stats/run_buff_manager.h>
@@ -8,6 +9,8 @@
 #include <game/model/save/save_data_handler.h>
 #include <game/model/stats/base_stats.h>
 #include <game/model/stats/stats_extensions.h>
+#include <game/ui/tutorials/try_load_tutorial.h>
+#include <game/ui/tutorials/tutorial_data.h>
 
 namespace game::flow {
 
@@ -15,6 +18,7 @@ void PlayerStatsManager::Describe(engine::Schema<PlayerStatsManager>& schema) {
     schema.Field("_save", &PlayerStatsManager::_save).Required();
     schema.Field("_skillTree", &PlayerStatsManager::_skillTree).Required();
     schema.Field("_baseStats", &PlayerStatsManager::_baseStats).Required();
+    schema.Field("_rollingPinUnlockTutorial", &PlayerStatsManager::_rollingPinUnlockTutorial);
 }
 
 model::SaveData& PlayerStatsManager::Save() const {
@@ -95,8 +99,11 @@ void PlayerStatsManager::ReapplyActiveRunBuffs() {
 }
 
 void PlayerStatsManager::OnSkillPurchased(const model::PurchaseSkill::Event&) {
-    // The rolling pin's first unlock will show its tutorial here, once the tutorial queue exists.
+    const std::int32_t rollingPinBefore = _stats.weapon.rollingPinUnlocked;
     ReloadStats();
+    if (rollingPinBefore <= 0 && _stats.weapon.rollingPinUnlocked >= 1)
+        ui::TryLoadTutorial::LoadTutorialOnce(_rollingPinUnlockTutorial,
+                                              foundation::GetCancellationTokenSource(*this, _lifetime));
 }
 
 } // namespace game::flow

@@ -10,17 +10,23 @@
 // run it recomputes before the run buffs clear their list: an ended run's buffs
 // stay in the stats until the next recomputation.
 //
+// When a purchase first unlocks the rolling pin, its tutorial shows (once: the
+// save remembers it once dismissed).
+//
 // The first manager of a scene wins; a later one destroys itself.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include <engine/core/event.h>
 #include <engine/core/ref.h>
 #include <engine/core/static_state.h>
 #include <engine/scene/component.h>
+#include <engine/tasks/cancellation.h>
 #include <game/model/progression/purchase_skill.h>
 #include <game/model/stats/stats.h>
+#include <game/ui/tutorials/tutorial_data.h>
 
 namespace engine {
 template <class T>
@@ -79,6 +85,9 @@ private:
     engine::Ref<model::SaveDataHandler> _save;
     engine::Ref<model::SkillTree> _skillTree;
     engine::Ref<model::BaseStats> _baseStats;
+    engine::Ref<const ui::TutorialData> _rollingPinUnlockTutorial;
+    /// Ends the tutorial's wait when the manager goes.
+    std::optional<engine::CancellationTokenSource> _lifetime;
     model::Stats _stats;
     bool _registered = false;
 

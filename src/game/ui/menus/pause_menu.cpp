@@ -11,6 +11,8 @@
 #include <game/ui/menus/kitchen_ui_manager.h>
 #include <game/ui/menus/pause_menu.h>
 #include <game/ui/tooltip/tooltip_controller.h>
+#include <game/ui/tutorials/popup_manager.h>
+#include <game/ui/tutorials/tutorial_window.h>
 
 namespace game::ui {
 
@@ -111,6 +113,12 @@ bool PauseMenu::TryClosingCurrentlyActivePanel() {
     if (kitchen::RecipeSelector* book = kitchen::RecipeSelector::Instance(); book && book->IsOpen()) {
         book->ForceClosePanel();
         return true;
+    }
+    if (PopupManager* tutorials = PopupManager::Instance()) {
+        if (TutorialWindow* window = tutorials->Active()) {
+            window->CloseTutorial();
+            return true;
+        }
     }
     return false;
 }
