@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
     app.add_option("--autoplay", device, "let the bot play with this device: keyboard or gamepad");
     app.add_option("--until", goal,
                    "the bot's goal: room-2 (a run reaches its second room), boss-1 "
-                   "(the first biome's boss is killed) or first-sale (the shop pays for a dish)");
+                   "(the first biome's boss is killed), first-sale (the shop pays for a dish) or "
+                   "first-skill (a skill is bought)");
     app.add_option("--max-minutes", autoplay.maxMinutes, "game minutes the bot may take")
         ->default_val(10.0)
         ->check(CLI::PositiveNumber);
@@ -126,7 +127,8 @@ int main(int argc, char** argv) {
             return 2;
         }
         if (!wanted) {
-            std::fprintf(stderr, "playtest: --autoplay wants --until room-2, boss-1 or first-sale\n");
+            std::fprintf(stderr,
+                         "playtest: --autoplay wants --until room-2, boss-1, first-sale or first-skill\n");
             return 2;
         }
         if (mobile) {

@@ -13,6 +13,7 @@
 #include <game/flow/game_boot.h>
 #include <game/flow/input/input_types.h>
 #include <game/game_types.h>
+#include <game/model/format/percentage_formatter.h>
 #include <game/model/model_types.h>
 
 namespace game::flow {
@@ -45,8 +46,10 @@ engine::ContentErrors Boot(engine::World& world) {
     engine::ContentErrors errors = content.Load(engine::Paths::ContentFolder());
     for (const engine::ContentError& error : layerErrors.All())
         errors.Add(error);
-    engine::ContentErrors stringErrors =
-        engine::Localization::Current().Load(engine::Paths::ContentFolder() / "strings");
+    engine::Localization& localization = engine::Localization::Current();
+    engine::ContentErrors stringErrors = localization.Load(engine::Paths::ContentFolder() / "strings");
+    // The skills' texts show their values through "percentage".
+    model::PercentageFormatter::Register(localization);
     for (const engine::ContentError& error : stringErrors.All())
         errors.Add(error);
 

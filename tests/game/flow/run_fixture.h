@@ -37,6 +37,8 @@ struct RunManagerProbe {
     static void EnterDoor(RunManager& run) { run.OnPlayerEnterDoor(); }
     /// A run as its listeners see it, without the move into the dungeon.
     static void SetRoundInProgress(RunManager& run, bool inProgress) { run._roundInProgress = inProgress; }
+    /// The run has ended and the end-of-run screen has not yet led home.
+    static void SetExitingDungeon(RunManager& run, bool exiting) { run._isExitingDungeon = exiting; }
     /// The run's final boss died (the boss itself comes with the enemies).
     static void KillFinalBoss(RunManager& run) { run._wasFinalBossKilled = true; }
 };

@@ -38,6 +38,9 @@ struct RecordingHands final : Hands {
         held = down;
     }
     void Back() override {}
+    void Pause() override {}
+    void Navigate(engine::Vector2) override {}
+    void Submit() override {}
     void Choose(const engine::SceneObject&) override {}
     engine::Vector2 walk{0.f};
     bool held = false;
@@ -194,8 +197,8 @@ TEST(AutoplayChores, TheFirstSaleIsMoneyEarnedSinceTheBotBegan) {
     EXPECT_FALSE(Reached(Goal::FirstSale, view));
     view.moneyEarned = 5;
     EXPECT_TRUE(Reached(Goal::FirstSale, view));
-    EXPECT_FALSE(Reached(Goal::FirstSale, view, 5)) << "earned before the bot played";
-    EXPECT_TRUE(Reached(Goal::FirstSale, view, 4));
+    EXPECT_FALSE(Reached(Goal::FirstSale, view, {.moneyEarned = 5})) << "earned before the bot played";
+    EXPECT_TRUE(Reached(Goal::FirstSale, view, {.moneyEarned = 4}));
     EXPECT_FALSE(Reached(Goal::Room2, view));
 }
 

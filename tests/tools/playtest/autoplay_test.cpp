@@ -63,13 +63,13 @@ void CopyPlayedSave(const std::filesystem::path& to) {
 }
 
 // From a save the bot continues into the kitchen, takes the stairs into the first biome, and
-// when the hunger has ended the run it goes back and starts the next one as a player does. The
-// boss is out of reach of a cook without skills, so the goal is missed.
+// when the hunger has ended the run it goes back, does the kitchen's work and starts the next one
+// as a player does. The boss is out of reach of a cook with two runs' skills, so the goal is missed.
 TEST(Autoplay, EachDeviceGoesFromTheMenuThroughTheKitchenIntoRunAfterRun) {
     for (const Device device : {Device::Keyboard, Device::Gamepad}) {
         testing_support::TemporaryDataFolder folder;
         CopyPlayedSave(folder.Path());
-        AutoplayOptions options = ToRoom2(device, 1.2);
+        AutoplayOptions options = ToRoom2(device, 2.0);
         options.goal = Goal::Boss1;
         BotRun run(options);
         const std::string name = device == Device::Keyboard ? "keyboard" : "gamepad";
@@ -82,7 +82,7 @@ TEST(Autoplay, EachDeviceGoesFromTheMenuThroughTheKitchenIntoRunAfterRun) {
         ASSERT_TRUE(run.report.reached) << name;
         EXPECT_FALSE(*run.report.reached) << name;
         EXPECT_FALSE(run.report.Ok()) << name;
-        EXPECT_NEAR(run.report.gameSeconds, 72.0, 0.05) << name;
+        EXPECT_NEAR(run.report.gameSeconds, 120.0, 0.05) << name;
         EXPECT_NE(run.report.Json().find(R"(,"reached":false,"runs":2})"), std::string::npos)
             << run.report.Json();
     }
@@ -172,6 +172,19 @@ TEST(Autoplay, EachDeviceWalksIntoTheOpenDoorAndSoReachesTheSecondRoom) {
         EXPECT_EQ(bot.Seen().roomIndex, 1) << name;
         std::fclose(out);
     }
+}
+
+// A played save's skills were bought before the bot began: loading it is no purchase, though the
+// menu's save handler shows none of them at first.
+TEST(Autoplay, APlayedSavesSkillsAreNotTakenForTheFirstSkill) {
+    testing_support::TemporaryDataFolder folder;
+    std::filesystem::copy(testing_support::SourceFolder("tests/tools/playtest/boss_save"), folder.Path(),
+                          std::filesystem::copy_options::recursive);
+    AutoplayOptions options = ToRoom2(Device::Keyboard, 0.2);
+    options.goal = Goal::FirstSkill;
+    BotRun run(options);
+    ASSERT_TRUE(run.report.reached);
+    EXPECT_FALSE(*run.report.reached) << run.printed;
 }
 
 TEST(Autoplay, TheTouchDeviceIsRefusedUntilItIsDriven) {

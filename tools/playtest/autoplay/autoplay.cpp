@@ -8,14 +8,16 @@
 
 namespace playtest::autoplay {
 
-bool Reached(Goal goal, const View& view, std::uint64_t earnedBefore) {
+bool Reached(Goal goal, const View& view, const Baseline& before) {
     switch (goal) {
     case Goal::Room2:
         return view.runInProgress && !view.changingRoom && view.roomIndex >= 1;
     case Goal::Boss1:
         return view.bossKilled && view.biomeIndex == 0;
     case Goal::FirstSale:
-        return view.moneyEarned && *view.moneyEarned > earnedBefore;
+        return view.moneyEarned && *view.moneyEarned > before.moneyEarned;
+    case Goal::FirstSkill:
+        return view.skillLevels && *view.skillLevels > before.skillLevels;
     }
     return false;
 }
@@ -36,8 +38,11 @@ bool Autoplay::Step() {
     if (_over) return false;
     Look(*_session, _view);
     Follow();
-    if (!_earnedBefore && _view.moneyEarned) _earnedBefore = _view.moneyEarned;
-    if (Reached(_options.goal, _view, _earnedBefore.value_or(0))) {
+    // The save is the one played once the kitchen or a run shows; the menu's may still be loading.
+    const bool inGame = _view.screen == Screen::Kitchen || _view.screen == Screen::Run;
+    if (!_before && inGame && _view.moneyEarned)
+        _before = Baseline{.moneyEarned = *_view.moneyEarned, .skillLevels = _view.skillLevels.value_or(0)};
+    if (_before && Reached(_options.goal, _view, *_before)) {
         _reached = true;
         _over = true;
         fmt::print(_out, "{:.1f} s: reached {}\n", _view.time, NameOf(_options.goal));
@@ -87,6 +92,18 @@ void Autoplay::Follow() {
         fmt::print(_out, "{:.1f} s: room {} of {}\n", _view.time, _room + 1, _view.roomsInBiome);
     }
     _inRun = _view.runInProgress;
+    if (_view.screen == Screen::Upgrades && !_onUpgrades) {
+        int affordable = 0;
+        for (const SkillNodeView& skill : _view.upgrades.skills)
+            affordable += skill.look == SkillLook::Affordable ? 1 : 0;
+        fmt::print(_out, "{:.1f} s: upgrade screen: {} skills shown, {} affordable\n", _view.time,
+                   _view.upgrades.skills.size(), affordable);
+    }
+    _onUpgrades = _view.screen == Screen::Upgrades;
+    if (_view.skillLevels && *_view.skillLevels != _skillLevels) {
+        if (_before) fmt::print(_out, "{:.1f} s: skills bought: {} levels\n", _view.time, *_view.skillLevels);
+        _skillLevels = *_view.skillLevels;
+    }
 }
 
 void Autoplay::Shoot(const std::string& name) {

@@ -1,7 +1,8 @@
 // Autoplay: one launch of the game played by the bot from the main menu until
 // its goal is reached or its time is up. It prints a line at each run's start
-// and end, at each new room and at each new chore in the kitchen, takes a picture every few game seconds and
-// at the goal when asked to, and fills the closing report (reached, runs).
+// and end, at each new room, at each new chore in the kitchen, at each opening
+// of the upgrade screen and at each skill bought, takes a picture every few game seconds and at the goal when
+// asked to, and fills the closing report (reached, runs).
 #pragma once
 
 #include <cstdint>
@@ -20,9 +21,15 @@ namespace playtest::autoplay {
 class Bot;
 class Hands;
 
-/// Whether the view shows the goal reached; a sale counts once the save's money earned has grown
-/// past what it was when the bot began.
-bool Reached(Goal goal, const View& view, std::uint64_t earnedBefore = 0);
+/// What the save held when the bot first saw it.
+struct Baseline {
+    std::uint64_t moneyEarned = 0;
+    int skillLevels = 0;
+};
+
+/// Whether the view shows the goal reached; a sale (a purchase) counts once the save's money
+/// earned (its skill levels) has grown past what it was when the bot began.
+bool Reached(Goal goal, const View& view, const Baseline& before = {});
 
 class Autoplay {
 public:
@@ -54,7 +61,7 @@ private:
     std::unique_ptr<Hands> _hands;
     std::unique_ptr<Bot> _bot;
     View _view;
-    std::optional<std::uint64_t> _earnedBefore; ///< The save's money earned when the bot first saw it.
+    std::optional<Baseline> _before; ///< The save when the bot first saw one.
     double _nextShot = 0.0;
     int _shots = 0;
     bool _reached = false;
@@ -64,6 +71,8 @@ private:
     int _runs = 0;
     int _room = 0;
     Chore _chore = Chore::Done;
+    int _skillLevels = 0;
+    bool _onUpgrades = false;
 };
 
 } // namespace playtest::autoplay

@@ -13,6 +13,7 @@ std::optional<Goal> GoalNamed(std::string_view name) {
     if (name == "room-2") return Goal::Room2;
     if (name == "boss-1") return Goal::Boss1;
     if (name == "first-sale") return Goal::FirstSale;
+    if (name == "first-skill") return Goal::FirstSkill;
     return std::nullopt;
 }
 
@@ -24,6 +25,8 @@ std::string_view NameOf(Goal goal) {
         return "boss-1";
     case Goal::FirstSale:
         return "first-sale";
+    case Goal::FirstSkill:
+        return "first-skill";
     }
     return "room-2";
 }

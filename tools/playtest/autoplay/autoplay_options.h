@@ -17,9 +17,10 @@ enum class Device {
 
 /// What counts as done.
 enum class Goal {
-    Room2,     ///< A run has reached its second room.
-    Boss1,     ///< The first biome's boss was killed.
-    FirstSale, ///< The shop paid for a dish: the bot cooks and sells what its runs brought home.
+    Room2,      ///< A run has reached its second room.
+    Boss1,      ///< The first biome's boss was killed.
+    FirstSale,  ///< The shop paid for a dish: the bot cooks and sells what its runs brought home.
+    FirstSkill, ///< A skill was bought at the skill tree with what the runs brought home.
 };
 
 struct AutoplayOptions {
@@ -32,7 +33,7 @@ struct AutoplayOptions {
 
 /// "keyboard", "gamepad" or "touch"; nullopt for anything else.
 std::optional<Device> DeviceNamed(std::string_view name);
-/// "room-2", "boss-1" or "first-sale"; nullopt for anything else.
+/// "room-2", "boss-1", "first-sale" or "first-skill"; nullopt for anything else.
 std::optional<Goal> GoalNamed(std::string_view name);
 std::string_view NameOf(Goal goal);
 

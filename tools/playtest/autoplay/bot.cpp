@@ -9,7 +9,8 @@ namespace playtest::autoplay {
 Bot::Bot(const Session& session, Goal goal, FightTuning tuning)
     : _session(session)
     , _fighter(tuning)
-    , _cooks(goal == Goal::FirstSale) {}
+    , _cooks(goal != Goal::Room2)
+    , _shops(goal == Goal::FirstSkill || goal == Goal::Boss1) {}
 
 void Bot::Step(const View& view, Hands& hands) {
     if (view.screen != _screen) {
@@ -17,21 +18,21 @@ void Bot::Step(const View& view, Hands& hands) {
         _readyAt = view.time + SETTLE_SECONDS;
     }
     if (view.screen != Screen::Kitchen) _chores.Stop(hands);
-    if (view.screen == Screen::Kitchen && AnswerTaskPopup(view, hands)) return;
+    // The popup may come up over the end of the run as well as in the kitchen.
+    if (view.screen != Screen::Paused && AnswerTaskPopup(view, hands)) return;
     if (AnswerTutorial(view, hands)) return;
     if (view.screen == Screen::Run) {
         _chores.NewVisit();
+        _shopping.NewVisit();
         _fighter.Step(view, hands);
         return;
     }
-    if (view.screen == Screen::Kitchen && _cooks) {
-        // The kitchen is given its time to appear before the work starts.
-        if (view.covered || view.time < _readyAt) {
-            hands.Walk({0.f, 0.f});
-            return;
-        }
-        if (_chores.Step(view, hands)) return;
+    if (view.screen == Screen::Upgrades && _shops) {
+        hands.Walk({0.f, 0.f});
+        if (!view.covered && view.time >= _readyAt) _shopping.OnScreen(view, hands);
+        return;
     }
+    if (view.screen == Screen::Kitchen && InKitchen(view, hands)) return;
     if (view.screen == Screen::Kitchen && !view.stairsOffered) {
         WalkToStairs(view, hands);
         return;
@@ -39,6 +40,22 @@ void Bot::Step(const View& view, Hands& hands) {
     hands.Walk({0.f, 0.f});
     if (view.covered || view.time < _readyAt) return;
     OnMenus(view, hands);
+}
+
+bool Bot::InKitchen(const View& view, Hands& hands) {
+    if (!_cooks && !_shops) return false;
+    // The kitchen is given its time to appear before the work starts.
+    if (view.covered || view.time < _readyAt) {
+        hands.Walk({0.f, 0.f});
+        return true;
+    }
+    const bool choresPending = _cooks && _chores.Pending(view);
+    if (_shops && _shopping.Wanted(view, choresPending)) {
+        _chores.Stop(hands);
+        _shopping.WalkToTree(view, hands);
+        return true;
+    }
+    return _cooks && _chores.Step(view, hands);
 }
 
 void Bot::OnMenus(const View& view, Hands& hands) {
@@ -59,7 +76,7 @@ void Bot::OnMenus(const View& view, Hands& hands) {
         break;
     case Screen::LevelSelect:
         // A biome finished opens the choice on the way home: the kitchen's work comes first.
-        if (_cooks && _chores.Pending(view)) {
+        if ((_cooks && _chores.Pending(view)) || (_shops && _shopping.Wanted(view, true))) {
             Choose(objects::LEVEL_CLOSE, hands);
             break;
         }
@@ -71,6 +88,9 @@ void Bot::OnMenus(const View& view, Hands& hands) {
         break;
     case Screen::Paused:
         hands.Back();
+        break;
+    case Screen::Upgrades:
+        hands.Pause();
         break;
     case Screen::Other:
     case Screen::Run:

@@ -1,13 +1,15 @@
 // Bot: what a player does on each screen, one frame at a time. On the menus it
 // waits for a screen to settle, then presses what leads into a run: Continue
 // when a save exists, New game otherwise; every slide of the intro; in the
-// kitchen it walks to the stairs and takes them (playing for a sale, it first
-// cooks and sells what the bank holds: chores.h); on the biome choice it picks
-// the first biome and starts; at the end of a run it goes back to the kitchen;
-// a pause menu it closes; a task popup it answers with its OK (task_popup.cpp).
-// In a run it follows the fight's rules (fight.h) through its Fighter. A
-// tutorial window it reads for a moment, then presses its button, the cook
-// standing meanwhile.
+// kitchen it walks to the stairs and takes them (playing for a sale, a skill
+// or the boss, it first cooks and sells what the bank holds: chores.h; playing
+// for a skill or the boss, it buys what it can at the skill tree before the
+// pot and again after a sale: shopping.h); on the biome choice it picks the
+// first biome and starts; at the end of a run it goes back to the kitchen; a
+// task popup it answers with its OK (task_popup.cpp); a pause menu it closes,
+// and an upgrade screen it has no use for. In a run it follows the
+// fight's rules (fight.h) through its Fighter.
+// A tutorial window it reads for a moment, then presses its button.
 #pragma once
 
 #include <optional>
@@ -16,6 +18,7 @@
 #include <tools/playtest/autoplay/chores.h>
 #include <tools/playtest/autoplay/fighter.h>
 #include <tools/playtest/autoplay/hands.h>
+#include <tools/playtest/autoplay/shopping.h>
 #include <tools/playtest/autoplay/world_view.h>
 
 namespace playtest::autoplay {
@@ -29,7 +32,7 @@ public:
     /// Game seconds a tutorial window is read before its button is pressed.
     static constexpr double READ_SECONDS = 0.6;
 
-    /// The kitchen's chores are done only for the goal that needs them (first-sale).
+    /// The kitchen's chores and the skill tree are visited only for the goals that need them.
     explicit Bot(const Session& session, Goal goal = Goal::Room2, FightTuning tuning = {});
 
     void Step(const View& view, Hands& hands);
@@ -38,6 +41,8 @@ public:
     Chore LastChore() const noexcept { return _chores.LastChore(); }
 
 private:
+    /// The kitchen's work of the frame, when it has some; false when the stairs are next.
+    bool InKitchen(const View& view, Hands& hands);
     void OnMenus(const View& view, Hands& hands);
     /// Answers a tutorial window; true when one shows and nothing else is done this frame.
     bool AnswerTutorial(const View& view, Hands& hands);
@@ -49,7 +54,9 @@ private:
     const Session& _session;
     Fighter _fighter;
     Chores _chores;
+    Shopping _shopping;
     bool _cooks = false;
+    bool _shops = false;
     Screen _screen = Screen::Other;
     double _readyAt = 0.0;                  ///< The next menu press waits until then.
     std::optional<double> _taskPopupSeenAt; ///< When the task popup's OK was first seen showing.

@@ -62,7 +62,10 @@ void GamepadHands::Choose(const engine::SceneObject& button) {
         Tap(engine::GamepadButton::DpadDown);
         return;
     }
-    const engine::Vector2 way = *to - *from;
+    Navigate(*to - *from);
+}
+
+void GamepadHands::Navigate(engine::Vector2 way) {
     if (std::abs(way.y) >= std::abs(way.x)) {
         Tap(way.y < 0.f ? engine::GamepadButton::DpadDown : engine::GamepadButton::DpadUp);
     } else {

@@ -1,8 +1,9 @@
 // GamepadHands: one gamepad, plugged in when the hands are made. The left
 // stick walks, the right stick points the way the cook aims, South moves a
 // cutscene on, interacts (tapped, or held at a station) and presses the
-// selected button, East goes back, and the d-pad moves the menus' selection
-// toward the button the bot wants. While South is held nothing else taps it.
+// selected button, East goes back, Start pauses, and the d-pad moves the
+// menus' selection toward the button the bot wants. While South is held
+// nothing else taps it.
 #pragma once
 
 #include <optional>
@@ -26,6 +27,9 @@ public:
     void Interact() override;
     void HoldInteract(bool held) override;
     void Back() override { Tap(engine::GamepadButton::East); }
+    void Pause() override { Tap(engine::GamepadButton::Start); }
+    void Navigate(engine::Vector2 way) override;
+    void Submit() override { Tap(engine::GamepadButton::South); }
     void Choose(const engine::SceneObject& button) override;
 
 private:

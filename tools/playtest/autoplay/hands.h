@@ -38,6 +38,13 @@ public:
     virtual void HoldInteract(bool held) = 0;
     /// Goes back: closes the pause menu.
     virtual void Back() = 0;
+    /// The pause input: opens or closes the pause menu, or closes the kitchen panel that is open.
+    virtual void Pause() = 0;
+    /// Moves an interface's selection one step: up, down, left or right, whichever part of the
+    /// way (screen pixels, y up) is larger.
+    virtual void Navigate(engine::Vector2 way) = 0;
+    /// Presses the selected interface button.
+    virtual void Submit() = 0;
     /// Presses an interface button as the device does: the mouse clicks it; the gamepad presses
     /// it once it is selected and otherwise moves the selection one step toward it.
     virtual void Choose(const engine::SceneObject& button) = 0;

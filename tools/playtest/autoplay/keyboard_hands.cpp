@@ -68,6 +68,14 @@ void KeyboardHands::HoldInteract(bool held) {
     SendKey(engine::Key::E, held);
 }
 
+void KeyboardHands::Navigate(engine::Vector2 way) {
+    if (std::abs(way.y) >= std::abs(way.x)) {
+        Tap(way.y < 0.f ? engine::Key::DownArrow : engine::Key::UpArrow);
+    } else {
+        Tap(way.x < 0.f ? engine::Key::LeftArrow : engine::Key::RightArrow);
+    }
+}
+
 void KeyboardHands::Choose(const engine::SceneObject& button) {
     if (_clicked) return;
     const std::optional<engine::Vector2> point = _session.ScreenPointOf(button);

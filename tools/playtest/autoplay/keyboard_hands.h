@@ -1,8 +1,9 @@
 // KeyboardHands: keyboard and mouse, as a player at a desk uses them. WASD
 // walks (eight ways), the mouse points at what the cook aims at (in the game's
 // aim-toward-movement play the cone follows the walk instead), Space moves a
-// cutscene on, E interacts (tapped, or held at a station), Escape goes back, and the left button clicks the
-// menus' buttons where they are on screen.
+// cutscene on, E interacts (tapped, or held at a station), Escape goes back and
+// pauses, the arrow keys move a screen's selection and Enter presses it, and
+// the left button clicks the menus' buttons where they are on screen.
 #pragma once
 
 #include <array>
@@ -24,6 +25,9 @@ public:
     void Interact() override;
     void HoldInteract(bool held) override;
     void Back() override { Tap(engine::Key::Escape); }
+    void Pause() override { Tap(engine::Key::Escape); }
+    void Navigate(engine::Vector2 way) override;
+    void Submit() override { Tap(engine::Key::Enter); }
     void Choose(const engine::SceneObject& button) override;
 
 private:

@@ -5,6 +5,7 @@
 #include <engine/render/screen_fade.h>
 #include <engine/scene/scene_object.h>
 #include <engine/scene/transform.h>
+#include <engine/ui/events/event_system.h>
 #include <game/combat/enemies/enemy_manager.h>
 #include <game/combat/player/player_kitchen_controller.h>
 #include <game/combat/player/player_manager.h>
@@ -21,7 +22,10 @@
 #include <game/kitchen/shop/dish_seller.h>
 #include <game/model/inventory/player_inventory.h>
 #include <game/model/save/save_data_handler.h>
+#include <game/progression/skill_tree/skill_tree_screen.h>
+#include <game/progression/skill_tree/skill_view.h>
 #include <game/progression/tasks/task_flow_controller.h>
+#include <game/ui/menus/kitchen_ui_manager.h>
 #include <game/ui/menus/pause_menu.h>
 #include <game/ui/tutorials/popup_manager.h>
 #include <game/ui/tutorials/tutorial_window.h>
@@ -145,6 +149,7 @@ void LookAtKitchen(const Session& session, KitchenView& kitchen) {
     kitchen.deposit = ZoneAt(session, objects::POT_DEPOSIT);
     kitchen.takeOut = ZoneAt(session, objects::POT_TAKE_OUT);
     kitchen.shop = ZoneAt(session, objects::SHOP);
+    kitchen.skillStation = ZoneAt(session, objects::SKILL_STATION);
     if (const game::kitchen::Cooker* pot = ComponentAt<game::kitchen::Cooker>(session, objects::POT)) {
         kitchen.potStore = Units(pot->Input());
         if (game::model::SaveDataHandler::Instance())
@@ -164,6 +169,48 @@ void LookAtKitchen(const Session& session, KitchenView& kitchen) {
     if (const game::kitchen::DishSeller* shop =
             ComponentAt<game::kitchen::DishSeller>(session, objects::SHOP))
         kitchen.shopQueue = static_cast<int>(shop->FoodQueue().size()) + shop->PendingArrivals();
+}
+
+SkillLook LookOf(game::progression::ConnectionVisualState state) {
+    switch (state) {
+    case game::progression::ConnectionVisualState::Affordable:
+        return SkillLook::Affordable;
+    case game::progression::ConnectionVisualState::NotAffordable:
+        return SkillLook::NotAffordable;
+    case game::progression::ConnectionVisualState::FullyBought:
+        return SkillLook::FullyBought;
+    case game::progression::ConnectionVisualState::Locked:
+        break;
+    }
+    return SkillLook::Locked;
+}
+
+bool IsUpgradeScreenOpen() {
+    const game::ui::KitchenUIManager* kitchen = game::ui::KitchenUIManager::Instance();
+    return kitchen && kitchen->IsUpgradeScreenActive();
+}
+
+/// The skills the open screen shows as pressable, how each looks, and where the selection is.
+void LookAtUpgrades(const Session& session, UpgradesView& upgrades) {
+    const engine::SceneObject* kitchen = session.Find(objects::KITCHEN);
+    const game::progression::SkillTree* tree =
+        kitchen ? kitchen->GetComponentInChildren<game::progression::SkillTree>() : nullptr;
+    if (!tree) return;
+    upgrades.purchaseLocked = tree->PurchaseInputLocked();
+    const engine::EventSystem* events = engine::EventSystem::Current();
+    const engine::SceneObject* selected = events ? events->SelectedObject() : nullptr;
+    const game::progression::SkillView* selectedSkill =
+        selected ? selected->GetComponentInParent<game::progression::SkillView>() : nullptr;
+    if (selected) upgrades.selectedPoint = session.ScreenPointOf(*selected);
+    for (const engine::Ref<game::progression::SkillView>& ref : tree->SkillViews()) {
+        const game::progression::SkillView* skill = ref.TryGet();
+        if (!skill || !skill->IsVisible()) continue;
+        const std::optional<engine::Vector2> point = session.ScreenPointOf(skill->Object());
+        if (!point) continue;
+        upgrades.skills.push_back({.point = *point,
+                                   .look = LookOf(skill->GetConnectionState(true)),
+                                   .selected = skill == selectedSkill});
+    }
 }
 
 /// A tutorial window shows over whatever screen is up, and waits for its button.
@@ -187,6 +234,9 @@ void LookAtGameScene(const Session& session, View& view) {
     }
     if (game::ui::PauseMenu::IsOpenNow()) {
         view.screen = Screen::Paused;
+    } else if (IsUpgradeScreenOpen()) {
+        view.screen = Screen::Upgrades;
+        LookAtUpgrades(session, view.upgrades);
     } else if (IsActive(session, objects::DEATH_SCREEN)) {
         view.screen = Screen::RunOver;
     } else if (view.runInProgress) {
@@ -230,6 +280,8 @@ std::string_view NameOf(Screen screen) {
         return "end of run";
     case Screen::Paused:
         return "pause";
+    case Screen::Upgrades:
+        return "upgrades";
     }
     return "other";
 }
@@ -238,20 +290,28 @@ void Look(const Session& session, View& view) {
     // A fresh view that keeps the lists' storage from frame to frame.
     std::vector<Foe> enemies = std::move(view.enemies);
     std::vector<engine::Vector2> pickups = std::move(view.pickups);
+    std::vector<SkillNodeView> skills = std::move(view.upgrades.skills);
     std::string tutorialClose = std::move(view.tutorialClose);
     tutorialClose.clear();
     enemies.clear();
     pickups.clear();
+    skills.clear();
     view = View{};
     view.enemies = std::move(enemies);
     view.pickups = std::move(pickups);
+    view.upgrades.skills = std::move(skills);
     view.tutorialClose = std::move(tutorialClose);
 
     view.time = session.GameSeconds();
     if (const engine::RenderSystem* render = engine::RenderSystem::TryCurrent())
         view.covered = render->Fade().Opacity() > 0.01f;
-    if (const game::model::SaveDataHandler* save = game::model::SaveDataHandler::Instance())
+    if (const game::model::SaveDataHandler* save = game::model::SaveDataHandler::Instance()) {
         view.moneyEarned = save->data.gameplayStatistics.TotalMoneyEarned();
+        int levels = 0;
+        for (const std::uint8_t level : save->data.skillLevels)
+            levels += level;
+        view.skillLevels = levels;
+    }
     if (session.SceneIndex() == MENU_SCENE) {
         LookAtMenuScene(session, view);
     } else {

@@ -1,7 +1,8 @@
 // What the bot sees of the game in one frame: which screen is up, where the
 // cook stands, the alive enemies, the pickups lying about, whether the exit door
-// is open and where, the run's numbers, and in the kitchen the stations' zones
-// and what the pot, the cook's arms and the shop hold. The bot reads the world
+// is open and where, the run's numbers, in the kitchen the stations' zones
+// and what the pot, the cook's arms and the shop hold, and on the upgrade
+// screen the skills shown, how each looks and which is selected. The bot reads the world
 // only through this; it acts only through its device (hands.h).
 #pragma once
 
@@ -29,6 +30,7 @@ enum class Screen {
     Run,         ///< A run is in progress.
     RunOver,     ///< The end-of-run screen.
     Paused,      ///< The pause menu is open.
+    Upgrades,    ///< The kitchen's upgrade screen (the skill tree) is open.
 };
 
 std::string_view NameOf(Screen screen);
@@ -62,6 +64,7 @@ inline constexpr const char* POT_TOWER = "Kitchen/Pot/Tower";     ///< The dishe
 inline constexpr const char* POT_DEPOSIT = "Kitchen/Pot/Deposit"; ///< Held: throws the bank's ingredients in.
 inline constexpr const char* POT_TAKE_OUT = "Kitchen/Pot/TakeOut"; ///< Held: takes dishes into the arms.
 inline constexpr const char* SHOP = "Kitchen/Shop";                ///< Held: hands the arms' dishes over.
+inline constexpr const char* SKILL_STATION = "Kitchen/SkillTree";  ///< Pressed: opens the upgrade screen.
 inline constexpr const char* TUTORIALS = "Tutorials/Queue";        ///< Tutorial windows show under it.
 } // namespace objects
 
@@ -82,13 +85,37 @@ struct KitchenView {
     bool bankFeedsPot = false;   ///< The bank holds an ingredient of the pot's recipe.
     int potStore = 0;            ///< Ingredient units in the pot.
     bool potCooking = false;
-    bool potCanCook = false;   ///< The pot holds a whole dish of its recipe.
-    int dishesOnTable = 0;     ///< Dishes on the table, landed or still flying there.
-    int dishesWaiting = 0;     ///< Of those, the landed ones that can be taken.
-    int dishesInArms = 0;      ///< Landed in the cook's arms.
-    bool armsLoaded = false;   ///< Dishes are in the arms or flying into them.
-    bool armsHaveRoom = false; ///< The arms take another dish.
-    int shopQueue = 0;         ///< Dishes at the counter, landed or flying there, not yet sold.
+    bool potCanCook = false;          ///< The pot holds a whole dish of its recipe.
+    int dishesOnTable = 0;            ///< Dishes on the table, landed or still flying there.
+    int dishesWaiting = 0;            ///< Of those, the landed ones that can be taken.
+    int dishesInArms = 0;             ///< Landed in the cook's arms.
+    bool armsLoaded = false;          ///< Dishes are in the arms or flying into them.
+    bool armsHaveRoom = false;        ///< The arms take another dish.
+    int shopQueue = 0;                ///< Dishes at the counter, landed or flying there, not yet sold.
+    std::optional<Zone> skillStation; ///< The little tree: a press opens the upgrade screen.
+};
+
+/// How a skill on the upgrade screen looks: its background and the colour of the line into it.
+enum class SkillLook {
+    Locked,        ///< Not pressable yet: its unlock still plays.
+    Affordable,    ///< The bank holds its next level's price.
+    NotAffordable, ///< Pressable, but the bank falls short.
+    FullyBought,   ///< Every level bought.
+};
+
+/// A skill that the screen shows as pressable (locked previews are left out).
+struct SkillNodeView {
+    engine::Vector2 point{0.f}; ///< Its middle on screen (pixels, origin bottom left).
+    SkillLook look = SkillLook::Locked;
+    bool selected = false; ///< The screen's selection is on it.
+};
+
+/// The upgrade screen as it shows.
+struct UpgradesView {
+    std::vector<SkillNodeView> skills;
+    bool purchaseLocked = false; ///< Just opened: a press would not buy yet.
+    /// Where the selection is on screen, when something is selected.
+    std::optional<engine::Vector2> selectedPoint;
 };
 
 struct View {
@@ -105,6 +132,9 @@ struct View {
     KitchenView kitchen;
     /// The save's money earned over its life (every sale pays it); none before a save is loaded.
     std::optional<std::uint64_t> moneyEarned;
+    /// The levels of every skill the save has bought, summed; none before a save is loaded.
+    std::optional<int> skillLevels;
+    UpgradesView upgrades; ///< Filled while the upgrade screen is open.
     /// The button of a tutorial window that waits for its answer (shown, not yet closing, no task
     /// popup over it); empty when none does.
     std::string tutorialClose;

@@ -59,8 +59,11 @@ void DeathScreenTaskView::Bind(TaskManager* manager) {
     Object().SetActive(true);
     _objectiveDescription = TaskManagerExtensions::GetObjectiveText(task);
     _progressAtRoundStart = manager->GetProgress();
+    // A task without an icon hides it, or the previous task's picture would stay.
     if (engine::Image* icon = _taskTargetIcon.TryGet()) {
-        if (const engine::Sprite* sprite = TaskManagerExtensions::GetIcon(task)) icon->SetSprite(*sprite);
+        const engine::Sprite* sprite = TaskManagerExtensions::GetIcon(task);
+        if (sprite) icon->SetSprite(*sprite);
+        icon->Object().SetActive(sprite != nullptr);
     }
     _target = TaskManagerExtensions::GetTarget(task);
 }

@@ -124,8 +124,11 @@ void TaskFlowController::TryShowPendingRecipeUnlockPopup() {
 
 void TaskFlowController::CompleteTaskUI(const TaskInstance& completed) {
     if (!_taskManager || !_taskManager->ActiveTask() || !completed) return;
+    // A run that has ended still counts kills and pickups in flight until the move home begins;
+    // a popup then would cover the end-of-run screen. The return to the kitchen announces it.
     const flow::RunManager* run = flow::RunManager::Instance();
-    if ((run && run->RoundInProgress()) || _popupBusy || IsTaskPanelOpen()) return;
+    const bool inDungeon = run && (run->RoundInProgress() || run->IsExitingDungeon());
+    if (inDungeon || _popupBusy || IsTaskPanelOpen()) return;
     PopupView* popup = _popupView.TryGet();
     if (!popup) return;
 

@@ -9,10 +9,11 @@
 //
 // Other screens ask whether the task popup is open (kitchen panels and the
 // pause menu refuse to act) and whether a popup sequence runs (tutorials wait).
-// Completions that arrive during a run or while a popup shows are ignored; the
-// task stays complete and announces itself on the next change of its counter
-// or on the return to the kitchen (TryClaimTask). It must be created after the
-// run manager, the pause menu and the kitchen panels manager.
+// Completions that arrive during a run (until the move home begins) or while a
+// popup shows are ignored; the task stays complete and announces itself on the
+// next change of its counter or on the return to the kitchen (TryClaimTask).
+// It must be created after the run manager, the pause menu and the kitchen
+// panels manager.
 #pragma once
 
 #include <cstdint>

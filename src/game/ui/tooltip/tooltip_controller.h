@@ -4,6 +4,11 @@
 // purchases (the shown skill's new level, the purchase feedback), hides when
 // the upgrade screen closes and refuses to show during a run. The first
 // controller wins; a later one destroys its own object.
+//
+// After a purchase the comparison is built from PlayerStatsManager::Stats(),
+// so it is right only when the stats manager has reloaded its stats for that
+// purchase first: it must subscribe to OnSkillPurchased before this controller
+// does, so the stats manager comes earlier in the scene.
 #pragma once
 
 #include <cstdint>

@@ -71,6 +71,9 @@ void UIZoomScroll::OnDisable() {
     if (engine::InputAction* wheel = _scrollWheel.TryGet())
         wheel->Performed.Remove(this, &UIZoomScroll::OnScrollPerformed);
     _scrollWheel = nullptr;
+    // A stick held while the view closes sends its return to zero to nobody: without this the
+    // view would go on zooming by itself when it opens again.
+    _controllerScroll = 0.f;
 }
 
 void UIZoomScroll::OnScrollPerformed(const engine::InputActionContext& context) {

@@ -5,7 +5,8 @@
 // wheel, too, zooms about the centre.
 //
 // The stick's value is kept until the next one arrives, so the "ScrollWheel"
-// action must report the stick's return to zero (a pass-through action).
+// action must report the stick's return to zero (a pass-through action); it is
+// dropped when the component is disabled, since the release then goes unheard.
 // Without an authored `_scrollRect` it takes the scroll view on its own object.
 //
 //   components:

@@ -1,55 +1,20 @@
 // The task flow: when the first task comes, how a completion is announced and
 // claimed, and in which order the popups follow one another.
-#include "tasks_fixture.h"
+#include "../../flow/run_fixture.h"
+#include "task_flow_fixture.h"
 
 #include <engine/feedback/feedback_player.h>
 #include <engine/ui/controls/button.h>
 #include <engine/ui/controls/slider.h>
-#include <engine/ui/graphics/text.h>
 #include <game/flow/game_manager.h>
 #include <game/flow/run_manager.h>
-#include <game/model/inventory/player_inventory.h>
-#include <game/progression/tasks/popup_view.h>
-#include <game/progression/tasks/task_flow_controller.h>
+#include <game/model/items/recipe.h>
+#include <game/progression/tasks/death_screen_task_view.h>
 #include <game/progression/tasks/task_manager.h>
 
 namespace {
 
-using game::progression::PopupView;
-using game::progression::TaskFlowController;
-
-class TaskFlowTest : public tasks_testing::TasksTest {
-protected:
-    void Make() {
-        root = &engine::Instantiate(*library.FindTemplate("flow"));
-        controller = root->GetComponent<TaskFlowController>();
-        popup = root->FindChild("Popup")->GetComponent<PopupView>();
-        Frame();
-    }
-    engine::SceneObject& Child(const char* path) const { return *root->FindChild(path); }
-    std::string Shown(const char* path) const {
-        return Child(path).GetComponent<engine::Text>()->ShownText();
-    }
-    bool HudShown() const { return Child("Hud").ActiveSelf(); }
-
-    /// Presses OK once the window is up and its appear feedback is over.
-    void PressOk() {
-        ASSERT_TRUE(FramesUntil([&] { return popup->IsVisible(); }));
-        Frames(15); // the 0.2 s appear feedback
-        Child("Popup/Window/Ok").GetComponent<engine::Button>()->OnClick.Raise();
-    }
-    void ReturnToKitchen() {
-        ++save->data.amountOfAttempts;
-        game::flow::GameManager::OnGameplayScreenClosed.Raise();
-        controller->TryClaimTask();
-        controller->TryShowPendingRecipeUnlockPopup();
-    }
-    std::uint64_t Medals() const { return save->data.resources[game::model::ItemUnion(Medal())]; }
-
-    engine::SceneObject* root = nullptr;
-    TaskFlowController* controller = nullptr;
-    PopupView* popup = nullptr;
-};
+using tasks_testing::TaskFlowTest;
 
 TEST_F(TaskFlowTest, TheFirstTaskComesOnTheReturnAfterTheSecondRun) {
     Make();
@@ -64,7 +29,7 @@ TEST_F(TaskFlowTest, TheFirstTaskComesOnTheReturnAfterTheSecondRun) {
     ASSERT_TRUE(FramesUntil([&] { return popup->IsVisible(); }));
     EXPECT_EQ(save->data.currentTaskIndex, 0);
     EXPECT_EQ(save->data.currentTaskBaseline, 5u);
-    EXPECT_EQ(Shown("Popup/Window/Title"), "New task");
+    EXPECT_EQ(Shown("Popup/Window/Task/Title"), "New task");
     EXPECT_EQ(Shown("Popup/Window/Task/Objective"), "Defeat 3 monsters");
     EXPECT_TRUE(controller->IsPopupBusy());
 
@@ -88,7 +53,7 @@ TEST_F(TaskFlowTest, ACompletedTaskIsClaimedOnceAndLeadsIntoTheNextInTheSameWind
     EXPECT_EQ(Shown("Hud/Progress"), "2/3");
     Kill("slime", 2); // complete, with no run in progress: announced at once
     ASSERT_TRUE(FramesUntil([&] { return popup->IsVisible(); }));
-    EXPECT_EQ(Shown("Popup/Window/Title"), "Task complete");
+    EXPECT_EQ(Shown("Popup/Window/Task/Title"), "Task complete");
     EXPECT_EQ(Shown("Hud/Progress"), "4/3");
     EXPECT_FLOAT_EQ(Child("Hud/Bar").GetComponent<engine::Slider>()->Value(), 1.f);
     Kill("slime"); // the popup shows already: nothing more starts
@@ -98,7 +63,7 @@ TEST_F(TaskFlowTest, ACompletedTaskIsClaimedOnceAndLeadsIntoTheNextInTheSameWind
     EXPECT_EQ(save->data.currentTaskIndex, 1);
     Frames(3);
     EXPECT_TRUE(popup->IsVisible());
-    EXPECT_EQ(Shown("Popup/Window/Title"), "New task");
+    EXPECT_EQ(Shown("Popup/Window/Task/Title"), "New task");
     EXPECT_EQ(Shown("Popup/Window/Task/Objective"), "Defeat 2 slimes{recipeName}");
     EXPECT_FALSE(Child("Popup/Appear").GetComponent<engine::FeedbackPlayer>()->IsPlaying());
 
@@ -119,8 +84,9 @@ TEST_F(TaskFlowTest, ClaimingTheLastTaskHidesTheLineAndAFinishedListShowsNothing
     // Completed just before quitting: announced when the scene starts, once.
     Make();
     ASSERT_TRUE(FramesUntil([&] { return popup->IsVisible(); }));
-    EXPECT_EQ(Shown("Popup/Window/Title"), "Task complete");
+    EXPECT_EQ(Shown("Popup/Window/Task/Title"), "Task complete");
     PressOk();
+    EXPECT_EQ(taskCompleteFaces, 1);
     EXPECT_EQ(save->data.currentTaskIndex, 2);
     EXPECT_EQ(Medals(), 1u);
     ASSERT_TRUE(FramesUntil([&] { return !popup->IsVisible(); }));
@@ -148,10 +114,10 @@ TEST_F(TaskFlowTest, RecipePopupsFollowTheTaskPopupsOneAtATimeAndCloseThemselves
     Kill("slime", 3);
     ReturnToKitchen();
     ASSERT_TRUE(FramesUntil([&] { return popup->IsVisible(); }));
-    EXPECT_EQ(Shown("Popup/Window/Title"), "Task complete");
+    EXPECT_EQ(Shown("Popup/Window/Task/Title"), "Task complete");
     PressOk();
     Frames(20);
-    EXPECT_EQ(Shown("Popup/Window/Title"), "New task");
+    EXPECT_EQ(Shown("Popup/Window/Task/Title"), "New task");
     Child("Popup/Window/Ok").GetComponent<engine::Button>()->OnClick.Raise();
 
     // Each recipe reveals (0.2 s) and closes; the next one follows, then the queue is empty.
@@ -162,6 +128,9 @@ TEST_F(TaskFlowTest, RecipePopupsFollowTheTaskPopupsOneAtATimeAndCloseThemselves
         const bool showingRecipe = popup->IsVisible() && Child("Popup/Window/Recipe").ActiveSelf();
         if (showingRecipe && !wasShowingRecipe) {
             ++recipes;
+            // The recipe face has its own heading; the task title goes with the task section.
+            EXPECT_FALSE(Child("Popup/Window/Task").ActiveSelf());
+            EXPECT_EQ(Shown("Popup/Window/Recipe/Title"), "New recipe");
             EXPECT_EQ(Shown("Popup/Window/Recipe/NameParent/Name"), "soup");
             EXPECT_FALSE(Child("Popup/Window/Ok").ActiveSelf());
         }
@@ -169,6 +138,30 @@ TEST_F(TaskFlowTest, RecipePopupsFollowTheTaskPopupsOneAtATimeAndCloseThemselves
     }
     EXPECT_EQ(recipes, 2);
     EXPECT_FALSE(controller->IsPopupBusy());
+}
+
+TEST_F(TaskFlowTest, ACompletionInTheDungeonWaitsForTheReturnEvenAfterTheRunHasEnded) {
+    auto& run = Object("Run").AddComponent<game::flow::RunManager>();
+    save->data.currentTaskIndex = 0;
+    Make();
+    game::flow::RunManagerProbe::SetRoundInProgress(run, true);
+    Kill("slime", 3);
+    Frames(5);
+    EXPECT_FALSE(popup->IsVisible());
+
+    // Kills still count while the end-of-run screen comes; none may open the popup over it.
+    game::flow::RunManagerProbe::SetRoundInProgress(run, false);
+    game::flow::RunManagerProbe::SetExitingDungeon(run, true);
+    Kill("slime");
+    Frames(5);
+    EXPECT_FALSE(popup->IsVisible());
+    EXPECT_FALSE(controller->IsPopupBusy());
+
+    game::flow::RunManagerProbe::SetExitingDungeon(run, false); // the move home has begun
+    ReturnToKitchen();
+    ASSERT_TRUE(FramesUntil([&] { return popup->IsVisible(); }));
+    EXPECT_EQ(Shown("Popup/Window/Task/Title"), "Task complete");
+    EXPECT_EQ(taskCompleteFaces, 1);
 }
 
 TEST_F(TaskFlowTest, MovingThePositionPastTheEndLeavesNoTaskToClaim) {
@@ -237,6 +230,31 @@ TEST_F(TaskFlowTest, TheDeathScreenBarCountsFromTheRunsStartToNowAndClampsAtTheT
     Frames(250);
     EXPECT_EQ(Shown("Bar/Text"), "Defeat 3 monsters - (3/3)");
     EXPECT_FLOAT_EQ(slider.Value(), 1.f);
+}
+
+TEST_F(TaskFlowTest, TheDeathScreenBarShowsOnlyTasksThatARunMovesAndOnlyTheirOwnIcon) {
+    Make();
+    engine::SceneObject& bar = Child("Bar");
+    game::progression::TaskManager manager;
+    struct Case {
+        const char* task;
+        bool shown, icon;
+    };
+    // The icon row comes first: a task without one must not keep its picture.
+    const Case cases[] = {
+        {"kill_three", true, true},    {"kill_slimes", true, false},  {"gather_medals", true, false},
+        {"gather_any", false, false},  {"cook_dishes", false, false}, {"earn_money", false, false},
+        {"learn_skill", false, false},
+    };
+    for (const Case& c : cases) {
+        manager.SetNewTask(&Task(c.task));
+        bar.GetComponent<game::progression::DeathScreenTaskView>()->Bind(&manager);
+        EXPECT_EQ(Child("Bar/Icon").ActiveSelf(), c.icon) << c.task;
+        bar.SetActive(false); // the end-of-run screen shows the bar
+        bar.SetActive(true);
+        EXPECT_EQ(bar.ActiveSelf(), c.shown) << c.task;
+    }
+    manager.Dispose();
 }
 
 } // namespace

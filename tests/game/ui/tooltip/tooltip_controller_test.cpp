@@ -86,6 +86,8 @@ TEST_F(TooltipTest, Purchase_ShowsTheNewLevelOfTheShownSkill) {
     ASSERT_TRUE(game::model::PurchaseSkill::TryPurchaseSkill(Node(0), save->data.skillLevels));
     EXPECT_TRUE(EndsWith(Shown("Title"), " (1/2)"));
     EXPECT_EQ(Shown("Buy/Cost"), "25");
+    // The stats manager comes first on the screen, as in the game, and has reloaded.
+    EXPECT_EQ(Shown("Comparison"), "2.5 -> 3");
     ASSERT_TRUE(game::model::PurchaseSkill::TryPurchaseSkill(Node(0), save->data.skillLevels));
     EXPECT_TRUE(view->MaxLevel());
 }

@@ -1,21 +1,27 @@
-// A running world with the game's types, a save with a small bank, a tree of
-// two skills (fixtures/data/skills.yaml) and the screen template: a 400x300
-// overlay canvas with the stat manager, the tooltip controller and its panel,
-// and two node rectangles to show it for.
+// A running world with the game's types and action asset, a save with a small
+// bank, a tree of four skills (fixtures/data/skills.yaml) with their strings,
+// and the screen template: a 400x300 overlay canvas with the stat manager, the
+// tooltip controller and its panel (scaled 1.25), and two node rectangles to
+// show it for. The node template is a skill node with its tooltip trigger.
 #pragma once
 
 #include <string>
 
 #include <gtest/gtest.h>
 #include <support/data_folder.h>
+#include <support/fixtures.h>
 #include <support/game_content.h>
 #include <support/world_fixture.h>
 
 #include <engine/content/instantiate.h>
+#include <engine/input/input_system.h>
 #include <engine/render/render_system.h>
 #include <engine/scene/scene_object.h>
+#include <engine/text/localization.h>
 #include <engine/ui/graphics/text.h>
 #include <engine/ui/rect_transform.h>
+#include <game/flow/input/input_types.h>
+#include <game/model/format/percentage_formatter.h>
 #include <game/model/inventory/player_inventory.h>
 #include <game/model/items/resource.h>
 #include <game/model/progression/skill.h>
@@ -28,16 +34,27 @@ namespace tooltip_test {
 class TooltipTest : public testing_support::WorldTest {
 protected:
     TooltipTest()
-        : library(game_testing::LoadGameContent(world, "tests/game/ui/tooltip/fixtures")) {
+        : library(LoadContent(world)) {
         engine::RenderSystem::Current().SetScreenSize({400, 300});
         save = library.FindAsset<game::model::SaveDataHandler>("save");
         save->Init();
-        save->data.skillLevels.assign(2, 0);
+        save->data.skillLevels.assign(4, 0);
         tree = library.FindAsset<game::model::SkillTree>("skills");
         screen = &engine::Instantiate(*library.FindTemplate("screen"));
         controller = screen->GetComponent<game::ui::TooltipController>();
         view = screen->FindChild("Tooltip")->GetComponent<game::ui::TooltipView>();
         Frame();
+    }
+
+    /// The game's action asset (data/input) needs the game's composites first.
+    static engine::ContentLibrary& LoadContent(engine::World& world) {
+        game::flow::RegisterInputComposites(engine::InputSystem::Current());
+        engine::ContentLibrary& loaded =
+            game_testing::LoadGameContent(world, "tests/game/ui/tooltip/fixtures");
+        game::model::PercentageFormatter::Register(engine::Localization::Current()); // as the game starts
+        engine::Localization::Current().Load(
+            testing_support::SourceFolder("tests/game/ui/tooltip/fixtures/strings"));
+        return loaded;
     }
 
     game::model::SkillNode Node(int index) const { return (*tree)[index]; }

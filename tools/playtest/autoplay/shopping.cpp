@@ -1,0 +1,201 @@
+#include <cmath>
+#include <limits>
+
+#include <tools/playtest/autoplay/shopping.h>
+
+namespace playtest::autoplay {
+
+namespace {
+
+/// Nearer than this to the tree's zone middle, the cook stands still in it.
+constexpr float ARRIVED = 0.3f;
+/// Game seconds the screen may show nothing to buy while an unlock plays before it is closed.
+constexpr double WAIT_SECONDS = 5.0;
+
+float Distance(engine::Vector2 a, engine::Vector2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+bool GivenUp(const std::vector<bool>& givenUp, std::size_t index) {
+    return index < givenUp.size() && givenUp[index];
+}
+
+/// The selected skill by index; -1 when the selection is on none of them.
+int SelectedSkill(const UpgradesView& upgrades) {
+    for (std::size_t i = 0; i < upgrades.skills.size(); ++i) {
+        if (upgrades.skills[i].selected) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+} // namespace
+
+std::string_view NameOf(ShopAction action) {
+    switch (action) {
+    case ShopAction::Wait:
+        return "wait";
+    case ShopAction::Navigate:
+        return "navigate";
+    case ShopAction::Submit:
+        return "submit";
+    case ShopAction::Close:
+        return "close";
+    }
+    return "close";
+}
+
+ShopPlan PlanShopping(const UpgradesView& upgrades, const std::vector<bool>& givenUp) {
+    ShopPlan plan;
+    const engine::Vector2 from = upgrades.selectedPoint.value_or(engine::Vector2{0.f});
+    float best = std::numeric_limits<float>::max();
+    bool unlocking = false;
+    for (std::size_t i = 0; i < upgrades.skills.size(); ++i) {
+        const SkillNodeView& skill = upgrades.skills[i];
+        unlocking |= skill.look == SkillLook::Locked;
+        if (skill.look != SkillLook::Affordable || GivenUp(givenUp, i)) continue;
+        // The selected skill first, then the nearest: the fewest steps of the selection.
+        const float distance = skill.selected ? -1.f : Distance(skill.point, from);
+        if (distance < best) {
+            best = distance;
+            plan.target = static_cast<int>(i);
+        }
+    }
+    if (plan.target < 0) {
+        // A skill whose unlock still plays may turn out affordable once it ends.
+        plan.action = unlocking || upgrades.purchaseLocked ? ShopAction::Wait : ShopAction::Close;
+        return plan;
+    }
+    const SkillNodeView& target = upgrades.skills[static_cast<std::size_t>(plan.target)];
+    if (upgrades.purchaseLocked) {
+        plan.action = ShopAction::Wait;
+    } else if (target.selected) {
+        plan.action = ShopAction::Submit;
+    } else {
+        plan.action = ShopAction::Navigate;
+        // With nothing selected the first step selects the screen's default, whichever way it goes.
+        plan.way = upgrades.selectedPoint ? target.point - from : engine::Vector2{0.f, -1.f};
+    }
+    return plan;
+}
+
+bool Shopping::Wanted(const View& view, bool choresPending) const {
+    if (!_looked) return true;
+    if (choresPending || !view.moneyEarned || !_earnedAtLook) return false;
+    return *view.moneyEarned > *_earnedAtLook;
+}
+
+void Shopping::WalkToTree(const View& view, Hands& hands) {
+    if (!_walkingSince) _walkingSince = view.time;
+    if (view.time - *_walkingSince >= WALK_SECONDS) {
+        // The tree cannot be reached or does not open: the stairs are not kept waiting for it.
+        SawTree(view);
+        hands.Walk({0.f, 0.f});
+        return;
+    }
+    const std::optional<Zone>& zone = view.kitchen.skillStation;
+    if (!zone || !view.cook) {
+        hands.Walk({0.f, 0.f});
+        return;
+    }
+    if (zone->offered && zone->enabled) {
+        hands.Walk({0.f, 0.f});
+        if (view.time >= _pressAt) {
+            hands.Interact();
+            _pressAt = view.time + PRESS_SECONDS;
+        }
+        return;
+    }
+    const engine::Vector2 way = zone->position - *view.cook;
+    const float length = std::hypot(way.x, way.y);
+    hands.Walk(length < ARRIVED ? engine::Vector2{0.f} : way / length);
+}
+
+void Shopping::OnScreen(const View& view, Hands& hands) {
+    hands.Walk({0.f, 0.f});
+    // Each opening starts afresh: what was given up may be in reach with a bank grown since.
+    const bool opened = !_onScreenAt || view.time - *_onScreenAt > 0.1;
+    _onScreenAt = view.time;
+    SawTree(view);
+    if (opened) {
+        _givenUp.clear();
+        _waitingSince.reset();
+        _target = -1;
+        _pressAt = 0.0;
+    }
+    _givenUp.resize(view.upgrades.skills.size(), false);
+    if (view.time < _pressAt) return;
+    const int levels = view.skillLevels.value_or(0);
+    if (levels > _levelsAtSubmit) _submits = 0;
+    _levelsAtSubmit = levels;
+
+    const ShopPlan plan = PlanShopping(view.upgrades, _givenUp);
+    _action = plan.action;
+    if (plan.action == ShopAction::Wait) {
+        if (!_waitingSince) _waitingSince = view.time;
+        if (view.time - *_waitingSince < WAIT_SECONDS) return;
+        _action = ShopAction::Close;
+    } else {
+        _waitingSince.reset();
+    }
+    if (plan.target != _target) {
+        _target = plan.target;
+        _steps = 0;
+        _submits = 0;
+        _otherAxis = false;
+        _selectedBefore.reset();
+    }
+    Press(view, plan, hands);
+}
+
+void Shopping::Press(const View& view, const ShopPlan& plan, Hands& hands) {
+    const std::size_t target = static_cast<std::size_t>(std::max(plan.target, 0));
+    switch (_action) {
+    case ShopAction::Wait:
+        return;
+    case ShopAction::Close:
+        hands.Pause();
+        break;
+    case ShopAction::Submit:
+        if (_submits >= MAX_SUBMITS) {
+            _givenUp[target] = true;
+            return;
+        }
+        hands.Submit();
+        ++_submits;
+        break;
+    case ShopAction::Navigate: {
+        if (++_steps > MAX_STEPS) {
+            _givenUp[target] = true;
+            return;
+        }
+        // A step that left the selection where it was goes along the other axis next. The skill
+        // is compared, not its place: the board may scroll to centre each selection.
+        const int selected = SelectedSkill(view.upgrades);
+        if (_selectedBefore && *_selectedBefore == selected) _otherAxis = !_otherAxis;
+        _selectedBefore = selected;
+        engine::Vector2 way = plan.way;
+        const bool vertical = (std::abs(way.y) >= std::abs(way.x)) != _otherAxis;
+        if (vertical) {
+            way = {0.f, way.y < 0.f ? -1.f : 1.f};
+        } else {
+            way = {way.x < 0.f ? -1.f : 1.f, 0.f};
+        }
+        hands.Navigate(way);
+        break;
+    }
+    }
+    _pressAt = view.time + PRESS_SECONDS;
+}
+
+void Shopping::SawTree(const View& view) {
+    _looked = true;
+    _earnedAtLook = view.moneyEarned;
+    _walkingSince.reset();
+}
+
+void Shopping::NewVisit() {
+    _looked = false;
+    _walkingSince.reset();
+}
+
+} // namespace playtest::autoplay
