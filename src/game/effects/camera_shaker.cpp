@@ -1,4 +1,4 @@
-#include <game/combat/damage/approximately.h>
+#include <foundation/math/approximately.h>
 #include <game/effects/camera_shaker.h>
 #include <game/model/settings/settings_data.h>
 
@@ -9,7 +9,7 @@ void CameraShaker::ShakeCamera(const engine::CameraShakeRequest& request) {
     const float factor = settings ? (*settings)[model::SettingFloat::ScreenShake] : 1.f;
     engine::CameraShakeRequest scaled = request;
     scaled.amplitude = request.amplitude * factor;
-    if (combat::Approximately(scaled.amplitude, 0.f)) return;
+    if (foundation::Approximately(scaled.amplitude, 0.f)) return;
     engine::CameraShaker::ShakeCamera(scaled);
 }
 

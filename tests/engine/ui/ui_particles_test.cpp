@@ -97,4 +97,29 @@ TEST_F(UiParticlesTest, UiParticles_MembersOfAMeshGroupDrawTheFirstMembersPartic
     EXPECT_EQ(ReadPixel(90, 64), RED);
 }
 
+TEST_F(UiParticlesTest, UiParticles_AMemberDrawsTheSharedParticlesInItsOwnPoseNotThePrimarys) {
+    using engine::UiParticlesMeshSharing;
+    // Squares 40 wide at x 30 and x 90, from y 44 to 84.
+    engine::ParticleSystem& first = Square(*canvasObject, {30, 64}, "#00ff00");
+    first.Object().AddComponent<engine::UiParticles>().SetMeshSharing(UiParticlesMeshSharing::Auto, 7303);
+    engine::ParticleSystem& second = Square(*canvasObject, {90, 64}, "#ff0000");
+    second.Object().AddComponent<engine::UiParticles>().SetMeshSharing(UiParticlesMeshSharing::Auto, 7303);
+    Frame();
+    Frame();
+
+    // The primary pops small and turns: the member's square keeps its size and stays square-on.
+    first.Object().Transform().SetLocalScale(engine::Vector3(0.25f));
+    first.Object().Transform().SetLocalEulerAngles({0.f, 0.f, 45.f});
+    Frame();
+    EXPECT_EQ(ReadPixel(40, 64), BLACK);
+    EXPECT_EQ(ReadPixel(73, 47), GREEN); // near a corner, outside a turned square
+    EXPECT_EQ(ReadPixel(107, 81), GREEN);
+
+    // The member's own scale holds: half size, from x 80 to 100.
+    second.Object().Transform().SetLocalScale(engine::Vector3(0.5f));
+    Frame();
+    EXPECT_EQ(ReadPixel(75, 64), BLACK);
+    EXPECT_EQ(ReadPixel(85, 64), GREEN);
+}
+
 } // namespace

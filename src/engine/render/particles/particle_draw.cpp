@@ -22,8 +22,13 @@ void ParticleSystem::Draw(DrawList& list, const ParticleDrawSettings& settings) 
     if (_particles.empty()) return;
     glm::mat3 map = settings.worldToList;
     if (_space == ParticleSimulationSpace::Local) {
-        glm::mat3 toWorld = LocalToWorld();
-        toWorld[2] += Vector3(_drawn.Of(Object()), 0.f);
+        glm::mat3 toWorld;
+        if (settings.localToWorld) {
+            toWorld = *settings.localToWorld;
+        } else {
+            toWorld = LocalToWorld();
+            toWorld[2] += Vector3(_drawn.Of(Object()), 0.f);
+        }
         map = map * toWorld;
     }
     std::span<Vertex> vertices = list.AddQuads(settings.key, settings.state, _particles.size());

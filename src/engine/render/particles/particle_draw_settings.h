@@ -16,6 +16,8 @@
 // frame (see draw_list.h).
 #pragma once
 
+#include <optional>
+
 #include <glm/glm.hpp>
 
 #include <engine/core/math_types.h>
@@ -27,6 +29,9 @@ namespace engine {
 struct ParticleDrawSettings {
     /// Maps world points (x, y, 1) into the list's space.
     glm::mat3 worldToList{1.f};
+    /// When set, Local-space particles are drawn with this pose (local points into the world) in
+    /// place of their own object's: one system's particles drawn at another object.
+    std::optional<glm::mat3> localToWorld;
     SortKey key;
     DrawState state;
     /// The texture rectangle drawn on each quad: (u left, v bottom, u right, v top).

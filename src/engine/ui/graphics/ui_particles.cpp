@@ -19,6 +19,24 @@ MeshGroups& Groups() {
     return groups.Get();
 }
 
+/// A 2D affine map (x, y, 1) of a pose's rotation about z, scale and position.
+glm::mat3 PoseMap(Quaternion rotation, Vector3 scale, Vector3 position) {
+    const glm::mat3 turn = glm::mat3_cast(rotation);
+    glm::mat3 map(1.f);
+    map[0] = Vector3(Vector2(turn[0]) * scale.x, 0.f);
+    map[1] = Vector3(Vector2(turn[1]) * scale.y, 0.f);
+    map[2] = Vector3(position.x, position.y, 1.f);
+    return map;
+}
+
+glm::mat3 WorldPose(const Transform& transform) {
+    return PoseMap(transform.Rotation(), transform.LossyScale(), transform.Position());
+}
+
+glm::mat3 LocalPose(const Transform& transform) {
+    return PoseMap(transform.LocalRotation(), transform.LocalScale(), transform.LocalPosition());
+}
+
 } // namespace
 
 void UiParticles::Describe(Schema<UiParticles>& schema) {
@@ -83,24 +101,30 @@ void UiParticles::DrawInCanvas(DrawList& list, const CanvasDrawContext& context)
     if (context.alpha <= 0.f) return;
     const UiParticles* primary = Primary();
     if (!primary || primary == this) {
-        DrawSystems(Object(), list, context, _includeChildren);
+        DrawSystems(Object(), list, context, _includeChildren, nullptr);
         return;
     }
-    // The primary's particles, moved from its place to this one.
+    // The primary's particles, drawn as if its systems sat below this object: they take this
+    // object's pose (its scale and turn too), never the primary's.
     const Vector3 offset = Transform().Position() - primary->Transform().Position();
-    glm::mat3 move{1.f};
-    move[2] = Vector3(offset.x, offset.y, 1.f);
-    CanvasDrawContext shifted = context;
-    shifted.worldToList = context.worldToList * move;
-    primary->DrawSystems(primary->Object(), list, shifted, primary->_includeChildren);
+    const Placement here{WorldPose(Transform()), offset};
+    primary->DrawSystems(primary->Object(), list, context, primary->_includeChildren, &here);
 }
 
 void UiParticles::DrawSystems(const SceneObject& object, DrawList& list, const CanvasDrawContext& context,
-                              bool recurse) const {
+                              bool recurse, const Placement* placement) const {
     if (!object.ActiveInHierarchy()) return;
     if (const auto* system = object.GetComponent<ParticleSystem>(); system && system->IsActiveAndEnabled()) {
         ParticleDrawSettings settings;
         settings.worldToList = context.worldToList;
+        if (placement && system->SimulationSpace() == ParticleSimulationSpace::Local) {
+            settings.localToWorld = placement->pose;
+        } else if (placement) {
+            // Particles left in the world follow no pose: they are only moved over.
+            glm::mat3 move{1.f};
+            move[2] = Vector3(placement->offset.x, placement->offset.y, 1.f);
+            settings.worldToList = context.worldToList * move;
+        }
         settings.key = context.key;
         const MaterialAsset* material = _material.TryGet();
         settings.state.material = material ? material->Shared().get() : nullptr;
@@ -112,7 +136,13 @@ void UiParticles::DrawSystems(const SceneObject& object, DrawList& list, const C
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
         // A child with its own UiParticles draws its systems itself.
         const SceneObject& child = object.Child(i);
-        if (!child.GetComponent<UiParticles>()) DrawSystems(child, list, context, true);
+        if (child.GetComponent<UiParticles>()) continue;
+        if (!placement) {
+            DrawSystems(child, list, context, true, nullptr);
+            continue;
+        }
+        const Placement below{placement->pose * LocalPose(child.Transform()), placement->offset};
+        DrawSystems(child, list, context, true, &below);
     }
 }
 

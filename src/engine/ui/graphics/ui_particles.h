@@ -10,8 +10,10 @@
 // buttons) can share one particle mesh. Every enabled UiParticles in Auto mode
 // with the same group id joins that group; the first to join is its primary
 // and draws its systems as usual, and every other member draws the primary's
-// particles at its own place (moved by the offset between the two objects'
-// world positions) instead of its own. When the primary leaves (disabled,
+// particles instead of its own, as if the primary's systems sat below it: in
+// its own pose (position, scale and turn), whatever the primary's pose. Those
+// simulated in the world are only moved by the offset between the two
+// objects' world positions. When the primary leaves (disabled,
 // destroyed, or switched to another group or off) the next member takes over.
 //
 //   components:
@@ -59,8 +61,16 @@ private:
     void LeaveGroup();
     /// The group's primary, this one included; nullptr when not in a group.
     const UiParticles* Primary() const;
+    /// Where a member draws the primary's systems: the pose the walked object takes, and the
+    /// move between the two members' positions for particles simulated in the world.
+    struct Placement {
+        glm::mat3 pose{1.f};
+        Vector3 offset{0.f};
+    };
+    /// Draws the systems at `object` (and below it with `recurse`) at their own poses, or at
+    /// `placement`'s when another member draws them.
     void DrawSystems(const SceneObject& object, DrawList& list, const CanvasDrawContext& context,
-                     bool recurse) const;
+                     bool recurse, const Placement* placement) const;
 
     Sprite _sprite;
     Ref<MaterialAsset> _material;

@@ -2,7 +2,7 @@
 
 #include <engine/content/schema.h>
 #include <engine/physics/collider.h>
-#include <game/combat/damage/approximately.h>
+#include <foundation/math/approximately.h>
 #include <game/combat/damage/collider_damageable_lookup.h>
 #include <game/combat/damage/damageable_mono.h>
 
@@ -23,7 +23,7 @@ void DamageableMono::TakeDamage(float amount, engine::Transform* /*source*/, boo
         _maxDamageTakenPerInstance > 0.f ? std::min(_maxDamageTakenPerInstance, amount) : amount;
     const float previous = _currentHP;
     _currentHP = std::max(0.f, previous - applied);
-    if (!Approximately(_currentHP, previous))
+    if (!foundation::Approximately(_currentHP, previous))
         _damageTaken.Raise(DamageTakenEvent(previous, _currentHP, _maxHealth, amount, isCritical));
     Kill();
 }

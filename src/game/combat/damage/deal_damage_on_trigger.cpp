@@ -3,7 +3,7 @@
 
 #include <engine/physics/collider.h>
 #include <engine/scene/scene_object.h>
-#include <game/combat/damage/approximately.h>
+#include <foundation/math/approximately.h>
 #include <game/combat/damage/collider_damageable_lookup.h>
 #include <game/combat/damage/deal_damage_on_trigger.h>
 #include <game/combat/damage/safe_normalize.h>
@@ -107,7 +107,7 @@ DealDamageOnTrigger::PerpendicularToSourceForwardNearestSide(const engine::Trans
     const engine::Vector2 up = XY(Transform().Up());
     const engine::Vector2 offset = XY(target.Position()) - XY(Transform().Position());
     const float side = up.x * offset.x + up.y * offset.y;
-    return side < 0.f && !Approximately(side, 0.f) ? -up : up;
+    return side < 0.f && !foundation::Approximately(side, 0.f) ? -up : up;
 }
 
 } // namespace game::combat

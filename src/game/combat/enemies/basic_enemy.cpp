@@ -5,8 +5,8 @@
 #include <engine/core/time.h>
 #include <engine/render/renderer.h>
 #include <engine/tasks/waits.h>
+#include <foundation/math/approximately.h>
 #include <foundation/tasks/child_cancellation_token_source.h>
-#include <game/combat/damage/approximately.h>
 #include <game/combat/damage/collider_damageable_lookup.h>
 #include <game/combat/enemies/basic_enemy.h>
 #include <game/combat/enemies/enemy_manager.h>
@@ -44,7 +44,7 @@ void BasicEnemy::TakeDamage(float amount, engine::Transform* /*damageSource*/, b
     if (_hp <= 0.f) return;
     const float old = _hp;
     _hp = std::max(0.f, old - std::max(0.f, amount));
-    if (!Approximately(_hp, old)) {
+    if (!foundation::Approximately(_hp, old)) {
         _damageTaken.Raise(DamageTakenEvent(old, _hp, _maxHealth, amount, isCritical));
         _healthChanged.Raise(_hp, _maxHealth);
         _lastDamageTime = engine::Time::GameTime();

@@ -4,7 +4,7 @@
 #include <engine/core/log.h>
 #include <engine/core/random.h>
 #include <engine/core/time.h>
-#include <game/combat/damage/approximately.h>
+#include <foundation/math/approximately.h>
 #include <game/combat/enemies/spawn_area.h>
 
 namespace game::combat {
@@ -14,8 +14,8 @@ SpawnArea::Spoke SpawnArea::Ring::GetEdges(float rad) const noexcept {
 }
 
 bool SpawnArea::Ring::Equals(const Ring& other) const noexcept {
-    return Approximately(radiusInternal, other.radiusInternal) &&
-           Approximately(radiusExternal, other.radiusExternal);
+    return foundation::Approximately(radiusInternal, other.radiusInternal) &&
+           foundation::Approximately(radiusExternal, other.radiusExternal);
 }
 
 void SpawnArea::Ring::Describe(engine::Schema<Ring>& schema) {

@@ -4,7 +4,7 @@
 #include <engine/render/sprite_renderer.h>
 #include <engine/scene/scene_object.h>
 #include <engine/tasks/waits.h>
-#include <game/combat/damage/approximately.h>
+#include <foundation/math/approximately.h>
 #include <game/combat/damage/damage_interfaces.h>
 #include <game/combat/enemies/basic_enemy.h>
 #include <game/combat/feedback/bind_damageable_feedbacks.h>
@@ -77,7 +77,7 @@ void BindDamageableFeedbacks::Unsubscribe() {
 
 void BindDamageableFeedbacks::OnDamageTaken(const DamageTakenEvent& hit) {
     // Full health shows nothing to flinch at, and a lethal hit leaves the stage to the death.
-    if (Approximately(hit.current, hit.max) || hit.current <= 0.f) return;
+    if (foundation::Approximately(hit.current, hit.max) || hit.current <= 0.f) return;
     if (!_onDamagedFeedback.TryGet()) _onDamagedFeedback = FindDamagedFeedback();
     if (effects::DamageTakenFeedback* feedback = _onDamagedFeedback.TryGet()) feedback->PlayFeedbacks();
 }

@@ -6,7 +6,7 @@
 #include <engine/physics/query_shape.h>
 #include <engine/physics/shape_colliders.h>
 #include <engine/scene/scene_object.h>
-#include <game/combat/damage/approximately.h>
+#include <foundation/math/approximately.h>
 #include <game/dungeon/pickups/pickup_collider.h>
 #include <game/dungeon/pickups/player_pickup_manager.h>
 #include <game/flow/stats/player_stats_manager.h>
@@ -57,7 +57,7 @@ void PickupCollider::OnPhysicsStep() {
     if (!_usePlayerDrivenScan || !manager) return;
     const float radius = ScanRadius();
     if (engine::CircleCollider* pull = _pullCollider.TryGet();
-        pull && !combat::Approximately(pull->Radius(), radius))
+        pull && !foundation::Approximately(pull->Radius(), radius))
         pull->SetRadius(radius);
 
     const engine::Vector3 position = Transform().Position();

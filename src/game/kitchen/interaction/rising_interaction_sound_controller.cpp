@@ -4,8 +4,8 @@
 #include <engine/content/schema.h>
 #include <engine/core/time.h>
 #include <engine/feedback/sound_manager.h>
+#include <foundation/math/approximately.h>
 #include <foundation/math/min_max_extensions.h>
-#include <game/combat/damage/approximately.h>
 #include <game/kitchen/interaction/rising_interaction_sound_controller.h>
 
 namespace game::kitchen {
@@ -43,7 +43,7 @@ void RisingInteractionSoundController::PlaySound() {
 
 void RisingInteractionSoundController::OnUpdate() {
     if (engine::Time::GameTime() - _lastPlayTime > _resetTime &&
-        !combat::Approximately(_currentPitch, _minPitch)) {
+        !foundation::Approximately(_currentPitch, _minPitch)) {
         _currentPitch = _minPitch;
         _currentIntensity = _maxIntensity;
     }

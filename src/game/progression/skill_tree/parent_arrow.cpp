@@ -4,7 +4,7 @@
 #include <engine/content/schema.h>
 #include <engine/scene/transform.h>
 #include <foundation/math/angles.h>
-#include <game/combat/damage/approximately.h>
+#include <foundation/math/approximately.h>
 #include <game/progression/skill_tree/parent_arrow.h>
 
 namespace game::progression {
@@ -52,7 +52,7 @@ std::vector<engine::Vector2> ParentArrow::BuildCircularPoints(engine::Vector2 st
     float endAngle = foundation::Math::GetClosestAngle(startAngle, SignedAngleFromRight(endPos));
     const float startRadius = glm::length(startPos);
     const float endRadius = glm::length(endPos);
-    if (combat::Approximately(startRadius, 0.f)) startAngle = endAngle;
+    if (foundation::Approximately(startRadius, 0.f)) startAngle = endAngle;
     const float sweep = endAngle - startAngle;
 
     // Halves to even. A resolution of 0 or less (or not a number) gives the fewest points, and

@@ -27,10 +27,6 @@ void SetLocalRotationZ(engine::SceneObject& target, const float& degrees) {
     transform.SetLocalEulerAngles({euler.x, euler.y, degrees});
 }
 
-void SetFill(ParentArrow& arrow, const float& fillAmount) {
-    arrow.SetFillAmount(fillAmount);
-}
-
 } // namespace
 
 // ---- Clockwise order -------------------------------------------------------------------------
@@ -130,16 +126,40 @@ engine::Task<> SkillTreeAnimations::PlayArrowFill(engine::Ref<ParentArrow> conne
                                                   engine::Color unfilledColor, engine::Color filledColor,
                                                   float alpha, bool keepUnfilledVisible,
                                                   engine::CancellationToken token) {
-    ParentArrow* arrow = connection.TryGet();
-    if (!arrow) co_return;
+    if (!connection.TryGet()) co_return;
     if (!keepUnfilledVisible) unfilledColor.a = 0.f;
-    SetArrowAlpha(*arrow, alpha);
-    // The colours stay for the whole fill (and the graphic's alpha with them): each value only moves
-    // the fill.
-    arrow->SetFillColors(unfilledColor, filledColor, fill.FirstValue());
+    const auto free = std::find_if(_arrowFills.begin(), _arrowFills.end(),
+                                   [](const ArrowFill& running) { return !running.running; });
+    const auto slot = static_cast<std::uint32_t>(free != _arrowFills.end()
+                                                     ? free - _arrowFills.begin()
+                                                     : static_cast<std::ptrdiff_t>(_arrowFills.size()));
+    if (slot == _arrowFills.size()) _arrowFills.emplace_back();
+    _arrowFills[slot] = {connection, unfilledColor, filledColor, alpha, true};
+    // Every value sets the colours at that fill and the alpha again, whatever changed them between
+    // two steps.
+    StepArrowFill(slot, fill.FirstValue());
+    const auto step = [slot](SkillTreeAnimations& self, const float& value) {
+        self.StepArrowFill(slot, value);
+    };
     const engine::TweenHandle motion =
-        fill.ToTween().Time(engine::TweenTime::Real).Bind(connection, &SetFill);
-    co_await motion.Await(token);
+        fill.ToTween().Time(engine::TweenTime::Real).Bind(engine::Ref<SkillTreeAnimations>(this), step);
+    try {
+        co_await motion.Await(token);
+    } catch (...) {
+        motion.Cancel();
+        _arrowFills[slot].running = false;
+        throw;
+    }
+    _arrowFills[slot].running = false;
+}
+
+void SkillTreeAnimations::StepArrowFill(std::uint32_t slot, float fillAmount) {
+    if (slot >= _arrowFills.size() || !_arrowFills[slot].running) return;
+    const ArrowFill& running = _arrowFills[slot];
+    ParentArrow* arrow = running.connection.TryGet();
+    if (!arrow) return;
+    arrow->SetFillColors(running.unfilledColor, running.filledColor, fillAmount);
+    SetArrowAlpha(*arrow, running.alpha);
 }
 
 } // namespace game::progression

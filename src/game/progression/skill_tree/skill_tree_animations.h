@@ -111,6 +111,9 @@ private:
                                 std::optional<engine::Vector2> endScale, std::optional<float> endRotation,
                                 engine::CancellationToken token);
 
+    /// Writes one value of the fill in `slot`: its colours at that fill, and its alpha again.
+    void StepArrowFill(std::uint32_t slot, float fillAmount);
+
     engine::CancellationToken AnimationSessionToken();
     void ResetAnimationSession();
     void CancelAnimationSession();
@@ -143,6 +146,15 @@ private:
     std::vector<model::SkillNode> _stagedUnlockedChildren;
     std::vector<model::SkillNode> _stagedLockedReveals;
     std::optional<engine::CancellationTokenSource> _animationSessionCts;
+    /// The fills running now, by slot; a slot is free again once its fill ends.
+    struct ArrowFill {
+        engine::Ref<ParentArrow> connection;
+        engine::Color unfilledColor;
+        engine::Color filledColor;
+        float alpha = 1.f;
+        bool running = false;
+    };
+    std::vector<ArrowFill> _arrowFills;
     bool _hasCachedParentScale = false;
     engine::Vector3 _parentBaseScale{1.f};
 };

@@ -63,7 +63,9 @@ void SkillView::OnCreate() {
             _hiddenOverlayGraphic = hidden->GetComponent<engine::Graphic>();
     }
     if (!_skillTree) _skillTree = Object().GetComponentInParent<SkillTree>(engine::Include::Inactive);
-    if (const engine::RectTransform* scaled = _scaleAbleParent.TryGet()) {
+    // A view bound before it was created has already taken its base and may be scaled up.
+    const engine::RectTransform* scaled = _scaleAbleParent.TryGet();
+    if (scaled && !_hasCachedBaseScale) {
         _scaleAbleParentBaseScale = scaled->Object().Transform().LocalScale();
         _hasCachedBaseScale = true;
     }

@@ -7,8 +7,8 @@
 #include <engine/scene/scene_object.h>
 #include <engine/ui/canvas.h>
 #include <engine/ui/rect_transform.h>
+#include <foundation/math/approximately.h>
 #include <foundation/math/transforms/mesh_generation.h>
-#include <game/combat/damage/approximately.h>
 #include <game/ui/widgets/line_graphic.h>
 
 namespace game::ui {
@@ -40,7 +40,7 @@ void LineGraphic::Describe(engine::Schema<LineGraphic>& schema) {
 
 void LineGraphic::SetFillAmount(float fillAmount) {
     const float clamped = Clamp01(fillAmount);
-    if (combat::Approximately(clamped, _fillAmount)) return;
+    if (foundation::Approximately(clamped, _fillAmount)) return;
     _fillAmount = clamped;
     SetVerticesDirty();
 }

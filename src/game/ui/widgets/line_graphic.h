@@ -41,6 +41,8 @@ public:
     float Thickness() const noexcept { return thickness; }
     bool UsesFillColors() const noexcept { return _useFillColors; }
     float FillAmount() const noexcept { return _fillAmount; }
+    engine::Color UnfilledColor() const noexcept { return _unfilledColor; }
+    engine::Color FilledColor() const noexcept { return _filledColor; }
     /// Stores the value clamped to 0..1 and rebuilds, unless it is approximately the current one.
     void SetFillAmount(float fillAmount);
     /// Two-colour mode with these colours and fill (clamped to 0..1); always rebuilds.

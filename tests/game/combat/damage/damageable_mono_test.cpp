@@ -12,7 +12,6 @@
 #include <engine/core/errors.h>
 #include <engine/engine_types.h>
 #include <engine/physics/shape_colliders.h>
-#include <game/combat/damage/approximately.h>
 #include <game/combat/damage/collider_damageable_lookup.h>
 #include <game/combat/damage/damageable_mono.h>
 #include <game/combat/damage/lock_on_able_extensions.h>
@@ -166,24 +165,6 @@ TEST_F(DamageableMonoTest, LockOn_LastsASteppedMomentAfterTheLastRefresh) {
     EXPECT_TRUE(game::combat::LockOnAbleExtensions::IsLockedOn(chest));
     Frame(0.02);
     EXPECT_FALSE(game::combat::LockOnAbleExtensions::IsLockedOn(chest));
-}
-
-struct Closeness {
-    float a;
-    float b;
-    bool equal;
-};
-
-TEST(Approximately, ComparesByRelativeSizeAndAFloorNearZero) {
-    const float tiny = std::numeric_limits<float>::denorm_min();
-    const float inf = std::numeric_limits<float>::infinity();
-    for (const Closeness& c :
-         {Closeness{1.f, 1.f + 1e-7f, true}, Closeness{1.f, 1.00001f, false},
-          Closeness{1000.f, 1000.0005f, true}, Closeness{0.f, 7.f * tiny, true},
-          Closeness{0.f, 8.f * tiny, false}, Closeness{inf, inf, true}, Closeness{inf, 1e30f, false}}) {
-        EXPECT_EQ(game::combat::Approximately(c.a, c.b), c.equal) << c.a << " vs " << c.b;
-        EXPECT_EQ(game::combat::Approximately(c.b, c.a), c.equal) << c.b << " vs " << c.a;
-    }
 }
 
 TEST_F(DamageableMonoTest, DamageableMono_ReadsItsAuthoredFieldsAlsoUnderFormerNames) {

@@ -97,6 +97,39 @@ TEST_F(SkillTreeAnimationsTest, TheFirstLevelStagesTheChildrenAndUnlocksThemOneA
     EXPECT_EQ(MotionScale(0), engine::Vector3(1.f));
 }
 
+TEST_F(SkillTreeAnimationsTest, EveryStepOfAFillSetsTheConnectionsAlphaAgain) {
+    ASSERT_TRUE(Buy(0));
+    Frame(0.01);
+    const float filled = Arrow(2)->FillAmount();
+    EXPECT_GT(filled, 0.f);
+    SkillTreeAnimations::SetArrowAlpha(*Arrow(2), 0.2f); // dimmed between two steps
+    Frame(0.01);
+    EXPECT_EQ(Alpha(2), 1.f);
+    EXPECT_GT(Arrow(2)->FillAmount(), filled);
+}
+
+TEST_F(SkillTreeAnimationsTest, AChildGoneWhenItsTurnComesSnapsAtOnceAndItsPreviewsToo) {
+    Close();
+    const auto& tree = Asset<game::model::SkillTree>("framing/late_branch");
+    Screen().SetView(&tree);
+    Save().skillLevels = {0, 0, 0, 0};
+    Open();
+    Frame();
+    ASSERT_TRUE(game::model::PurchaseSkill::TryPurchaseSkill(tree[0], Save().skillLevels));
+    ASSERT_EQ(Animations().StagedUnlockedChildren(), (std::vector<SkillNode>{tree[1], tree[2]}));
+    ASSERT_EQ(Animations().StagedLockedReveals(), std::vector<SkillNode>{tree[3]});
+    View(2)->Object().SetActive(false); // before its turn at 0.08 s
+    Frames(9, 0.01);
+    EXPECT_EQ(Animations().StagedUnlockedChildren(), std::vector<SkillNode>{tree[1]}); // still filling
+    EXPECT_TRUE(Animations().StagedLockedReveals().empty());
+    EXPECT_FALSE(Arrow(2)->VisualStateOverridden());
+    EXPECT_EQ(Arrow(2)->FillAmount(), 1.f);
+    EXPECT_FALSE(Arrow(3)->VisualStateOverridden());
+    EXPECT_NEAR(Alpha(3), 0.35f, 1e-6f);
+    EXPECT_TRUE(View(3)->MotionTarget().ActiveSelf()); // no longer held for a reveal
+    EXPECT_EQ(MotionScale(3), engine::Vector3(1.f));
+}
+
 TEST_F(SkillTreeAnimationsTest, ThePreviewsOfAChildAreRevealedAfterItsPopAndStayFaint) {
     ASSERT_TRUE(Buy(0));
     // Child 2 is done at 0.1 s; its previews then start 0 and 0.05 s later, each with a fill of 0.1 s.

@@ -8,6 +8,7 @@
 #include <engine/core/time.h>
 #include <engine/ui/controls/scroll_rect.h>
 #include <game/progression/skill_tree/skill_one_shot_effects.h>
+#include <game/progression/skill_tree/ui_zoom_pinch.h>
 #include <game/ui/menus/kitchen_ui_manager.h>
 
 namespace {
@@ -147,6 +148,38 @@ TEST_F(SkillTreeScreenTest, OpeningFramesTheBuyableSkillsOnTheFirstFrame) {
         EXPECT_NEAR(inViewport.y, viewCentre.y, 0.05f) << c.tree;
         Close();
     }
+}
+
+TEST_F(SkillTreeScreenTest, TheLeastZoomOfTheFramingIsThePinchsLowerBound) {
+    engine::SceneObject& scrollObject = *Panel().FindChild("Scroll");
+    auto& pinch = scrollObject.AddComponent<game::progression::UIZoomPinch>();
+    pinch.zoomBounds = {0.05f, 3.f};
+    Screen().SetView(&Asset<game::model::SkillTree>("framing/wide"));
+    Save().skillLevels = {1, 0};
+    Open();
+    Frame();
+    const auto* scroll = scrollObject.GetComponent<engine::ScrollRect>();
+    EXPECT_NEAR(scroll->Content()->Transform().LocalScale().x, 0.05f, 1e-6f);
+}
+
+TEST_F(SkillTreeScreenTest, ABankChangeColoursAgainTheConnectionsWhoseAffordabilityChanged) {
+    Save().skillLevels.assign(7, 0);
+    Save().skillLevels[0] = 1; // the children are buyable, for 10 gold
+    Open();
+    Frame();
+    const engine::Color unaffordable = Arrow(1)->FilledColor();
+    EXPECT_EQ(unaffordable, View(1)->ConnectionColor());
+    // A connection held by an animation keeps its colours.
+    const engine::Color red{1.f, 0.f, 0.f, 1.f};
+    Arrow(2)->BeginUnlockFill(red, red);
+
+    GiveGold(10);
+    EXPECT_NE(Arrow(1)->FilledColor(), unaffordable);
+    EXPECT_EQ(Arrow(1)->FilledColor(), View(1)->ConnectionColor());
+    EXPECT_EQ(Arrow(1)->UnfilledColor(), View(1)->LockedConnectionColor());
+    EXPECT_EQ(Arrow(1)->FillAmount(), 1.f);
+    EXPECT_EQ(Arrow(2)->FilledColor(), red);
+    EXPECT_EQ(Arrow(2)->FillAmount(), 0.f);
 }
 
 TEST_F(SkillTreeScreenTest, ThePreparationMakesTheViewsAFewAFrameWhileClosedAndStopsOnceOpened) {

@@ -2,6 +2,7 @@
 
 #include "skill_view_fixture.h"
 
+#include <engine/audio/audio_system.h>
 #include <engine/render/particles/particle_system.h>
 #include <engine/scene/transform.h>
 #include <engine/ui/controls/button.h>
@@ -191,10 +192,14 @@ TEST_F(SkillViewTest, SkillView_OnlyAPurchaseShortOfTheResourceShakes) {
     const engine::Vector3 base = motion.Transform().LocalPosition();
     root.TryPurchase(); // no gold
     Frames(3);
-    EXPECT_NE(motion.Transform().LocalPosition(), base);
-    // A second failure restarts the shake from the base; it ends there.
+    const engine::Vector3 early = motion.Transform().LocalPosition();
+    EXPECT_NE(early, base);
+    // A second failure restarts the shake from its beginning: it retraces the first one's path.
+    Frames(2);
+    EXPECT_NE(motion.Transform().LocalPosition(), early);
     root.TryPurchase();
-    EXPECT_EQ(motion.Transform().LocalPosition(), base);
+    Frames(3);
+    EXPECT_EQ(motion.Transform().LocalPosition(), early);
     Frames(20);
     EXPECT_EQ(motion.Transform().LocalPosition(), base);
 
@@ -257,6 +262,47 @@ TEST_F(SkillViewTest, SkillView_FlashesAddUpAndARevealPendingNodeHidesItsAnimate
     EXPECT_NEAR(root.MotionTarget().Transform().LocalEulerAngles().z, 0.f, 1e-3f);
     root.Object().SetActive(true);
     EXPECT_TRUE(Pressable(root));
+}
+
+TEST_F(SkillViewTest, SkillView_FailuresInAQuickRowShakeEachTimeButAreHeardOnce) {
+    engine::AudioSystem& audio = engine::AudioSystem::Current();
+    audio.Open({engine::AudioOutput::Kind::Loopback, {}, 48000}); // nothing mixes: sounds stay on
+    engine::SceneObject& object = engine::Instantiate(*library.FindTemplate("node_with_sound"),
+                                                      engine::Placement::Under(canvasObject.Transform()));
+    auto& root = *object.GetComponent<SkillView>();
+    root.SetView(Data(0));
+    engine::SceneObject& motion = Part(root, "Motion");
+    const engine::Vector3 base = motion.Transform().LocalPosition();
+
+    root.TryPurchase();
+    EXPECT_EQ(audio.PlayingOneShots(), 1);
+    Frames(3); // 0.05 s: within the cooldown
+    const engine::Vector3 shaken = motion.Transform().LocalPosition();
+    root.TryPurchase();
+    EXPECT_EQ(audio.PlayingOneShots(), 1);
+    Frames(3);
+    EXPECT_EQ(motion.Transform().LocalPosition(), shaken) << "the second shake started over";
+    EXPECT_NE(shaken, base);
+
+    Frames(2); // 0.13 s since the sound: heard again
+    root.TryPurchase();
+    EXPECT_EQ(audio.PlayingOneShots(), 2);
+}
+
+TEST_F(SkillViewTest, SkillView_ABigSkillBoundBeforeItsCreationGrowsOnce) {
+    Levels()[0] = 1; // node 1, big, is in reach
+    engine::SceneObject& closed = Object("Closed");
+    closed.SetActive(false);
+    closed.SetParent(&canvasObject);
+    engine::SceneObject& object =
+        engine::Instantiate(*library.FindTemplate("node"), engine::Placement::Under(closed.Transform()));
+    auto& view = *object.GetComponent<SkillView>();
+    view.SetView(Data(1));
+    closed.SetActive(true);
+    EXPECT_EQ(Part(view, "Motion/Scale").Transform().LocalScale(), engine::Vector3(1.5f));
+    view.SetView(Data(1));
+    view.RefreshVisualState();
+    EXPECT_EQ(Part(view, "Motion/Scale").Transform().LocalScale(), engine::Vector3(1.5f));
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-namespace game::combat {
+namespace foundation {
 
 inline bool Approximately(float a, float b) noexcept {
     if (a == b) return true;
@@ -17,4 +17,4 @@ inline bool Approximately(float a, float b) noexcept {
     return std::fabs(a - b) < tolerance;
 }
 
-} // namespace game::combat
+} // namespace foundation
