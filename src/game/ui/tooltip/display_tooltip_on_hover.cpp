@@ -66,6 +66,7 @@ void DisplayTooltipOnHover::OnPointerClick(engine::PointerEventData& data) {
 
 void DisplayTooltipOnHover::OnSelect(engine::BaseEventData& data) {
     if (!Handles()) return;
+    _tooltipPress.reset();
     if (GetSelectionSource(data) == SkillSelectionSource::TouchPointer) {
         ShowPersistentTouchSelection();
         return;
@@ -82,19 +83,52 @@ void DisplayTooltipOnHover::OnDeselect(engine::BaseEventData& data) {
     // A press on the tooltip itself (its buy button) keeps a persistent tooltip.
     if (const engine::PointerEventData* pointer = data.AsPointer(); _persistentTouchSelection && pointer) {
         const engine::SceneObject* hit = pointer->pointerCurrentRaycast.object.TryGet();
-        if (controller && controller->IsTooltipObject(hit)) return;
+        if (controller && controller->IsTooltipObject(hit)) {
+            _tooltipPress = pointer->pointerId;
+            return;
+        }
     }
+    _tooltipPress.reset();
     _hovering = false;
     _persistentTouchSelection = false;
     if (controller) controller->Hide();
 }
 
 void DisplayTooltipOnHover::OnUpdate() {
+    if (_tooltipPress) ReselectAfterTooltipPress();
     if (!_hovering) return;
     _timer += engine::Time::RealDeltaTime();
     if (_timer < showDelay) return;
     ShowTooltip();
     _hovering = false;
+}
+
+void DisplayTooltipOnHover::OnDisable() {
+    // A delay left running would show this node's tooltip when the screen opens again, whatever
+    // is selected by then.
+    _hovering = false;
+    _persistentTouchSelection = false;
+    _timer = 0.f;
+    _tooltipPress.reset();
+}
+
+void DisplayTooltipOnHover::ReselectAfterTooltipPress() {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (events) {
+        const engine::PointerEventData* pointer = events->PointerData(*_tooltipPress);
+        if (pointer && pointer->rawPointerPress.IsAlive()) return; // still held
+    }
+    _tooltipPress.reset();
+    // Only a tooltip still up for this node, and a selection that nothing outside the tooltip
+    // took (the press may have selected the buy button itself).
+    const TooltipController* controller = TooltipController::Instance();
+    if (!events || !controller || !controller->Visible() || controller->CurrentOwner() != this) return;
+    if (const engine::SceneObject* selected = events->SelectedObject();
+        selected && !controller->IsTooltipObject(selected))
+        return;
+    // As a pointer selection: the tooltip stays as it is, and the board does not scroll to it.
+    engine::PointerEventData press;
+    events->SetSelectedObject(&Object(), &press);
 }
 
 // ---- Showing -------------------------------------------------------------------------------

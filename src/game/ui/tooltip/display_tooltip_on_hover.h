@@ -5,11 +5,20 @@
 // ("persistent"), with the buy button. A mouse hover shows nothing. Losing the
 // selection hides it, unless the pointer went to the tooltip itself (its buy
 // button). Every handler does nothing while the component is disabled or the
-// node view is not visible.
+// node view is not visible; disabling it drops a waiting delay and the
+// persistent state.
+//
+// A press on the tooltip takes the selection from the node, and only a click on
+// the buy button gives it back. When such a press ends any other way (released
+// off the button, or on the panel itself), the node is selected again, so that
+// the next press elsewhere hides the tooltip as usual.
 //
 // OnSkillSelected tells the tree's scroll controller which node was selected
 // and how, so that it can bring navigation selections to the middle.
 #pragma once
+
+#include <cstdint>
+#include <optional>
 
 #include <engine/core/event.h>
 #include <engine/core/ref.h>
@@ -67,9 +76,12 @@ public:
 
 protected:
     void OnUpdate() override;
+    void OnDisable() override;
 
 private:
     bool Handles() const;
+    /// Once the press on the tooltip has ended without giving the selection back: takes it.
+    void ReselectAfterTooltipPress();
     static SkillSelectionSource GetSelectionSource(const engine::BaseEventData& data) noexcept;
 
     engine::Ref<engine::RectTransform> anchorRect;
@@ -79,6 +91,8 @@ private:
     bool _hovering = false;
     bool _persistentTouchSelection = false;
     float _timer = 0.f;
+    /// The pointer whose press on the tooltip took this node's selection, while it lasts.
+    std::optional<std::int32_t> _tooltipPress;
 };
 
 } // namespace game::ui

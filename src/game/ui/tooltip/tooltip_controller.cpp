@@ -49,7 +49,8 @@ void TooltipController::OnCreate() {
         return;
     }
     s_instance = engine::Ref<TooltipController>(this);
-    _canvas = Object().GetComponentInParent<engine::Canvas>(engine::Include::Inactive);
+    // The canvas that draws the view decides how screen points map onto it.
+    if (const TooltipView* view = _toolip.TryGet()) _canvas = engine::Canvas::RootOf(view->Object());
     if (engine::Canvas* canvas = _canvas.TryGet())
         _canvasRect = canvas->Object().GetComponent<engine::RectTransform>();
     _canDisplay = true;
@@ -82,6 +83,15 @@ void TooltipController::SetVisible(bool visible) {
     if (TooltipView* view = _toolip.TryGet()) view->Object().SetActive(visible);
 }
 
+DisplayTooltipOnHover* TooltipController::CurrentOwner() const {
+    return _currentOwner.TryGet();
+}
+
+engine::RectTransform* TooltipController::ToolTipTrans() const {
+    const TooltipView* view = _toolip.TryGet();
+    return view ? view->Object().GetComponent<engine::RectTransform>() : nullptr;
+}
+
 void TooltipController::ShowFor(engine::RectTransform& itemRect, const model::SkillNode& node,
                                 std::uint8_t level, DisplayTooltipOnHover* owner, bool showBuyButton) {
     TooltipView* view = _toolip.TryGet();
@@ -92,6 +102,9 @@ void TooltipController::ShowFor(engine::RectTransform& itemRect, const model::Sk
     SetVisible(true);
     view->SetBuyButtonVisible(showBuyButton && owner);
     ForceLayoutPass();
+    // Placed now as well: the follow routine first places after this frame's late update, and
+    // until then the panel would stand where the last tooltip was.
+    Place(itemRect, PlacementCamera());
     // One routine follows the latest target: the one of an earlier show ends here.
     foundation::TryCancel(_followCTS);
     Follow(engine::Ref<engine::RectTransform>(&itemRect),
@@ -125,55 +138,59 @@ bool TooltipController::IsTooltipObject(const engine::SceneObject* object) const
 
 void TooltipController::ForceLayoutPass() {
     engine::Canvas::ForceUpdateCanvases();
-    TooltipView* view = _toolip.TryGet();
-    if (engine::RectTransform* rect = view ? view->Object().GetComponent<engine::RectTransform>() : nullptr)
+    if (engine::RectTransform* rect = ToolTipTrans())
         engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
 }
 
 // ---- Placement -----------------------------------------------------------------------------
 
+engine::Camera* TooltipController::PlacementCamera() const {
+    const engine::Canvas* canvas = _canvas.TryGet();
+    if (!canvas || canvas->RenderMode() == engine::CanvasRenderMode::ScreenSpaceOverlay) return nullptr;
+    // As the canvas itself is seen: its own camera, else the main one.
+    if (engine::Camera* own = canvas->WorldCamera()) return own;
+    return engine::Camera::Main();
+}
+
+bool TooltipController::DrawsInTheWorld() const {
+    const engine::Canvas* canvas = _canvas.TryGet();
+    return canvas && canvas->RenderMode() == engine::CanvasRenderMode::WorldSpace;
+}
+
+void TooltipController::Place(const engine::RectTransform& target, const engine::Camera* camera) {
+    engine::RectTransform* self = ToolTipTrans();
+    const engine::RectTransform* into = self ? self->ParentRect() : nullptr;
+    if (!into || (!camera && DrawsInTheWorld())) return;
+
+    const engine::Vector2 screenPoint =
+        engine::RectUtility::WorldToScreenPoint(camera, target.WorldCorners()[1]) + pixelOffset;
+    engine::Vector2 local;
+    if (!engine::RectUtility::ScreenPointToLocalPointInRectangle(*into, screenPoint, camera, local)) return;
+    self->SetAnchoredPosition(local);
+
+    const TooltipView* view = _toolip.TryGet();
+    const engine::RectTransform* panel = view ? view->Panel() : nullptr;
+    if (!panel) return;
+    s_panelCorners = panel->WorldCorners();
+    const engine::Vector2 lo = engine::RectUtility::WorldToScreenPoint(camera, s_panelCorners[0]);
+    const engine::Vector2 hi = engine::RectUtility::WorldToScreenPoint(camera, s_panelCorners[2]);
+    const engine::Vector2 screen(engine::RenderSystem::Current().ScreenSize());
+    const engine::Vector2 shift(ShiftInside(lo.x, hi.x, screen.x, screenEdgeMargin),
+                                ShiftInside(lo.y, hi.y, screen.y, screenEdgeMargin));
+    if (shift.x * shift.x + shift.y * shift.y < MIN_SHIFT_SQR) return;
+    if (engine::RectUtility::ScreenPointToLocalPointInRectangle(*into, screenPoint + shift, camera, local))
+        self->SetAnchoredPosition(local);
+}
+
 engine::Task<> TooltipController::Follow(engine::Ref<engine::RectTransform> target,
                                          engine::CancellationToken token) {
-    TooltipView* view = _toolip.TryGet();
-    engine::RectTransform* follower = view ? view->Object().GetComponent<engine::RectTransform>() : nullptr;
-    if (!follower) co_return;
-    const engine::Ref<engine::RectTransform> followerRef(follower);
-    const engine::Ref<engine::RectTransform> parent(follower->ParentRect());
-    const engine::Canvas* canvas = _canvas.TryGet();
-    const engine::Ref<engine::Camera> camera(!canvas || canvas->RenderMode() ==
-                                                            engine::CanvasRenderMode::ScreenSpaceOverlay
-                                                 ? nullptr
-                                                 : canvas->WorldCamera());
-
+    // The camera once per show: a canvas does not change how it is drawn while a tooltip is up.
+    const engine::Ref<engine::Camera> camera(PlacementCamera());
     while (true) {
         if (co_await engine::NextFrame(engine::ResumePoint::AfterLateUpdate, token)
                 .SuppressCancellationThrow())
             co_return;
-        engine::RectTransform* item = target.TryGet();
-        engine::RectTransform* self = followerRef.TryGet();
-        engine::RectTransform* into = parent.TryGet();
-        if (!item || !self || !into) continue;
-        const engine::Camera* eye = camera.TryGet();
-
-        const engine::Vector2 screenPoint =
-            engine::RectUtility::WorldToScreenPoint(eye, item->WorldCorners()[1]) + pixelOffset;
-        engine::Vector2 local;
-        if (!engine::RectUtility::ScreenPointToLocalPointInRectangle(*into, screenPoint, eye, local))
-            continue;
-        self->SetAnchoredPosition(local);
-
-        const TooltipView* live = _toolip.TryGet();
-        const engine::RectTransform* panel = live ? live->Panel() : nullptr;
-        if (!panel) continue;
-        s_panelCorners = panel->WorldCorners();
-        const engine::Vector2 lo = engine::RectUtility::WorldToScreenPoint(eye, s_panelCorners[0]);
-        const engine::Vector2 hi = engine::RectUtility::WorldToScreenPoint(eye, s_panelCorners[2]);
-        const engine::Vector2 screen(engine::RenderSystem::Current().ScreenSize());
-        const engine::Vector2 shift(ShiftInside(lo.x, hi.x, screen.x, screenEdgeMargin),
-                                    ShiftInside(lo.y, hi.y, screen.y, screenEdgeMargin));
-        if (shift.x * shift.x + shift.y * shift.y < MIN_SHIFT_SQR) continue;
-        if (engine::RectUtility::ScreenPointToLocalPointInRectangle(*into, screenPoint + shift, eye, local))
-            self->SetAnchoredPosition(local);
+        if (const engine::RectTransform* item = target.TryGet()) Place(*item, camera.TryGet());
     }
 }
 

@@ -5,6 +5,9 @@
 // the upgrade screen closes and refuses to show during a run. The first
 // controller wins; a later one destroys its own object.
 //
+// The placement works in the screen pixels of the canvas that holds the view,
+// so the controller itself may sit anywhere in the scene.
+//
 // After a purchase the comparison is built from PlayerStatsManager::Stats(),
 // so it is right only when the stats manager has reloaded its stats for that
 // purchase first: it must subscribe to OnSkillPurchased before this controller
@@ -23,6 +26,7 @@
 #include <game/model/progression/skill.h>
 
 namespace engine {
+class Camera;
 class Canvas;
 class RectTransform;
 class SceneObject;
@@ -60,6 +64,10 @@ public:
 
     bool Visible() const;
     void SetVisible(bool visible);
+    /// The trigger of the shown tooltip, or nullptr.
+    DisplayTooltipOnHover* CurrentOwner() const;
+    /// The view's rectangle, the one that is placed; nullptr without a view.
+    engine::RectTransform* ToolTipTrans() const;
 
 protected:
     void OnCreate() override;
@@ -71,6 +79,12 @@ private:
     void OnRunStarted();
     void OnRunEnded();
     void OnSkillPurchased(const model::PurchaseSkill::Event& purchase);
+    /// The camera that sees the tooltip's canvas: none for an overlay canvas (or no canvas).
+    engine::Camera* PlacementCamera() const;
+    /// The view's canvas is drawn in the world: placing it needs a camera.
+    bool DrawsInTheWorld() const;
+    /// Puts the view beside the target's top-left corner, shifted inside the screen's margins.
+    void Place(const engine::RectTransform& target, const engine::Camera* camera);
     engine::Task<> Follow(engine::Ref<engine::RectTransform> target, engine::CancellationToken token);
 
     engine::Ref<TooltipView> _toolip;

@@ -67,6 +67,17 @@ protected:
         input.Inject(engine::KeyChanged{KEYBOARD, key, false});
         Frame();
     }
+    void MouseButton(Vector2 at, bool down) {
+        engine::InputSystem& input = engine::InputSystem::Current();
+        input.Inject(engine::MouseMoved{MOUSE, at, {1.f, 0.f}});
+        input.Inject(engine::MouseButtonChanged{MOUSE, engine::MouseButton::Left, down, at});
+        Frame();
+    }
+    /// The screen point on the tooltip's panel above its buy button: on its texts.
+    Vector2 OnPanelText() const {
+        const engine::Vector3 topLeft = view->Panel()->WorldCorners()[1];
+        return {topLeft.x + 60.f, topLeft.y - 8.f}; // off the node it stands beside
+    }
     /// The screen point on the tooltip's buy button, off the node.
     Vector2 OnBuyButton() const {
         const engine::Vector3 low =
@@ -156,6 +167,63 @@ TEST_F(TooltipTriggerTest, BuyButton_ThatBuysTheLastLevelTakesItselfAway) {
     EXPECT_EQ(Shown("Cost"), "Max");
     Frames(2);
     EXPECT_EQ(events->SelectedObject(), root);
+}
+
+// A press on the tooltip takes the selection from the node; only a click on the buy button gave
+// it back, so a press that ended otherwise left a tooltip that no later press could hide.
+TEST_F(TooltipTriggerTest, TooltipPress_ThatBuysNothingGivesTheSelectionBackToTheNode) {
+    struct Case {
+        const char* what;
+        bool onBuyButton; // else on the panel's text
+        bool buttonTakesSelection;
+        bool slideOff;
+    };
+    const Case cases[] = {
+        {"the buy button, released off it", true, false, true},
+        {"a buy button that takes the selection, released off it", true, true, true},
+        {"the panel's text, released there", false, false, false},
+    };
+    auto& buy = *screen->FindChild("Tooltip/Panel/Buy")->GetComponent<engine::Button>();
+    // The price's icon spans the panel here: as in the game, it takes no presses.
+    screen->FindChild("Tooltip/Panel/Buy/Icon")->GetComponent<engine::Graphic>()->SetRaycastTarget(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Navigation navigation = buy.GetNavigation();
+        navigation.mode =
+            c.buttonTakesSelection ? engine::NavigationMode::Automatic : engine::NavigationMode::None;
+        buy.SetNavigation(navigation);
+        Give("gold", 100);
+        Click({100.f, 150.f});
+        Frames(2);
+        const Vector2 at = c.onBuyButton ? OnBuyButton() : OnPanelText();
+        MouseButton(at, true);
+        ASSERT_EQ(events->SelectedObject(), c.buttonTakesSelection ? &buy.Object() : nullptr)
+            << "the press took the selection";
+        ASSERT_TRUE(controller->Visible());
+        const Vector2 off{300.f, 40.f};
+        if (c.slideOff) MouseTo(off);
+        MouseButton(c.slideOff ? off : at, false);
+        Frame();
+        EXPECT_EQ(save->data.skillLevels[0], 1) << "nothing was bought";
+        EXPECT_EQ(events->SelectedObject(), root);
+        EXPECT_TRUE(controller->IsShowingItem(Node(0)));
+        EXPECT_TRUE(view->BuyButtonVisible());
+
+        Click(off); // the empty board
+        EXPECT_FALSE(controller->Visible());
+        EXPECT_EQ(events->SelectedObject(), nullptr);
+    }
+}
+
+TEST_F(TooltipTriggerTest, Navigation_DelayCutShortByTheNodeGoingAwayDoesNotFireOnItsReturn) {
+    events->SetSelectedObject(root);
+    Frames(3);
+    root->SetActive(false); // the screen closes while the delay runs
+    events->SetSelectedObject(nullptr);
+    Frame();
+    root->SetActive(true);
+    Frames(12);
+    EXPECT_FALSE(controller->Visible()) << "the root is not selected";
 }
 
 } // namespace

@@ -3,8 +3,12 @@
 #include "tooltip_fixture.h"
 #include <support/log_capture.h>
 
+#include <engine/render/camera.h>
+#include <engine/scene/transform.h>
+#include <engine/ui/canvas.h>
 #include <engine/ui/controls/button.h>
 #include <engine/ui/graphics/image.h>
+#include <engine/ui/rect_utility.h>
 #include <game/flow/run_manager.h>
 #include <game/model/progression/purchase_skill.h>
 #include <game/ui/menus/pause_menu.h>
@@ -27,27 +31,67 @@ TEST_F(TooltipTest, ShowFor_FillsThePanelAndKeepsItInsideTheScreen) {
     EXPECT_EQ(Shown("Buy/Cost"), "10");
     EXPECT_FALSE(view->BuyButtonVisible()) << "a buy button needs a node that asked";
 
-    // Beside the node: its top-left corner plus the offset (6, -6).
-    Frame();
+    // Beside the node: its top-left corner plus the offset (6, -6), already in the frame of the
+    // show, and kept there.
     const engine::RectTransform& panel = *view->Panel();
-    const engine::Vector3 nodeTopLeft = Rect("Middle").WorldCorners()[1];
-    EXPECT_FLOAT_EQ(panel.WorldCorners()[1].x, nodeTopLeft.x + 6.f);
-    EXPECT_FLOAT_EQ(panel.WorldCorners()[1].y, nodeTopLeft.y - 6.f);
-
-    // The latest target wins; at the right edge the panel keeps 16 pixels inside.
-    controller->ShowFor(Rect("Edge"), Node(1), 0, nullptr, true);
+    const auto expectBeside = [&](const char* node) {
+        const engine::Vector3 nodeTopLeft = Rect(node).WorldCorners()[1];
+        EXPECT_FLOAT_EQ(panel.WorldCorners()[1].x, nodeTopLeft.x + 6.f);
+        EXPECT_FLOAT_EQ(panel.WorldCorners()[1].y, nodeTopLeft.y - 6.f);
+    };
+    expectBeside("Middle");
     Frame();
+    expectBeside("Middle");
+
+    // The latest target wins at once; at the right edge the panel keeps 16 pixels inside.
+    controller->ShowFor(Rect("Edge"), Node(1), 0, nullptr, true);
     EXPECT_FLOAT_EQ(panel.WorldCorners()[2].x, 400.f - 16.f);
     EXPECT_EQ(Shown("Comparison"), "3 -> 4");
     EXPECT_EQ(Shown("Buy/Cost"), "3");
+    // Only the latest target is followed: moving the earlier one moves nothing.
+    const engine::Vector3 atEdge = panel.WorldCorners()[1];
+    Rect("Middle").SetAnchoredPosition({-120.f, 40.f});
+    Frames(2);
+    EXPECT_EQ(panel.WorldCorners()[1], atEdge);
 
     controller->Hide();
     EXPECT_FALSE(controller->Visible());
     EXPECT_FALSE(controller->IsShowingItem(Node(1)));
-    const float leftBefore = panel.WorldCorners()[0].x;
     Rect("Edge").SetAnchoredPosition({-150.f, 0.f});
+    Rect("Middle").SetAnchoredPosition({60.f, -40.f});
     Frames(2);
-    EXPECT_FLOAT_EQ(panel.WorldCorners()[0].x, leftBefore) << "a hidden tooltip follows nothing";
+    EXPECT_EQ(panel.WorldCorners()[1], atEdge) << "a hidden tooltip follows nothing";
+}
+
+TEST_F(TooltipTest, Placement_GoesThroughTheCameraOfACanvasDrawnInTheWorld) {
+    // The controller sits outside the canvas; the canvas is seen through a camera whose world
+    // origin is the middle of the screen, one unit a pixel.
+    engine::SceneObject& eye = Object("Camera");
+    eye.Transform().SetPosition({0.f, 0.f, -10.f});
+    auto& camera = eye.AddComponent<engine::Camera>();
+    camera.SetOrthographicSize(150.f);
+    auto& canvas = *screen->GetComponent<engine::Canvas>();
+    canvas.SetRenderMode(engine::CanvasRenderMode::WorldSpace);
+    canvas.SetWorldCamera(&camera);
+    screen->Transform().SetPosition({0.f, 0.f, 0.f});
+    Frame();
+
+    const auto onScreen = [&](const engine::Vector3& world) {
+        return engine::RectUtility::WorldToScreenPoint(&camera, world);
+    };
+    controller->ShowFor(Rect("Middle"), Node(0), 0, nullptr, true);
+    const engine::Vector2 nodeTopLeft = onScreen(Rect("Middle").WorldCorners()[1]);
+    ASSERT_FLOAT_EQ(nodeTopLeft.x, 180.f);
+    ASSERT_FLOAT_EQ(nodeTopLeft.y, 170.f);
+    for (int frame = 0; frame < 2; ++frame) {
+        const engine::Vector2 panelTopLeft = onScreen(view->Panel()->WorldCorners()[1]);
+        EXPECT_FLOAT_EQ(panelTopLeft.x, 186.f);
+        EXPECT_FLOAT_EQ(panelTopLeft.y, 164.f);
+        Frame();
+    }
+    controller->ShowFor(Rect("Edge"), Node(1), 0, nullptr, true);
+    Frame();
+    EXPECT_FLOAT_EQ(onScreen(view->Panel()->WorldCorners()[2]).x, 400.f - 16.f);
 }
 
 TEST_F(TooltipTest, LastLevel_ShowsTheMaxLevelTextWithoutArrowOrBuyButton) {

@@ -1,8 +1,9 @@
 // A running world with the game's types and action asset, a save with a small
 // bank, a tree of four skills (fixtures/data/skills.yaml) with their strings,
-// and the screen template: a 400x300 overlay canvas with the stat manager, the
-// tooltip controller and its panel (scaled 1.25), and two node rectangles to
-// show it for. The node template is a skill node with its tooltip trigger.
+// and the screen template: the stat manager, a 400x300 overlay canvas with the
+// tooltip's panel (scaled 1.25) and two node rectangles to show it for, and the
+// tooltip controller outside the canvas. The node template is a skill node with
+// its tooltip trigger.
 // The price is drawn on the buy button, unless a test moves it off.
 #pragma once
 
@@ -42,8 +43,9 @@ protected:
         save->Init();
         save->data.skillLevels.assign(4, 0);
         tree = library.FindAsset<game::model::SkillTree>("skills");
-        screen = &engine::Instantiate(*library.FindTemplate("screen"));
-        controller = screen->GetComponent<game::ui::TooltipController>();
+        engine::SceneObject& root = engine::Instantiate(*library.FindTemplate("screen"));
+        screen = root.FindChild("Canvas");
+        controller = root.FindChild("Placer")->GetComponent<game::ui::TooltipController>();
         view = screen->FindChild("Tooltip")->GetComponent<game::ui::TooltipView>();
         Frame();
     }
@@ -92,7 +94,7 @@ protected:
     engine::ContentLibrary& library;
     game::model::SaveDataHandler* save = nullptr;
     game::model::SkillTree* tree = nullptr;
-    engine::SceneObject* screen = nullptr;
+    engine::SceneObject* screen = nullptr; ///< The canvas.
     game::ui::TooltipController* controller = nullptr;
     game::ui::TooltipView* view = nullptr;
 };
