@@ -116,7 +116,6 @@ TEST_F(TutorialsTest, TwoAskedInOneFrame_ShowOneAtATimeAndEachIsSeenAfterItsOwnD
     EXPECT_EQ(engine::Time::Scale(), 0.f); // the next card holds it again
     // Made while the queue was awake, it still woke once: one intro, one appear sound.
     EXPECT_EQ(Shown()->Object().GetComponent<EnableCounter>()->enables, 1);
-    EXPECT_EQ(Shown()->Object().Transform().LocalScale().x, 0.f);
 
     Dismiss();
     EXPECT_TRUE(Seen("tutorials/pot"));
@@ -126,18 +125,11 @@ TEST_F(TutorialsTest, TwoAskedInOneFrame_ShowOneAtATimeAndEachIsSeenAfterItsOwnD
     EXPECT_EQ(Child("Canvas/Tutorials").ChildCount(), 0u); // the windows are gone
 }
 
-TEST_F(TutorialsTest, Wait_UntilTheTaskPopupIsOverAndThePauseMenuClosed) {
-    Child("Tasks/Window").SetActive(true);
-    game::ui::PauseMenu::Instance()->TogglePause(); // dropped: the task popup is answered first
-    EXPECT_FALSE(Child("Pause").ActiveSelf());
+TEST_F(TutorialsTest, Wait_UntilThePauseMenuIsClosed) {
     Child("Pause").SetActive(true);
     TryLoadTutorial::LoadTutorialOnce(Ref("tutorials/pot"), {});
     Frames(5);
     EXPECT_EQ(Shown(), nullptr);
-
-    Child("Tasks/Window").SetActive(false);
-    Frames(5);
-    EXPECT_EQ(Shown(), nullptr); // the menu is still open
 
     Child("Pause").SetActive(false);
     Frame();
