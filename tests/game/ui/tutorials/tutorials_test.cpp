@@ -1,5 +1,5 @@
 // The tutorial queue: one window at a time, holding the game while it shows,
-// waiting for the task popup and the pause menu, closed by the player's own
+// waiting for the task popup's sequence and the pause menu, closed by the player's own
 // inputs, seen only once the player dismissed it, and the lessons started from
 // the scene and from the rolling pin's first unlock.
 #include <string>
@@ -20,9 +20,11 @@
 #include <engine/ui/rect_transform.h>
 #include <game/flow/input/input_types.h>
 #include <game/flow/stats/player_stats_manager.h>
+#include <game/model/items/recipe.h>
 #include <game/model/progression/purchase_skill.h>
 #include <game/model/save/save_data_extensions.h>
 #include <game/model/save/save_data_handler.h>
+#include <game/progression/tasks/task_flow_controller.h>
 #include <game/ui/menus/pause_menu.h>
 #include <game/ui/tutorials/popup_manager.h>
 #include <game/ui/tutorials/try_load_tutorial.h>
@@ -132,6 +134,40 @@ TEST_F(TutorialsTest, Wait_UntilThePauseMenuIsClosed) {
     EXPECT_EQ(Shown(), nullptr);
 
     Child("Pause").SetActive(false);
+    Frame();
+    EXPECT_EQ(ShownTutorial(), &Tutorial("tutorials/pot"));
+}
+
+// The popup's window here is closed when the controller starts (it finds no task to show), so
+// a test that only wakes the window's root never sees the popup as open: it shows, as in the
+// game, only with the view's own object awake too.
+TEST_F(TutorialsTest, Wait_UntilTheTaskPopupSequenceIsOver) {
+    game::progression::TaskFlowController& tasks = *game::progression::TaskFlowController::Instance();
+    tasks.QueueRecipeUnlockPopup(library->FindAsset<game::model::Recipe>("recipes/soup"));
+    tasks.TryShowPendingRecipeUnlockPopup();
+    TryLoadTutorial::LoadTutorialOnce(Ref("tutorials/pot"), {});
+    ASSERT_TRUE(tasks.IsPopupBusy());
+    int waited = 0;
+    while (tasks.IsPopupBusy() && waited < 60) {
+        Frame();
+        ++waited;
+        EXPECT_EQ(Shown(), nullptr) << "shown under the popup at frame " << waited;
+    }
+    EXPECT_FALSE(tasks.IsPopupBusy());
+    EXPECT_GE(waited, 15); // the reveal's 0.3 s
+    Frame();
+    EXPECT_EQ(ShownTutorial(), &Tutorial("tutorials/pot"));
+}
+
+TEST_F(TutorialsTest, Wait_WhileTheTaskPopupShowsWithoutASequence) {
+    Child("Tasks").SetActive(true);
+    Child("Tasks/Window").SetActive(true);
+    ASSERT_TRUE(game::progression::TaskFlowController::IsTaskPanelOpenNow());
+    TryLoadTutorial::LoadTutorialOnce(Ref("tutorials/pot"), {});
+    Frames(5);
+    EXPECT_EQ(Shown(), nullptr);
+
+    Child("Tasks/Window").SetActive(false);
     Frame();
     EXPECT_EQ(ShownTutorial(), &Tutorial("tutorials/pot"));
 }
