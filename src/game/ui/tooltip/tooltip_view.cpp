@@ -36,6 +36,7 @@ void TooltipView::Describe(engine::Schema<TooltipView>& schema) {
     schema.Field("titleText", &TooltipView::titleText);
     schema.Field("description", &TooltipView::description);
     schema.Field("statValueComparison", &TooltipView::statValueComparison);
+    schema.Field("_comparisonInset", &TooltipView::_comparisonInset);
     schema.Field("cost", &TooltipView::cost);
     schema.Field("costIconParent", &TooltipView::costIconParent);
     schema.Field("costIcon", &TooltipView::costIcon);
@@ -141,6 +142,7 @@ void TooltipView::ApplyStatValueComparison(const model::Skill& skill, bool hasPe
     if (!label) return;
     const bool hidden = TooltipContent::HidesComparison(skill);
     label->Object().SetActive(!hidden);
+    if (engine::SceneObject* inset = _comparisonInset.TryGet()) inset->SetActive(!hidden);
     std::string text;
     const flow::PlayerStatsManager* stats = flow::PlayerStatsManager::Instance();
     if (!hidden && stats) {
@@ -204,6 +206,10 @@ void TooltipView::ApplyBuyButtonState(bool atMaxLevel) {
     if (engine::Button* button = _buyButton.TryGet()) {
         button->SetEnabled(!hidden);
         button->SetInteractable(!hidden);
+        // The button's own label goes with it; a price drawn on the button must stay to show the
+        // max-level text, and the view's own objects are never switched off.
+        engine::SceneObject& control = button->Object();
+        if (!HoldsPriceOrView(control)) control.SetActive(!hidden);
     }
     if (!hidden) {
         FitBuyButtonToPanel();
@@ -211,6 +217,14 @@ void TooltipView::ApplyBuyButtonState(bool atMaxLevel) {
         layout->SetMinHeight(-1.f);
         layout->SetMinWidth(-1.f);
     }
+}
+
+bool TooltipView::HoldsPriceOrView(const engine::SceneObject& control) const {
+    const auto within = [&](const engine::SceneObject* object) {
+        return object && object->IsChildOf(control);
+    };
+    const engine::Text* label = cost.TryGet();
+    return within(&Object()) || within(label ? &label->Object() : nullptr) || within(costIconParent.TryGet());
 }
 
 void TooltipView::FitBuyButtonToPanel() {

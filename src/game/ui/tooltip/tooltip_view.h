@@ -4,7 +4,11 @@
 // after one more level, and the price of the next level in its currency with
 // its icon, or the max-level text at the last level. The buy button shows only
 // when the controller asks for it and the skill has a level left; its tint
-// tells whether the bank can pay, and it follows the bank while enabled.
+// tells whether the bank can pay, and it follows the bank while enabled. A
+// hidden buy button goes with its label (its object is switched off), unless
+// the price is drawn on it: then only its face and its input go. Skills that
+// unlock something show no comparison: its label goes, and with it the
+// optional `_comparisonInset`, the box the label is drawn on.
 //
 // The tooltip keeps one size on screen however the tree under it is zoomed:
 // each frame its scale undoes its parent's, times `_tooltipScale`.
@@ -71,6 +75,8 @@ private:
     void ApplyStatValueComparison(const model::Skill& skill, bool hasPercent, bool atMaxLevel);
     void ApplyBuyButtonState(bool atMaxLevel);
     void FitBuyButtonToPanel();
+    /// Whether switching `control` off would take the price or this view with it.
+    bool HoldsPriceOrView(const engine::SceneObject& control) const;
     void SetCostMargins(engine::Vector4 offsets);
     void OnBuyButtonClicked();
     void OnResourceChanged(const model::ItemUnion& item, std::uint64_t count);
@@ -80,6 +86,8 @@ private:
     engine::Ref<engine::Text> titleText;
     engine::Ref<engine::Text> description;
     engine::Ref<engine::Text> statValueComparison;
+    /// Optional: shown and hidden with the comparison label.
+    engine::Ref<engine::SceneObject> _comparisonInset;
     engine::Ref<engine::Text> cost;
     engine::Ref<engine::SceneObject> costIconParent;
     engine::Ref<engine::Image> costIcon;

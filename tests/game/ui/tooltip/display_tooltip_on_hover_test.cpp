@@ -142,4 +142,20 @@ TEST_F(TooltipTriggerTest, BuyButton_KeepsTheTooltipAndShowsTheNewLevelOnTheSele
     EXPECT_EQ(sources, (Sources{SkillSelectionSource::Navigation, SkillSelectionSource::TouchPointer}));
 }
 
+TEST_F(TooltipTriggerTest, BuyButton_ThatBuysTheLastLevelTakesItselfAway) {
+    MovePriceOffTheBuyButton(); // as the game lays the tooltip out
+    Give("gold", 100);
+    Click({100.f, 150.f});
+    Frames(2);
+    const engine::SceneObject& buy = *screen->FindChild("Tooltip/Panel/Buy");
+    ASSERT_TRUE(buy.ActiveInHierarchy());
+    Click(OnBuyButton());
+    EXPECT_EQ(save->data.skillLevels[0], 2);
+    EXPECT_FALSE(buy.ActiveSelf()) << "the button, its label with it, goes inside its own click";
+    EXPECT_TRUE(controller->IsShowingItem(Node(0)));
+    EXPECT_EQ(Shown("Cost"), "Max");
+    Frames(2);
+    EXPECT_EQ(events->SelectedObject(), root);
+}
+
 } // namespace

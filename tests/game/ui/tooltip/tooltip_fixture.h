@@ -3,6 +3,7 @@
 // and the screen template: a 400x300 overlay canvas with the stat manager, the
 // tooltip controller and its panel (scaled 1.25), and two node rectangles to
 // show it for. The node template is a skill node with its tooltip trigger.
+// The price is drawn on the buy button, unless a test moves it off.
 #pragma once
 
 #include <string>
@@ -18,6 +19,7 @@
 #include <engine/render/render_system.h>
 #include <engine/scene/scene_object.h>
 #include <engine/text/localization.h>
+#include <engine/ui/graphics/graphic.h>
 #include <engine/ui/graphics/text.h>
 #include <engine/ui/rect_transform.h>
 #include <game/flow/input/input_types.h>
@@ -68,6 +70,18 @@ protected:
     }
     engine::Color CostColor() const {
         return screen->FindChild("Tooltip/Panel/Buy/Cost")->GetComponent<engine::Text>()->GetColor();
+    }
+    /// The game's layout: the price beside the buy button, which has a label of its own.
+    void MovePriceOffTheBuyButton() {
+        engine::SceneObject& panel = *screen->FindChild("Tooltip/Panel");
+        for (const char* name : {"Tooltip/Panel/Buy/Cost", "Tooltip/Panel/Buy/Icon"}) {
+            engine::SceneObject& moved = *screen->FindChild(name);
+            moved.SetParent(&panel, false);
+            moved.GetComponent<engine::Graphic>()->SetRaycastTarget(false); // presses reach the button
+        }
+        engine::SceneObject& label = Object("Label", screen->FindChild("Tooltip/Panel/Buy"));
+        label.AddComponent<engine::RectTransform>();
+        label.AddComponent<engine::Text>().SetText("Buy");
     }
     void Give(const char* resource, std::uint64_t count) {
         const auto* found = library.FindAsset<game::model::Resource>(std::string("resources/") + resource);

@@ -13,18 +13,21 @@ using tooltip_test::TooltipTest;
 
 TEST_F(TooltipTest, Description_GetsItsValueOnlyWhenItsTextShowsAPercentage) {
     const engine::SceneObject& comparison = *screen->FindChild("Tooltip/Panel/Comparison");
+    const engine::SceneObject& inset = *screen->FindChild("Tooltip/Panel/ComparisonInset");
 
     // An integer unlock over a base of 0: one level is the whole change. An unlock has no
-    // before and after worth showing, so its comparison goes.
+    // before and after worth showing, so its comparison goes, with the box it is drawn on.
     controller->ShowFor(Rect("Middle"), Node(2), 0, nullptr, false);
     EXPECT_EQ(Shown("Description"), "Hammer blows 100% harder");
     EXPECT_FALSE(comparison.ActiveSelf());
+    EXPECT_FALSE(inset.ActiveSelf());
     EXPECT_EQ(Shown("Comparison"), "");
 
     // Without a "%" the authored value stands, and the comparison comes back.
     controller->ShowFor(Rect("Middle"), Node(3), 0, nullptr, false);
     EXPECT_EQ(Shown("Description"), "Reach 0 further");
     EXPECT_TRUE(comparison.ActiveSelf());
+    EXPECT_TRUE(inset.ActiveSelf());
     EXPECT_EQ(Shown("Comparison"), "2 -> 2.5");
 }
 
@@ -55,6 +58,28 @@ TEST_F(TooltipTest, BuyButton_SpansThePanelWithinItsMarginsOnlyWhileShown) {
     view->SetBuyButtonVisible(false);
     EXPECT_FLOAT_EQ(layout->MinWidth(), -1.f);
     EXPECT_FLOAT_EQ(layout->MinHeight(), -1.f);
+}
+
+TEST_F(TooltipTest, BuyButton_GoesWithItsLabelAtTheLastLevelUnlessThePriceIsDrawnOnIt) {
+    engine::SceneObject& buy = *screen->FindChild("Tooltip/Panel/Buy");
+    // The price on the button: at the last level only the button's face and input go, so that
+    // the price can read the max-level text.
+    controller->ShowFor(Rect("Middle"), Node(1), 1, nullptr, false);
+    view->SetBuyButtonVisible(true);
+    EXPECT_TRUE(buy.ActiveSelf());
+    EXPECT_EQ(Shown("Buy/Cost"), "Max");
+
+    // The price beside the button: the whole button goes, and comes back with a level to buy.
+    MovePriceOffTheBuyButton();
+    view->SetBuyButtonVisible(true);
+    EXPECT_FALSE(buy.ActiveSelf());
+    EXPECT_EQ(Shown("Cost"), "Max");
+    controller->ShowFor(Rect("Middle"), Node(0), 0, nullptr, false);
+    view->SetBuyButtonVisible(true);
+    EXPECT_TRUE(buy.ActiveSelf());
+    EXPECT_EQ(Shown("Cost"), "10");
+    view->SetBuyButtonVisible(false);
+    EXPECT_FALSE(buy.ActiveSelf()) << "not asked for";
 }
 
 TEST_F(TooltipTest, UpgradeScreenClosing_HidesAndUndoesAPurchaseFeedbackCutShort) {
