@@ -108,6 +108,9 @@ bool Bot::AnswerTutorial(const View& view, Hands& hands) {
         _reading = true;
         _tutorialReadAt = view.time + READ_SECONDS;
     }
+    // A lesson may come up under a held interaction (the first dish taken from the table): the
+    // hand lets go first, since on a pad the same button answers the card.
+    _chores.Stop(hands);
     if (view.time >= _tutorialReadAt) {
         Choose(view.tutorialClose.c_str(), hands);
         _tutorialReadAt = view.time + PRESS_SECONDS;

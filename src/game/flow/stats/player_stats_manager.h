@@ -26,7 +26,6 @@
 #include <engine/tasks/cancellation.h>
 #include <game/model/progression/purchase_skill.h>
 #include <game/model/stats/stats.h>
-#include <game/ui/tutorials/tutorial_data.h>
 
 namespace engine {
 template <class T>
@@ -41,6 +40,10 @@ class SkillTree;
 class StatType;
 struct BuffDefinitions;
 } // namespace game::model
+
+namespace game::ui {
+class TutorialData;
+}
 
 namespace game::flow {
 

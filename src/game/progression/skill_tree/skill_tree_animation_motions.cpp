@@ -43,7 +43,8 @@ float SkillTreeAnimations::GetClockwiseAngle(const model::SkillNode& parent, con
     // The cross product of +x and d is d.y: below the parent the angle is negative.
     if (d.y < 0.f) degrees = -degrees;
     if (degrees < 0.f) degrees += 360.f;
-    return degrees;
+    // A position that is not finite has no direction; a NaN would leave the sort without an order.
+    return std::isnan(degrees) ? 0.f : degrees;
 }
 
 std::vector<model::SkillNode> SkillTreeAnimations::GetChildrenClockwise(const model::SkillNode& parent) {

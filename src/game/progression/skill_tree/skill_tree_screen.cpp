@@ -203,13 +203,25 @@ void SkillTree::RefreshArrow(SkillView& view) {
 
 // ---- Following the game ----------------------------------------------------------------------
 
+bool SkillTree::SkillLevelsMoved() const {
+    const model::SaveData* save = Save();
+    return save && reinterpret_cast<std::uintptr_t>(save->skillLevels.data()) != _refreshedSkillLevelsStorage;
+}
+
 void SkillTree::SkillPurchased(const model::PurchaseSkill::Event& purchase) {
+    // Views left on an array that a load or a reset replaced would read freed memory: all are
+    // bound again.
+    if (SkillLevelsMoved()) {
+        RefreshTreeView();
+        return;
+    }
     // Bound again, the children become buyable and the grandchildren appear as previews. The
     // rebuild copy stays as it was, so the next opening rebuilds everything.
     RefreshNode(purchase.skill, 2);
 }
 
 void SkillTree::InventoryChanged(const model::ItemUnion& /*item*/, std::uint64_t /*count*/) {
+    if (SkillLevelsMoved()) RefreshTreeView();
     for (std::size_t i = 0; i < SkillViews().size(); ++i) {
         SkillView* view = SkillViews()[i].TryGet();
         if (!view || !view->RefreshAffordability()) continue;

@@ -103,6 +103,8 @@ private:
     /// No copy was taken yet, or the save's levels differ from it (or no longer live where the
     /// views were bound to them).
     bool SkillLevelsChangedSinceRefresh(const model::SaveData& save) const;
+    /// The save's levels no longer live where the views were bound to them.
+    bool SkillLevelsMoved() const;
     engine::Task<> AutoZoomNextFrame(engine::CancellationToken token);
     /// A free effect instance (one that is inactive or done), else a new one, moved under the view
     /// as its last child and active; nullptr without a template.

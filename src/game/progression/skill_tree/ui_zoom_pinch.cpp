@@ -8,6 +8,7 @@
 #include <engine/ui/controls/scroll_rect.h>
 #include <engine/ui/rect_transform.h>
 #include <engine/ui/rect_utility.h>
+#include <foundation/math/approximately.h>
 #include <game/progression/skill_tree/ui_zoom_pinch.h>
 #include <game/ui/widgets/ui_zoom_scroll.h>
 
@@ -102,7 +103,7 @@ void UIZoomPinch::OnUpdate() {
     }
     scroll->SetVelocity(engine::Vector2(0.f));
     if (_previousDistance > std::numeric_limits<float>::denorm_min() &&
-        !ui::ContentZoom::Approximately(distance, _previousDistance)) {
+        !foundation::Approximately(distance, _previousDistance)) {
         const engine::Vector2 middle = (first + second) * 0.5f;
         engine::Vector2 anchorViewport;
         engine::Vector3 anchorWorld;
@@ -123,7 +124,7 @@ void UIZoomPinch::Zoom(float pinchScale, engine::Vector2 anchorViewport, engine:
     float target = scale + scale * (pinchScale - 1.f) * zoomSpeed;
     if (std::isnan(target) || target > zoomBounds.max) target = zoomBounds.max;
     if (std::isnan(target) || target < zoomBounds.min) target = zoomBounds.min;
-    if (ui::ContentZoom::Approximately(target, scale)) return;
+    if (foundation::Approximately(target, scale)) return;
     ui::ContentZoom::ZoomAbout(*content, *viewport, target, anchorViewport, anchorWorld);
 }
 

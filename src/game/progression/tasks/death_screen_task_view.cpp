@@ -58,6 +58,7 @@ void DeathScreenTaskView::Bind(TaskManager* manager) {
     }
     Object().SetActive(true);
     _objectiveDescription = TaskManagerExtensions::GetObjectiveText(task);
+    _shownProgress.reset();
     _progressAtRoundStart = manager->GetProgress();
     // A task without an icon hides it, or the previous task's picture would stay.
     if (engine::Image* icon = _taskTargetIcon.TryGet()) {
@@ -104,14 +105,19 @@ void DeathScreenTaskView::CancelTweens() {
 }
 
 void DeathScreenTaskView::ShowProgress(std::uint64_t progress) {
-    if (engine::Text* text = _taskText.TryGet())
-        text->SetText(_objectiveDescription + " - (" +
-                      TaskObjectiveText::BuildProgressText(progress, _target) + ")");
+    engine::Text* text = _taskText.TryGet();
+    if (!text) return;
+    text->SetText(_objectiveDescription + " - (" + TaskObjectiveText::BuildProgressText(progress, _target) +
+                  ")");
+    _shownProgress = progress;
 }
 
 void DeathScreenTaskView::ShowProgressAt(float t) {
     if (!_taskText || !_manager || !ActiveTask()) return;
-    ShowProgress(LerpLong(_progressAtRoundStart, _newProgress, t));
+    // The fill steps every frame while the count moves far more slowly: the text is made again
+    // only when its number changes.
+    const std::uint64_t progress = LerpLong(_progressAtRoundStart, _newProgress, t);
+    if (progress != _shownProgress) ShowProgress(progress);
 }
 
 engine::Task<> DeathScreenTaskView::Animate(engine::CancellationToken token) {

@@ -75,6 +75,8 @@ private:
     std::uint64_t _newProgress = 0;
     std::uint64_t _target = 0;
     std::string _objectiveDescription;
+    /// The number the text shows; none once the task changed, so that the next step writes it.
+    std::optional<std::uint64_t> _shownProgress;
     engine::TweenHandle _sliderTween;
     engine::TweenHandle _textTween;
     std::optional<foundation::ChildCancellationTokenSource> _animationCancellationTokenSource;

@@ -217,11 +217,15 @@ engine::Task<> PopupView::Hide() {
 }
 
 void PopupView::CloseImmediately() {
+    CloseSilently();
+    Closed();
+}
+
+void PopupView::CloseSilently() {
     StopAnimatedFeedbacks();
     HideWindow();
     _onOk = nullptr;
     ReleaseInputLock();
-    Closed();
 }
 
 void PopupView::OnOkClicked() {

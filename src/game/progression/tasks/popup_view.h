@@ -71,6 +71,9 @@ public:
     engine::Task<> Hide();
     /// Closes at once, without the closing feedback.
     void CloseImmediately();
+    /// Hides the window and lets go of its OK action and input hold, playing nothing and raising
+    /// nothing: for a window that does not show.
+    void CloseSilently();
     /// The OK button's press (bound at creation); ignored while a face is still appearing.
     void OnOkClicked();
 

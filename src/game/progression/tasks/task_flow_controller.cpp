@@ -1,4 +1,7 @@
+#include <string>
+
 #include <engine/content/schema.h>
+#include <engine/core/log.h>
 #include <engine/text/localization.h>
 #include <game/flow/game_manager.h>
 #include <game/flow/run_manager.h>
@@ -77,15 +80,34 @@ void TaskFlowController::RestoreFromSave() {
     const model::SaveData* save = Save();
     const std::int32_t index = save ? save->currentTaskIndex : -1;
     if (index >= TaskCount()) {
-        if (PopupView* popup = _popupView.TryGet()) popup->Hide().Forget();
+        ClosePopup();
     } else if (index < 0) {
         flow::GameManager::OnGameplayScreenClosed.Add(this, &TaskFlowController::TryInitiateFirstTask);
     } else {
+        const TaskDefinition* task = TaskAt(index);
+        if (!task)
+            engine::Log::Warning("The task list has no task at position " + std::to_string(index) +
+                                 "; no task is active.");
+        // A task that the grown list reached after all others were done starts counting now;
+        // otherwise everything the player ever did would complete it at once.
+        if (task && save->currentTaskBaseline == TaskManager::NO_TASK_BASELINE)
+            _taskManager->SetNewTask(task);
+        else
+            _taskManager->RestoreTask(task);
         // A task completed just before the game was closed announces itself now; restoring
         // evaluates once already, and the popup it starts keeps the second from showing again.
-        _taskManager->RestoreTask(TaskAt(index));
         _taskManager->Evaluate();
     }
+}
+
+void TaskFlowController::ClosePopup() {
+    PopupView* popup = _popupView.TryGet();
+    if (!popup) return;
+    // A window that does not show has nothing to play its closing for, nor anyone to tell.
+    if (popup->IsVisible())
+        popup->Hide().Forget();
+    else
+        popup->CloseSilently();
 }
 
 void TaskFlowController::OnDestroy() {
@@ -147,7 +169,12 @@ void TaskFlowController::CompleteTaskUI(const TaskInstance& completed) {
 
 void TaskFlowController::AdvanceToNextTaskAndShowPopup() {
     model::SaveData* save = Save();
-    if (!_taskManager || !save) return;
+    if (!_taskManager || !save) {
+        // The OK that led here left its button off and the input held: let the player go on.
+        engine::Log::Warning("The task popup has no save to claim its task in; it closes.");
+        ClosePopup();
+        return;
+    }
     if (_taskManager->TryClaimReward()) {
         PayReward();
         model::SaveDataExtensions::IncreaseCurrentTaskIndex(*save);
@@ -156,7 +183,7 @@ void TaskFlowController::AdvanceToNextTaskAndShowPopup() {
     if (index >= TaskCount()) {
         _taskManager->SetNewTask(nullptr);
         RebindHud();
-        if (PopupView* popup = _popupView.TryGet()) popup->Hide().Forget();
+        ClosePopup();
         return;
     }
     if (index < 0) return;

@@ -111,6 +111,8 @@ private:
     void RefreshTaskVisuals();
     void TryInitiateFirstTask();
     void RestoreFromSave();
+    /// Plays the window's closing when it shows; otherwise closes it without a sound or an event.
+    void ClosePopup();
     void RebindHud();
     void PayReward();
     std::int32_t TaskCount() const noexcept;

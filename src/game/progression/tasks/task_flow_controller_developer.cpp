@@ -6,7 +6,6 @@
 #include <game/model/save/save_data.h>
 #include <game/model/save/save_data_handler.h>
 #include <game/progression/tasks/death_screen_task_view.h>
-#include <game/progression/tasks/popup_view.h>
 #include <game/progression/tasks/task_flow_controller.h>
 #include <game/progression/tasks/task_list.h>
 #include <game/progression/tasks/task_manager.h>
@@ -43,7 +42,7 @@ void TaskFlowController::SetCurrentTaskFromIndex(std::int32_t index) {
     const std::int32_t count = TaskCount();
     index = std::clamp(index, 0, count);
     save->currentTaskIndex = index;
-    if (PopupView* popup = _popupView.TryGet()) popup->Hide().Forget();
+    ClosePopup();
     // Past the last task none is active; the old one must not stay payable.
     _taskManager->SetNewTask(index < count ? TaskAt(index) : nullptr);
     RebindHud();

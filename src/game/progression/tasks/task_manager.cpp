@@ -38,7 +38,10 @@ TaskInstance TaskManager::RestoreTask(const TaskDefinition* task) {
 TaskInstance TaskManager::SetNewTask(const TaskDefinition* task) {
     if (model::SaveData* save = Save()) {
         const model::GameplayStatistics& stats = save->gameplayStatistics;
-        save->currentTaskBaseline = task && stats.Valid() ? stats[task->BuildKey()] : 0;
+        if (!task)
+            save->currentTaskBaseline = NO_TASK_BASELINE;
+        else
+            save->currentTaskBaseline = stats.Valid() ? stats[task->BuildKey()] : 0;
     }
     return RestoreTask(task);
 }

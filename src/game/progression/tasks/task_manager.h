@@ -6,6 +6,10 @@
 // complete until it is claimed, and every further change of its counter
 // raises TaskCompleted again: whoever listens decides whether to act.
 //
+// While no task runs because the list is done, the save holds NO_TASK_BASELINE
+// in place of a baseline: the list only grows, and a task appended later must
+// count from the moment it becomes active, not from the start of the game.
+//
 // The manager listens to the statistics of the save record current when it is
 // made, until Dispose (or its destruction). It has an identity of its own so
 // that events drop it and views hold it by Ref; the task flow controller makes
@@ -34,6 +38,9 @@ namespace game::progression {
 class TaskManager final : public engine::EngineObject {
 public:
     /// Subscribes to the current save's statistics; without a save handler it watches nothing.
+    /// The save's baseline while no task is active: nothing ever counts from it.
+    static constexpr std::uint64_t NO_TASK_BASELINE = UINT64_MAX;
+
     TaskManager();
     ~TaskManager() override;
     TaskManager(const TaskManager&) = delete;
@@ -54,7 +61,7 @@ public:
     /// Makes the task active with the baseline the save holds, evaluating it when it exists.
     TaskInstance RestoreTask(const TaskDefinition* task);
     /// Makes the task active from now: the save's baseline becomes its counter's value
-    /// (0 without a task).
+    /// (NO_TASK_BASELINE without a task).
     TaskInstance SetNewTask(const TaskDefinition* task);
     /// Whether the active task is complete; raises TaskCompleted when it is.
     bool Evaluate();

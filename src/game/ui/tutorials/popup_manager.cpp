@@ -42,9 +42,11 @@ engine::Task<engine::Ref<TutorialWindow>> PopupManager::QueuePopup(engine::Ref<c
 
 void PopupManager::SetPopupImmediate(const TutorialData* tutorial) {
     if (!tutorial || !tutorial->Window()) return;
+    // Made and bound while asleep, so that it wakes once, with its text. The manager is still
+    // awake when the next of a queue shows: an active template would be enabled inside the
+    // instantiation and then again below (its intro and sound twice).
+    Object().SetActive(false);
     TutorialWindow& window = engine::Instantiate(tutorial->Window(), engine::Placement::Under(Transform()));
-    // Bound while asleep, so that it wakes with its text (a template authored active would
-    // otherwise have started its intro already).
     window.Object().SetActive(false);
     window.SetView(tutorial);
     _active = engine::Ref<TutorialWindow>(&window);

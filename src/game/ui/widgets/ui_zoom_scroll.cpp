@@ -1,23 +1,17 @@
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include <engine/content/schema.h>
 #include <engine/core/time.h>
 #include <engine/ui/controls/scroll_rect.h>
 #include <engine/ui/rect_transform.h>
 #include <engine/ui/rect_utility.h>
+#include <foundation/math/approximately.h>
 #include <game/flow/input/input_listener.h>
 #include <game/ui/widgets/ui_zoom_scroll.h>
 
 namespace game::ui {
 
 namespace ContentZoom {
-
-bool Approximately(float a, float b) noexcept {
-    return std::fabs(b - a) < std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)),
-                                       std::numeric_limits<float>::denorm_min() * 8.f);
-}
 
 void ZoomAbout(engine::RectTransform& content, const engine::RectTransform& viewport, float scale,
                engine::Vector2 anchorViewport, engine::Vector3 anchorWorld) {
@@ -85,7 +79,7 @@ void UIZoomScroll::OnScrollPerformed(const engine::InputActionContext& context) 
 }
 
 void UIZoomScroll::OnUpdate() {
-    if (ContentZoom::Approximately(_controllerScroll, 0.f)) return;
+    if (foundation::Approximately(_controllerScroll, 0.f)) return;
     const engine::ScrollRect* scroll = _scrollRect.TryGet();
     const engine::RectTransform* viewport = scroll ? scroll->Viewport() : nullptr;
     if (!viewport) return;
@@ -106,14 +100,14 @@ void UIZoomScroll::OnScroll(engine::PointerEventData& data) {
 }
 
 void UIZoomScroll::OnScroll(float scrollDelta, engine::Vector2 anchorViewport, engine::Vector3 anchorWorld) {
-    if (ContentZoom::Approximately(scrollDelta, 0.f)) return;
+    if (foundation::Approximately(scrollDelta, 0.f)) return;
     engine::RectTransform* content = Content();
     const engine::ScrollRect* scroll = _scrollRect.TryGet();
     const engine::RectTransform* viewport = scroll ? scroll->Viewport() : nullptr;
     if (!content || !viewport) return;
     const float scale = content->Transform().LocalScale().x;
     const float target = ClampScale(scale + scale * zoomSpeed * scrollDelta, zoomBounds);
-    if (ContentZoom::Approximately(target, scale)) return;
+    if (foundation::Approximately(target, scale)) return;
     ContentZoom::ZoomAbout(*content, *viewport, target, anchorViewport, anchorWorld);
 }
 

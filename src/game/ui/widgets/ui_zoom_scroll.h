@@ -32,8 +32,6 @@ namespace game::ui {
 
 namespace ContentZoom {
 
-/// The maths library's approximate equality: within a millionth of the larger magnitude.
-bool Approximately(float a, float b) noexcept;
 /// Scales the content uniformly to `scale` (z kept) and moves it so that the world point
 /// `anchorWorld`, seen at `anchorViewport` in the viewport, stays there.
 void ZoomAbout(engine::RectTransform& content, const engine::RectTransform& viewport, float scale,

@@ -69,6 +69,17 @@ TEST_F(SkillTreeAnimationsTest, ChildrenComeClockwiseFromJustBelowTheRight) {
     EXPECT_EQ(SkillTreeAnimations::GetChildrenClockwise(Node(0)), Nodes({2, 3, 1}));
     EXPECT_EQ(SkillTreeAnimations::GetChildrenClockwise(Node(2)), Nodes({4, 5})); // 316 and 260 degrees
     EXPECT_TRUE(SkillTreeAnimations::GetChildrenClockwise(Node(6)).empty());
+
+    // Positions without a direction count as 0 degrees, so the order stays defined.
+    const auto& unplaceable = Asset<game::model::SkillTree>("unplaceable");
+    for (const std::int32_t child : {1, 3})
+        EXPECT_EQ(SkillTreeAnimations::GetClockwiseAngle(unplaceable[0], unplaceable[child]), 0.f) << child;
+    const std::vector<SkillNode> order = SkillTreeAnimations::GetChildrenClockwise(unplaceable[0]);
+    ASSERT_EQ(order.size(), 4u);
+    EXPECT_EQ(order[0], unplaceable[4]);
+    EXPECT_EQ(order[1], unplaceable[2]);
+    EXPECT_TRUE((order[2] == unplaceable[1] && order[3] == unplaceable[3]) ||
+                (order[2] == unplaceable[3] && order[3] == unplaceable[1]));
 }
 
 TEST_F(SkillTreeAnimationsTest, TheFirstLevelStagesTheChildrenAndUnlocksThemOneAfterAnother) {

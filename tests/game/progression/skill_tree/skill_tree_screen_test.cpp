@@ -1,6 +1,7 @@
 // The skill tree screen: its views, its following of purchases, the save on
 // closing, the input lock, the framing and the preparation while closed.
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "skill_tree_fixture.h"
@@ -77,6 +78,30 @@ TEST_F(SkillTreeScreenTest, ReopeningRebuildsOnlyWhenTheLevelsChangedMeanwhile) 
     Open();
     EXPECT_EQ(engine::Vector2(View(1)->Transform().LocalPosition()), Node(1).Value()->position);
     EXPECT_EQ(View(1)->View().currentLevels.data(), Save().skillLevels.data());
+}
+
+TEST_F(SkillTreeScreenTest, LevelsReplacedWhileOpenBindEveryViewAgainOnTheNextPurchaseOrBankChange) {
+    Open();
+    GiveGold(100);
+    const auto bankChange = [this] { GiveGold(50); };
+    const auto purchase = [this] {
+        game::model::PurchaseSkill::OnSkillPurchased.Raise(
+            game::model::PurchaseSkill::Event(Node(0), 0, 1, nullptr, 0));
+    };
+    for (const auto& trigger : {std::function<void()>(bankChange), std::function<void()>(purchase)}) {
+        {
+            // A load: the root is bought, and the array the views were bound to is freed.
+            std::vector<std::uint8_t> loaded(7, 0);
+            loaded[0] = 1;
+            Save().skillLevels.swap(loaded);
+        }
+        trigger();
+        for (std::int32_t i = 0; i < 7; ++i)
+            EXPECT_EQ(View(i)->View().currentLevels.data(), Save().skillLevels.data()) << i;
+        EXPECT_TRUE(Shown(4)) << "previews of the loaded levels";
+        EXPECT_TRUE(View(2)->IsBuyable());
+        Frames(120); // any unlock animation ends
+    }
 }
 
 TEST_F(SkillTreeScreenTest, APurchaseShowsTheChildrenOfTheBoughtNodeAndTheirPreviews) {

@@ -1,5 +1,7 @@
-// The task fixture with the template "flow" made: the controller, its HUD line,
-// popup window and death-screen bar, and ways to play them as a player would.
+// The task fixture with the template "flow" (or one made from it: flow_grown over
+// a list with a task appended, flow_gap over one with a task missing) made: the
+// controller, its HUD line, popup window and death-screen bar, and ways to play
+// them as a player would.
 // The popup's task-complete jingle counts its plays, one per announcement.
 #pragma once
 
@@ -33,8 +35,8 @@ private:
 
 class TaskFlowTest : public TasksTest {
 protected:
-    void Make() {
-        root = &engine::Instantiate(*library.FindTemplate("flow"));
+    void Make(const char* flow = "flow") {
+        root = &engine::Instantiate(*library.FindTemplate(flow));
         controller = root->GetComponent<game::progression::TaskFlowController>();
         popup = root->FindChild("Popup")->GetComponent<game::progression::PopupView>();
         // A face shows at the earliest in the next frame, so no announcement is missed.

@@ -2,6 +2,7 @@
 // claimed, and in which order the popups follow one another.
 #include "../../flow/run_fixture.h"
 #include "task_flow_fixture.h"
+#include <support/log_capture.h>
 
 #include <engine/feedback/feedback_player.h>
 #include <engine/ui/controls/button.h>
@@ -104,6 +105,45 @@ TEST_F(TaskFlowTest, ClaimingTheLastTaskHidesTheLineAndAFinishedListShowsNothing
     EXPECT_FALSE(popup->IsVisible());
 }
 
+TEST_F(TaskFlowTest, ATaskAppendedAfterTheLastWasClaimedCountsFromWhenItArrives) {
+    save->data.currentTaskIndex = 1;
+    Kill("bat", 3);
+    Kill("slime", 2);
+    Make();
+    PressOk();
+    ASSERT_TRUE(FramesUntil([&] { return !controller->IsPopupBusy(); }));
+    ASSERT_EQ(save->data.currentTaskIndex, 2);
+    save->Save();
+
+    // A later version of the game appends a task to the list: the player's five kills so far
+    // are not its progress.
+    engine::Destroy(*root);
+    Frame();
+    save->Load();
+    const int announced = taskCompleteFaces;
+    Make("flow_grown");
+    Frames(20);
+    EXPECT_FALSE(popup->IsVisible());
+    EXPECT_EQ(taskCompleteFaces, announced);
+    ASSERT_EQ(controller->ActiveTask().Task(), &Task("kill_three"));
+    EXPECT_EQ(save->data.currentTaskBaseline, 5u);
+    EXPECT_TRUE(HudShown());
+    EXPECT_EQ(Shown("Hud/Progress"), "0/3");
+
+    Kill("slime", 3);
+    ASSERT_TRUE(FramesUntil([&] { return popup->IsVisible(); }));
+    EXPECT_EQ(Shown("Popup/Window/Task/Title"), "Task complete");
+}
+
+TEST_F(TaskFlowTest, APositionWhoseTaskIsGoneIsNamedInAWarning) {
+    testing_support::LogCapture log;
+    save->data.currentTaskIndex = 1;
+    Make("flow_gap");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "position 1"));
+    EXPECT_FALSE(controller->ActiveTask());
+    EXPECT_FALSE(HudShown());
+}
+
 TEST_F(TaskFlowTest, RecipePopupsFollowTheTaskPopupsOneAtATimeAndCloseThemselves) {
     save->data.currentTaskIndex = 0;
     Make();
@@ -167,13 +207,18 @@ TEST_F(TaskFlowTest, ACompletionInTheDungeonWaitsForTheReturnEvenAfterTheRunHasE
 TEST_F(TaskFlowTest, MovingThePositionPastTheEndLeavesNoTaskToClaim) {
     save->data.currentTaskIndex = 1;
     Make();
+    int closed = 0;
+    popup->OnTaskPopupClosed.Add(*root, [c = &closed] { ++*c; });
     controller->SetCurrentTaskFromIndex(5);
     EXPECT_EQ(save->data.currentTaskIndex, 2);
     EXPECT_FALSE(controller->ActiveTask());
+    // The window was not up: nothing plays its closing or reports it closed.
+    EXPECT_FALSE(Child("Popup/Disappear").GetComponent<engine::FeedbackPlayer>()->IsPlaying());
     Kill("slime", 5);
     controller->TryClaimTask();
     Frames(20);
     EXPECT_FALSE(popup->IsVisible());
+    EXPECT_EQ(closed, 0);
     EXPECT_EQ(Medals(), 0u);
 
     // Completing through a position pays each skipped task and saves.
