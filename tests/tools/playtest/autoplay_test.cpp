@@ -14,6 +14,8 @@
 #include <game/combat/enemies/enemy_manager.h>
 #include <game/dungeon/room/exit_door_manager.h>
 #include <game/flow/run_manager.h>
+#include <game/ui/tutorials/popup_manager.h>
+#include <game/ui/tutorials/tutorial_window.h>
 #include <tools/playtest/autoplay/autoplay.h>
 #include <tools/playtest/autoplay/world_view.h>
 
@@ -107,8 +109,11 @@ TEST(Autoplay, EachDeviceAimsTheConeAtAMonsterUntilItsKnivesKillIt) {
         testing_support::TemporaryDataFolder folder;
         std::FILE* out = std::tmpfile();
         Autoplay bot(SessionOptions{}, ToRoom2(device, 2.0), out);
+        // In the room once the first run's lessons, which hold the game, have been answered.
         auto inRoom = [&] {
-            return bot.Seen().screen == Screen::Run && !bot.Seen().covered && bot.Seen().cook;
+            const game::ui::PopupManager* lessons = game::ui::PopupManager::Instance();
+            return bot.Seen().screen == Screen::Run && !bot.Seen().covered && bot.Seen().cook && lessons &&
+                   !lessons->Object().ActiveSelf();
         };
         while (bot.Step() && !inRoom()) {
         }

@@ -17,7 +17,8 @@ namespace {
 
 using namespace playtest;
 
-/// From the main menu of a fresh game through the intro into its first run, the screen clear.
+/// From the main menu of a fresh game through the intro into its first run, the screen clear and
+/// its two lessons (which hold the game) closed.
 constexpr const char* INTO_FIRST_RUN = R"(wait 1
 press Menu/Canvas/Column/Buttons/NewGame
 wait until active intro/Captions/Hint timeout 4
@@ -30,6 +31,12 @@ wait until active intro/Captions/Hint timeout 3
 key press Space
 wait until exists Dungeon/cook timeout 10
 wait until number fade.opacity == 0 timeout 3
+wait until active Tutorials/Queue timeout 3
+key press Escape
+wait 0.3
+key press Escape
+wait 0.3
+expect inactive Tutorials/Queue
 )";
 
 /// One launch driven script after script; what they printed is kept.

@@ -59,15 +59,20 @@ void InputListener::OnCreate() {
 }
 
 void InputListener::OnEnable() {
-    if (_ready) Wire(true);
+    if (!_ready) return;
+    Wire(true);
+    // A direction held while the input was off walks on now: its press was heard by no one.
+    MoveRequested.Raise(_player.Move().ReadVector2());
 }
 
 void InputListener::OnDisable() {
     if (!_ready) return;
     _hasDirectionalAimInput = false;
     _activeExternalTouchPointers = 0;
-    // A held interaction must end: its own cancel will no longer reach anyone.
+    // A held interaction and a held direction must end: their own releases will no longer
+    // reach anyone.
     InteractCanceled.Raise();
+    MoveRequested.Raise(engine::Vector2(0.f));
     Wire(false);
 }
 

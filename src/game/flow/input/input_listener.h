@@ -5,9 +5,10 @@
 //
 // Switching the player's input off means disabling this component: its action
 // handlers come off, a held interaction is let go (InteractCanceled once), the
-// aim and touch-pointer state is dropped. The maps stay enabled, so whoever
-// listens to a cache's actions directly ("Pause", "Click", "SelectTab", ...)
-// still hears them; the pause menu instead disables the "Player" map.
+// cook is told to stand (MoveRequested with zero), the aim and touch-pointer
+// state is dropped. Switching it on again tells the direction held right then. The maps stay enabled, so
+// whoever listens to a cache's actions directly ("Pause", "Click", "SelectTab", ...) still hears them; the
+// pause menu instead disables the "Player" map.
 //
 // The first hub of a scene wins; a later one destroys itself. Events are raised
 // only when they have listeners, a scheme change always before the value that

@@ -125,24 +125,27 @@ TEST_F(HubTest, InputListener_OffLetsGoOfAHeldInteractionAndKeepsTheMapsOn) {
     AddPad();
     RightStick({0.f, 1.f});
     Key(Key::E, true);
+    Key(Key::D, true);
     journal->Take();
 
     int pauses = 0;
     hub.UI().Pause().Started.Add(*journal, [&pauses](const engine::InputActionContext&) { ++pauses; });
     hub.SetEnabled(false);
-    EXPECT_EQ(journal->Take(), (Strings{"Interact up"}));
+    EXPECT_EQ(journal->Take(), (Strings{"Interact up", "Move 0,0"}));
     EXPECT_FALSE(hub.HasDirectionalAimInput());
 
     Key(Key::E, false);
+    Key(Key::D, false);
     Key(Key::W, true);
     Key(Key::Escape, true);
     PadButton(GamepadButton::North, true);
     EXPECT_EQ(journal->Take(), (Strings{"Scheme 2"})); // detection goes on, the actions are off
     EXPECT_EQ(pauses, 1);
 
+    // Back on, the cook walks the way held now, though that key went down while the input was off.
     hub.SetEnabled(true);
     Key(Key::W, false);
-    EXPECT_EQ(journal->Take(), (Strings{"Scheme 0", "Move 0,0"}));
+    EXPECT_EQ(journal->Take(), (Strings{"Move 0,1", "Scheme 0", "Move 0,0"}));
 }
 
 TEST_F(HubTest, InputCacheExtensions_SwitchTheCachedMap) {

@@ -313,9 +313,10 @@ TEST_F(TutorialsTest, RollingPin_ItsFirstUnlockShowsItsTutorialOnce) {
     Buy({1, 1});
     EXPECT_EQ(stats.Stats().weapon.rollingPinUnlocked, 1);
     ASSERT_EQ(ShownTutorial(), &Tutorial("tutorials/rolling_pin"));
+    // Bought again while the lesson is still up and unseen: only the unlock itself offers it.
+    Buy({2, 1});
     Dismiss();
     EXPECT_TRUE(Seen("tutorials/rolling_pin"));
-    Buy({2, 1}); // already unlocked
     EXPECT_EQ(Shown(), nullptr);
 }
 
