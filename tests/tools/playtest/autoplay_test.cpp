@@ -15,7 +15,6 @@
 #include <game/dungeon/room/exit_door_manager.h>
 #include <game/flow/run_manager.h>
 #include <game/ui/tutorials/popup_manager.h>
-#include <game/ui/tutorials/tutorial_window.h>
 #include <tools/playtest/autoplay/autoplay.h>
 #include <tools/playtest/autoplay/world_view.h>
 

@@ -20,6 +20,7 @@
 #include <engine/tasks/task.h>
 #include <foundation/tasks/child_cancellation_token_source.h>
 #include <game/ui/tutorials/tutorial_data.h>
+#include <game/ui/tutorials/tutorial_window.h>
 
 namespace engine {
 template <class T>
@@ -27,8 +28,6 @@ class Schema;
 }
 
 namespace game::ui {
-
-class TutorialWindow;
 
 class PopupManager final : public engine::Component {
 public:
