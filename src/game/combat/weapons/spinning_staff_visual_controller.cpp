@@ -96,8 +96,9 @@ SpinningStaffVisualController::PlayStaffAnimation(engine::Ref<engine::FeedbackPl
                                                   std::int32_t trigger, float animationTime) {
     const engine::CancellationToken token = foundation::GetCancellationTokenSource(*this, _animation);
     if (_useFeedbackInsteadOfAnimation) {
+        // A player destroyed while it plays has nothing more to show: the animation is over.
         if (engine::FeedbackPlayer* player = feedback.TryGet())
-            co_await foundation::FeedbackExtensions::PlayFeedbacksAsync(*player);
+            co_await foundation::FeedbackExtensions::PlayFeedbacksAsync(*player).SuppressCancellationThrow();
         co_return !token.IsCancellationRequested();
     }
     if (engine::Animator* animator = _animator.TryGet()) animator->SetTrigger(trigger);

@@ -263,6 +263,14 @@ TEST_F(SpinningStaffTest, SpinningStaff_CutOffDuringTheDrawOrTheSpinFiresAgain) 
 }
 
 TEST_F(SpinningStaffTest, SpinningStaff_ACookDestroyedInMidActionLeavesNothingBehindAndTheNextCookFires) {
+    // A draw whose feedback is destroyed while it plays is over: the staff spins at once.
+    manager->ResetCooldown();
+    manager->TryFire();
+    Frames(5);
+    engine::Destroy(*staff->FindChild("Draw"));
+    ASSERT_TRUE(FramesUntil([this] { return Spinning(); }, 3));
+    ASSERT_TRUE(FramesUntil([this] { return PutAway(); }, 400));
+
     for (const bool duringSpin : {false, true}) {
         manager->ResetCooldown();
         manager->TryFire();
