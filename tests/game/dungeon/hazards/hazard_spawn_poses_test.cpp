@@ -199,4 +199,28 @@ TEST_F(HazardSpawnPosesTest, AHazardAimedRightAtThePlayerIsPushedOutToTheKeepAwa
         EXPECT_EQ(pose.Position(), PlayerAt());
 }
 
+TEST_F(HazardSpawnPosesTest, WallMountedHazardsKeepApartOnTheirOwnWallOnly) {
+    const engine::TemplateRef<Hazard> launcher = Template("hazards/launcher");
+    // Facing right from inside the room, it mounts on the left wall at its own height.
+    const std::optional<HazardSpawner::WallPlacement> left =
+        HazardSpawner::TryGetWallPlacement(Pose({3.f, 2.f}, 0.f), launcher);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->wall, Wall::Left);
+    EXPECT_NEAR(left->position.x, -20.f, 1e-4f);
+    EXPECT_NEAR(left->position.y, 2.f, 1e-4f);
+    EXPECT_FALSE(HazardSpawner::TryGetWallPlacement(Pose({3.f, 2.f}, 0.f), Template("hazards/blob")));
+
+    const auto source = Source({}, "hazards/launcher");
+    const float wall = floor->GetWallAvoidanceRadius(Pattern(1));
+    EXPECT_FLOAT_EQ(wall, 2.f) << "the spawner's default";
+    const std::vector<Pose> accepted{Pose({3.f, 2.f}, 0.f)};
+    // Far apart in the room, 1 apart on the left wall: too close.
+    EXPECT_FALSE(HazardSpawner::CanUsePose(accepted, Pose({12.f, 3.f}, 0.f), 0.f, wall, launcher, source));
+    EXPECT_TRUE(HazardSpawner::CanUsePose(accepted, Pose({12.f, 4.5f}, 0.f), 0.f, wall, launcher, source));
+    // Right beside it, but facing down it mounts on the top wall.
+    const Pose down({3.5f, 2.f}, 270.f * 0.017453292f);
+    ASSERT_EQ(HazardSpawner::TryGetWallPlacement(down, launcher)->wall, Wall::Top);
+    EXPECT_TRUE(HazardSpawner::CanUsePose(accepted, down, 0.f, wall, launcher, source));
+}
+
 } // namespace
