@@ -3,7 +3,9 @@
 #include <game/dungeon/hazards/hazards_types.h>
 #include <game/dungeon/hazards/release_hazard_after_death_feedback.h>
 #include <game/dungeon/hazards/scale_pulse.h>
+#include <game/dungeon/hazards/set_target_on_trigger_enter.h>
 #include <game/dungeon/hazards/sewer_light_controller.h>
+#include <game/dungeon/hazards/snatcher_plant_behaviour.h>
 
 namespace game::dungeon {
 
@@ -12,6 +14,8 @@ void RegisterHazardsTypes(engine::ContentRegistry& registry) {
     registry.AddComponent<ReleaseHazardAfterDeathFeedback>("ReleaseHazardAfterDeathFeedback");
     registry.AddComponent<ScalePulse>("ScalePulse");
     registry.AddComponent<SewerLightController>("SewerLightController");
+    registry.AddComponent<SnatcherPlantBehaviour>("SnatcherPlantBehaviour");
+    registry.AddComponent<SetTargetOnTriggerEnter>("SetTargetOnTriggerEnter");
 }
 
 } // namespace game::dungeon
