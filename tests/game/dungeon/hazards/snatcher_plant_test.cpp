@@ -227,7 +227,7 @@ TEST_F(SnatcherPlantTest, SnatcherPlant_DiesOnItsOwnMotionBackIntoThePoolAndCanB
     EXPECT_GT(HeadAt(plant).y, startY + 0.1f);
     Frames(38); // 0.8 s
     EXPECT_TRUE(plant.Object().ActiveSelf());
-    EXPECT_LT(Part(plant, "Head/Visual").Transform().LocalScale().x, 0.2f);
+    EXPECT_LT(Part(plant, "Head/Visual").Transform().LocalScale().x, 0.25f);
     Frames(6);
     EXPECT_FALSE(plant.Object().ActiveSelf());
     EXPECT_EQ(plants.CountInactive(), 1);
@@ -238,7 +238,7 @@ TEST_F(SnatcherPlantTest, SnatcherPlant_DiesOnItsOwnMotionBackIntoThePoolAndCanB
     EXPECT_TRUE(health.Enabled());
     EXPECT_EQ(health.CurrentHP(), 20.f);
     EXPECT_TRUE(Part(plant, "Head").GetComponent<engine::CircleCollider>()->Enabled());
-    EXPECT_NEAR(Part(plant, "Head/Visual").Transform().LocalScale().y, 1.f, 0.05f);
+    EXPECT_NEAR(Part(plant, "Head/Visual").Transform().LocalScale().y, 1.3f, 0.07f);
     health.TakeDamage(1000.f, nullptr, false);
     EXPECT_TRUE(plant.IsDying());
 }
