@@ -5,6 +5,8 @@ namespace game::dungeon {
 
 void Hazard::Describe(engine::Schema<Hazard>& schema) {
     schema.Field("_applySpawnRotation", &Hazard::_applySpawnRotation);
+    // A strike that ends by itself gives itself back from its own feedback.
+    schema.Operation("Release", &Hazard::Release);
 }
 
 void Hazard::Release() {

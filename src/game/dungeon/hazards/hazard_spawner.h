@@ -41,15 +41,12 @@
 #include <engine/tasks/task.h>
 #include <foundation/math/transforms/transform_2d.h>
 #include <foundation/pooling/multi_pool.h>
+#include <game/combat/enemies/rectangle_spawn_area.h>
 #include <game/dungeon/hazards/hazard.h>
 #include <game/model/biomes/hazard_config.h>
 
 namespace engine {
 class SceneObject;
-}
-
-namespace game::combat {
-class RectangleSpawnArea;
 }
 
 namespace game::effects {

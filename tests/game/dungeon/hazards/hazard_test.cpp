@@ -1,5 +1,6 @@
 #include "hazards_fixture.h"
 
+#include <engine/physics/collider.h>
 #include <game/combat/damage/damageable_mono.h>
 #include <game/dungeon/hazards/release_hazard_after_death_feedback.h>
 
@@ -46,7 +47,7 @@ TEST_F(HazardTest,
     const auto& releaser = *hazard.GetComponent<ReleaseHazardAfterDeathFeedback>();
     EXPECT_FLOAT_EQ(releaser.GetReleaseDelay(), 1.f);
 
-    hazard.GetComponent<DamageableMono>()->Kill();
+    hazard.GetComponent<DamageableMono>()->TakeDamage(10.f, nullptr, false);
     Frames(57); // 0.95 s
     EXPECT_TRUE(hazard.IsActive());
     Frames(6);
@@ -71,7 +72,7 @@ TEST_F(HazardTest, ReleaseHazardAfterDeathFeedback_AHazardReleasedAndReusedBefor
     hazards_test::HazardPool& pool = AddPool();
     const auto killables = PoolOf(pool, "hazards/killable");
     Hazard& hazard = killables.Get();
-    hazard.GetComponent<DamageableMono>()->Kill();
+    hazard.GetComponent<DamageableMono>()->TakeDamage(10.f, nullptr, false);
     Frames(18);
     hazard.Release(); // the room changed
     EXPECT_FALSE(hazard.GetComponent<ReleaseHazardAfterDeathFeedback>()->IsReleasePending());
@@ -83,7 +84,7 @@ TEST_F(HazardTest, ReleaseHazardAfterDeathFeedback_AHazardReleasedAndReusedBefor
 TEST_F(HazardTest, ReleaseHazardAfterDeathFeedback_WithNothingToShowReleasesInsideTheDeath) {
     hazards_test::HazardPool& pool = AddPool();
     Hazard& hazard = PoolOf(pool, "hazards/bare_killable").Get();
-    hazard.GetComponent<DamageableMono>()->Kill();
+    hazard.GetComponent<DamageableMono>()->TakeDamage(10.f, nullptr, false);
     EXPECT_FALSE(hazard.IsActive());
 }
 

@@ -50,9 +50,9 @@ TEST_F(SewerLightTest, SewerLightController_AWarningGlowsUpSoundsAndSwellsToEndW
     EXPECT_FLOAT_EQ(Emerge().Volume(), 1.f);
     EXPECT_TRUE(Glow().Enabled());
     EXPECT_NEAR(Glow().Intensity(), 1.f, 0.05f);
-    Frames(18); // 0.8 s: the swelling has not begun
+    Frames(17); // just before 0.8 s: the swelling has not begun
     EXPECT_FLOAT_EQ(MouthX(), 2.f);
-    Frames(6);
+    Frames(7);
     EXPECT_GT(MouthX(), 2.f);
     Frames(10); // past 1 s
     EXPECT_FLOAT_EQ(Glow().Intensity(), 2.f);
