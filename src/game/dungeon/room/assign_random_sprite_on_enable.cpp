@@ -1,5 +1,5 @@
-#include <engine/core/random.h>
 #include <game/dungeon/room/assign_random_sprite_on_enable.h>
+#include <game/dungeon/room/decoration_random.h>
 
 namespace game::dungeon {
 
@@ -19,8 +19,9 @@ void AssignRandomSpriteOnEnable::Describe(engine::Schema<AssignRandomSpriteOnEna
 
 void AssignRandomSpriteOnEnable::OnEnable() {
     if (_spritePairs.empty()) return;
-    const SpritePairData& pair = _spritePairs[static_cast<std::size_t>(
-        engine::Random::Range(0, static_cast<std::int32_t>(_spritePairs.size())))];
+    const auto last = static_cast<std::int32_t>(_spritePairs.size()) - 1;
+    const SpritePairData& pair =
+        _spritePairs[static_cast<std::size_t>(DecorationRandom::RangeInclusive(0, last))];
     if (engine::SpriteRenderer* renderer = _spriteRenderer1.TryGet()) renderer->SetSprite(pair.sprite1);
     if (engine::SpriteRenderer* renderer = _spriteRenderer2.TryGet()) renderer->SetSprite(pair.sprite2);
     if (engine::ParticleSystem* particles = _particleSystem.TryGet())

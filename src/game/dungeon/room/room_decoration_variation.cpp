@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <numeric>
 
-#include <engine/core/random.h>
 #include <engine/scene/scene_object.h>
 #include <foundation/containers/pooled_array_handle.h>
+#include <game/dungeon/room/decoration_random.h>
 #include <game/dungeon/room/room_decoration_variation.h>
 #include <game/flow/run_manager.h>
 
@@ -39,8 +39,7 @@ void RoomDecorationVariation::RandomizeChildren() {
     if (count == 0) return;
     const std::int32_t low = std::clamp(minEnabledChildren, 0, count);
     const std::int32_t high = std::clamp(maxEnabledChildren, 0, count);
-    // Both ends included.
-    const std::int32_t shown = engine::Random::Range(std::min(low, high), std::max(low, high) + 1);
+    const std::int32_t shown = DecorationRandom::RangeInclusive(std::min(low, high), std::max(low, high));
 
     for (std::int32_t i = 0; i < count; ++i)
         self.Child(static_cast<std::size_t>(i)).SetActive(false);
@@ -50,7 +49,7 @@ void RoomDecorationVariation::RandomizeChildren() {
     std::span<std::int32_t> order = indices.AsSpan();
     std::iota(order.begin(), order.end(), 0);
     for (std::int32_t i = 0; i < shown; ++i) {
-        const std::int32_t j = engine::Random::Range(i, count);
+        const std::int32_t j = DecorationRandom::RangeInclusive(i, count - 1);
         std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(j)]);
         self.Child(static_cast<std::size_t>(order[static_cast<std::size_t>(i)])).SetActive(true);
     }
