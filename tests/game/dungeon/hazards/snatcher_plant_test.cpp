@@ -96,6 +96,8 @@ protected:
 
 TEST_F(SnatcherPlantTest, SnatcherPlant_ChargesFasterTheCloserTheCookAndStartsOverWhenItLeaves) {
     SnatcherPlantBehaviour& plant = Plant();
+    // Rooted upright wherever the spawner puts it.
+    EXPECT_FALSE(plant.GetComponent<Hazard>()->ApplySpawnRotation());
     Frames(3);
     EXPECT_FALSE(plant.target);
 
