@@ -23,6 +23,7 @@
 #include <game/combat/player/player_manager.h>
 #include <game/combat/player/player_movement.h>
 #include <game/dungeon/hazards/hazard_spawner.h>
+#include <game/dungeon/hazards/move_to_level_border.h>
 #include <game/dungeon/room/level_border.h>
 #include <game/dungeon/room/level_border_extensions.h>
 
@@ -33,8 +34,7 @@ using model::TargetingMode;
 
 namespace {
 
-/// The border mover's registered name and its authored direction, with the mover's default.
-constexpr const char* BORDER_MOVER_TYPE = "MoveToLevelBorder";
+/// The border mover's authored direction, and the mover's own default for it.
 constexpr const char* BORDER_MOVER_DIRECTION = "_direction";
 constexpr engine::Vector2 BORDER_MOVER_DEFAULT_DIRECTION{1.f, 1.f};
 
@@ -48,9 +48,11 @@ float AngleOf(engine::Quaternion rotation) {
     return engine::Rotation::ToEuler(rotation).z * foundation::Math::DEG_TO_RAD;
 }
 
+/// The direction of the first border mover in the template's tree, depth first, as authored (a
+/// template is no live object: its fields are read where content set them); nullptr without one.
 const engine::Vector2* BorderMoverIn(const engine::detail::TemplateNode& node, engine::Vector2& direction) {
     for (const engine::detail::TemplateComponent& component : node.components) {
-        if (!component.type || component.type->name != BORDER_MOVER_TYPE) continue;
+        if (!component.type || !engine::IsA<MoveToLevelBorder>(*component.type)) continue;
         direction = BORDER_MOVER_DEFAULT_DIRECTION;
         const std::optional<std::size_t> field = component.type->schema->FindField(BORDER_MOVER_DIRECTION);
         if (const engine::Value* value =

@@ -62,6 +62,9 @@ void HazardSpawner::OnCreate() {
     MultiPool::OnCreate();
     flow::GameManager::OnGameplayScreenClosed.Add(this, &HazardSpawner::ReleaseAllChildHazards);
     flow::RunManager::DuringLevelTransition.Add(this, &HazardSpawner::ReleaseAllChildHazards);
+    // Nothing placed outlives its run: the end-of-run screen shows the room without its hazards,
+    // which would otherwise go on killing monsters behind it (and the sewer openings are at rest).
+    flow::RunManager::OnRunEnded.Add(this, &HazardSpawner::ReleaseAllChildHazards);
     flow::RunManager::OnLevelStarted.Add(
         this, static_cast<void (HazardSpawner::*)()>(&HazardSpawner::SpawnHazards));
     s_instance = engine::Ref<HazardSpawner>(this);
@@ -70,6 +73,7 @@ void HazardSpawner::OnCreate() {
 void HazardSpawner::OnDestroy() {
     flow::GameManager::OnGameplayScreenClosed.Remove(this, &HazardSpawner::ReleaseAllChildHazards);
     flow::RunManager::DuringLevelTransition.Remove(this, &HazardSpawner::ReleaseAllChildHazards);
+    flow::RunManager::OnRunEnded.Remove(this, &HazardSpawner::ReleaseAllChildHazards);
     flow::RunManager::OnLevelStarted.Remove(
         this, static_cast<void (HazardSpawner::*)()>(&HazardSpawner::SpawnHazards));
 }

@@ -17,7 +17,7 @@
 // random order, a Halton sequence over `_randomSpawnArea`, or aimed at the player.
 // Every wait is scaled game time and ends with the room (the run's level-over
 // token); every step that would place a hazard asks CanRunDungeonHazards again.
-// Room transitions and the return to the kitchen release every hazard.
+// Room transitions, the end of a run and the return to the kitchen release every hazard.
 //
 //   HazardSpawnerContinuous:
 //     _spawnPoints: [Sewers/LeftUp, Sewers/LeftDown, Sewers/RightUp, Sewers/RightDown]

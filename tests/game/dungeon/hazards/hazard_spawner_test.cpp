@@ -213,14 +213,13 @@ TEST_F(HazardSpawnerTest, AOneShotSpawnerPlacesItsBurstAtOnceWithoutTelegraphAnd
     EXPECT_TRUE(SpawnTimes(15.f).empty());
 }
 
-TEST_F(HazardSpawnerTest, TheEndOfARunStopsThePatternAndTheKitchenGetsEveryHazardBack) {
+TEST_F(HazardSpawnerTest, TheEndOfARunGivesEveryHazardBackAndStopsThePattern) {
     StartRun(0);
     SpawnTimes(3.5f);
     ASSERT_EQ(Active().size(), 1u);
     run->EndRunExternal();
+    EXPECT_TRUE(Active().empty()) << "nothing goes on hurting behind the end-of-run screen";
     EXPECT_TRUE(SpawnTimes(8.f).empty());
-    game::flow::GameManager::OnGameplayScreenClosed.Raise();
-    EXPECT_TRUE(Active().empty());
 }
 
 } // namespace

@@ -197,7 +197,10 @@ TEST_F(LauncherTest, PressurePlate_FiresOncePerPressAndRestsUntilItsCooldownAndF
     Seconds(1.5f);
     EXPECT_EQ(Shots().size(), 1u);
 
-    EXPECT_TRUE(FramesUntil([&] { return plate.Enabled(); }, 300)); // 5 s and the feedback's rise
+    // Ready 5 s after the press, once the feedback has also played its rise (0.25 s).
+    int frames = 0;
+    EXPECT_TRUE(FramesUntil([&] { return ++frames, plate.Enabled(); }, 300));
+    EXPECT_GE(frames, static_cast<int>((5.f + 0.25f - 3.1f) * 60.f) - 2);
     step(true);
     step(false);
     Seconds(1.3f);
