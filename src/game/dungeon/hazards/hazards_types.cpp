@@ -11,7 +11,9 @@
 #include <game/dungeon/hazards/pressure_plate.h>
 #include <game/dungeon/hazards/release_hazard_after_death_feedback.h>
 #include <game/dungeon/hazards/scale_pulse.h>
+#include <game/dungeon/hazards/set_target_on_trigger_enter.h>
 #include <game/dungeon/hazards/sewer_light_controller.h>
+#include <game/dungeon/hazards/snatcher_plant_behaviour.h>
 
 namespace game::dungeon {
 
@@ -33,6 +35,8 @@ void RegisterHazardsTypes(engine::ContentRegistry& registry) {
     registry.AddComponent<PressurePlateCooldown>("PressurePlateCooldown");
     registry.AddComponent<MoveToLevelBorder>("MoveToLevelBorder");
     registry.AddComponent<ChangeVisualsBasedOnWallDirection>("ChangeVisualsBasedOnWallDirection");
+    registry.AddComponent<SnatcherPlantBehaviour>("SnatcherPlantBehaviour");
+    registry.AddComponent<SetTargetOnTriggerEnter>("SetTargetOnTriggerEnter");
 }
 
 } // namespace game::dungeon
