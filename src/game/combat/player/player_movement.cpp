@@ -10,6 +10,7 @@
 #include <engine/render/sprite_renderer.h>
 #include <game/combat/player/player_movement.h>
 #include <game/combat/player/player_stats.h>
+#include <game/combat/weapons/adrenaline_factors.h>
 #include <game/flow/run_manager.h>
 #include <game/flow/stats/player_stats_manager.h>
 #include <game/kitchen/interaction/interaction_module.h>
@@ -218,7 +219,7 @@ float PlayerMovement::GetEffectiveSpeed() const {
 }
 
 float PlayerMovement::GetAdrenalineMovementMultiplier() const {
-    return 1.f;
+    return AdrenalineFactors::MovementSpeedMultiplier();
 }
 
 float PlayerMovement::GetTargetStaffMovementSpeedBoost() const {
