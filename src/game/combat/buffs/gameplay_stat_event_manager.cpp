@@ -5,6 +5,8 @@
 #include <game/combat/player/player_health_manager.h>
 #include <game/combat/player/player_manager.h>
 #include <game/combat/player/player_movement.h>
+#include <game/combat/weapons/rolling_pin_thrower.h>
+#include <game/dungeon/pickups/resource_bag.h>
 #include <game/flow/run_manager.h>
 #include <game/flow/stats/player_stats_manager.h>
 #include <game/flow/stats/run_buff_manager.h>
@@ -33,6 +35,9 @@ void GameplayStatEventManager::OnStart() {
     IKillable::OnDeathStatic.Add(this, &GameplayStatEventManager::OnEnemyKilled);
     flow::RunManager::OnLevelStarted.Add(this, &GameplayStatEventManager::OnLevelStarted);
     flow::RunManager::OnDoorOpened.Add(this, &GameplayStatEventManager::OnDoorOpened);
+    dungeon::ResourceBag::OnBagPickUpStatic.Add(this, &GameplayStatEventManager::OnResourceBagPickup);
+    if (RollingPinThrower* pin = RollingPinThrower::Instance())
+        pin->OnRollingPinFired().Add(this, &GameplayStatEventManager::OnRollingPinFired);
     OnLevelStarted();
 }
 
@@ -40,6 +45,14 @@ void GameplayStatEventManager::OnDestroy() {
     IKillable::OnDeathStatic.Remove(this, &GameplayStatEventManager::OnEnemyKilled);
     flow::RunManager::OnLevelStarted.Remove(this, &GameplayStatEventManager::OnLevelStarted);
     flow::RunManager::OnDoorOpened.Remove(this, &GameplayStatEventManager::OnDoorOpened);
+    dungeon::ResourceBag::OnBagPickUpStatic.Remove(this, &GameplayStatEventManager::OnResourceBagPickup);
+    if (RollingPinThrower* pin = RollingPinThrower::Instance())
+        pin->OnRollingPinFired().Remove(this, &GameplayStatEventManager::OnRollingPinFired);
+}
+
+void GameplayStatEventManager::ReduceRollingPinCooldown(float seconds) {
+    if (!(seconds > 0.f)) return;
+    if (RollingPinThrower* pin = RollingPinThrower::Instance()) pin->ReduceCooldown(seconds);
 }
 
 void GameplayStatEventManager::RefreshStats() {
@@ -72,7 +85,7 @@ void GameplayStatEventManager::OnEnemyKilled(IKillable& killable) {
     AddHungerTime(_stats.level.timerOnEnemyKilled);
     if (IsEvery(enemiesKilled, _stats.level.XEnemiesNeededForTimerBoost))
         AddHungerTime(_stats.level.timerOnXEnemiesKilled);
-    // The rolling pin's recharge on any death joins with the pin.
+    ReduceRollingPinCooldown(_stats.weapon.rechargeOnAnyEnemyDied);
 
     if (!dynamic_cast<const BasicEnemy*>(&killable)) return;
     ++basicEnemiesKilled;
@@ -89,7 +102,8 @@ void GameplayStatEventManager::OnResourceBagPickup() {
     RefreshStats();
     TryActivateAdrenaline(_stats.adrenaline.adrenalineBoostOnBagPickup);
     AddHungerTime(static_cast<float>(_stats.resourceBags.addTimerPerBag));
-    // The pin's and the staff's cooldown cuts join with those weapons.
+    ReduceRollingPinCooldown(_stats.resourceBags.rollingPinCooldownReductionOnBagPickup);
+    // The staff's cooldown cut on a bag joins with the staff.
     GrantBaseDamageBuff(_stats.buffs.baseDamageOnBagPickup);
 }
 

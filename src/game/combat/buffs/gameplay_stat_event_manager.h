@@ -67,6 +67,8 @@ private:
     void RefreshStats();
     /// Adds seconds to the run's hunger timer.
     void AddHungerTime(float seconds);
+    /// Cuts the rolling pin's cooldown when the seconds are above 0 and the cook has the pin.
+    void ReduceRollingPinCooldown(float seconds);
 
     engine::Ref<flow::PlayerStatsManager> _statsManager;
     engine::Ref<flow::RunManager> _runManager;

@@ -6,6 +6,7 @@
 #include <engine/render/field_kind_sprite.h>
 #include <engine/scene/transform.h>
 #include <game/combat/buffs/golden_slime_boosts_manager.h>
+#include <game/dungeon/pickups/resource_bag.h>
 #include <game/flow/stats/player_stats_manager.h>
 #include <game/ui/numbers/buff_number.h>
 
@@ -31,9 +32,14 @@ void GoldenSlimeBoostsManager::OnDestroy() {
     if (_registered && s_instance.Get() == engine::Ref<GoldenSlimeBoostsManager>(this)) s_instance = {};
 }
 
-void GoldenSlimeBoostsManager::OnEnable() {}
+void GoldenSlimeBoostsManager::OnEnable() {
+    if (_registered)
+        dungeon::ResourceBag::OnBagPickUpStatic.Add(this, &GoldenSlimeBoostsManager::GoldenSlimeSucked);
+}
 
-void GoldenSlimeBoostsManager::OnDisable() {}
+void GoldenSlimeBoostsManager::OnDisable() {
+    dungeon::ResourceBag::OnBagPickUpStatic.Remove(this, &GoldenSlimeBoostsManager::GoldenSlimeSucked);
+}
 
 void GoldenSlimeBoostsManager::GoldenSlimeSucked() {
     const flow::PlayerStatsManager* stats = saveInstance.TryGet();

@@ -3,6 +3,7 @@
 // damage and every 6th bag resourceBags.damageBoostPer6Bags more; every 3rd bag
 // adds resourceBags.increaseIngredientDropRatePerXBags extra ingredients to
 // every ingredient drop. Each gain pops up at the manager, one after another.
+// It counts every bag picked up while it is enabled.
 //
 // Nothing resets the counts: they last as long as the component, so it sits on
 // the run's cook. The first manager of a scene wins; a later one removes itself.

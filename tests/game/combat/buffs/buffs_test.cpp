@@ -29,7 +29,9 @@
 #include <game/combat/player/player_manager.h>
 #include <game/combat/player/player_movement.h>
 #include <game/combat/weapons/adrenaline_factors.h>
+#include <game/combat/weapons/rolling_pin_thrower.h>
 #include <game/combat/weapons/stats_extensions.h>
+#include <game/dungeon/pickups/resource_bag.h>
 #include <game/flow/run_manager.h>
 #include <game/flow/run_time.h>
 #include <game/flow/stats/player_stats_manager.h>
@@ -305,12 +307,33 @@ TEST_F(BuffsTest, StatEvents_EveryKillAddsTimeButOnlyMonstersAddDamage) {
     EXPECT_EQ(Events().BasicEnemiesKilled(), 3);
 }
 
-TEST_F(BuffsTest, StatEvents_ABagBoostsAddsItsWholeSecondsAndGrantsDamage) {
+TEST_F(BuffsTest, StatEvents_ABagBoostsAddsItsWholeSecondsGrantsDamageAndFeedsTheSlime) {
     SpawnCook();
-    Events().OnResourceBagPickup();
+    game::dungeon::ResourceBag::OnBagPickUpStatic.Raise();
     EXPECT_TRUE(Adrenaline().IsActive());
     EXPECT_FLOAT_EQ(run->remainingTime, 7.f);
     EXPECT_EQ(DamageBuff(), 100);
+    EXPECT_EQ(Slime().ResourceBagsCollected(), 1);
+    EXPECT_EQ(Slime().damageBoost(), 1);
+}
+
+TEST_F(BuffsTest, StatEvents_KillsAndBagsCutThePinsCooldownAndItsThrowBoosts) {
+    SetStat("weapon.rollingPinUnlocked", 1);
+    SetStat("weapon.rollingPinCooldown", 10);
+    SetStat("weapon.rechargeOnAnyEnemyDied", 1);
+    SetStat("resourceBags.rollingPinCooldownReductionOnBagPickup", 2);
+    SetStat("adrenaline.adrenalineBoostOnRollingPinActivation", 1);
+    SetStat("adrenaline.adrenalineBoostOnBagPickup", 0);
+    SpawnCook();
+    const game::combat::RollingPinThrower& pin = *game::combat::RollingPinThrower::Instance();
+    EXPECT_TRUE(Adrenaline().IsActive()) << "the pin threw itself when ready";
+    const float thrown = pin.CooldownPercent();
+    EXPECT_LT(thrown, 0.01f);
+
+    IKillable::OnDeathStatic.Raise(*Spawn("chest").GetComponent<game::combat::DamageableMono>());
+    EXPECT_NEAR(pin.CooldownPercent(), thrown + 0.1f, 1e-5f) << "any kill, a chest's too";
+    game::dungeon::ResourceBag::OnBagPickUpStatic.Raise();
+    EXPECT_NEAR(pin.CooldownPercent(), thrown + 0.3f, 1e-5f);
 }
 
 TEST_F(BuffsTest, StatEvents_DamageIsGrantedOnlyWithAnAmountADefinitionAndARun) {
