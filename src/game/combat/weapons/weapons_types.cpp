@@ -11,6 +11,9 @@
 #include <game/combat/weapons/rolling_pin_projectile.h>
 #include <game/combat/weapons/rolling_pin_thrower.h>
 #include <game/combat/weapons/spawn_projectile_on_fire.h>
+#include <game/combat/weapons/spinning_staff_cooldown_manager.h>
+#include <game/combat/weapons/spinning_staff_visual_controller.h>
+#include <game/combat/weapons/spinning_staff_weapon_behavior.h>
 #include <game/combat/weapons/thrown_projectile.h>
 #include <game/combat/weapons/weapons_types.h>
 
@@ -44,6 +47,11 @@ void RegisterWeaponsTypes(engine::ContentRegistry& registry) {
     // The rolling pin.
     registry.AddComponent<RollingPinThrower>("RollingPinThrower");
     registry.AddComponent<RollingPinProjectile>("RollingPinProjectile");
+
+    // The spinning staff.
+    registry.AddComponent<SpinningStaffCooldownManager>("SpinningStaffCooldownManager");
+    registry.AddComponent<SpinningStaffWeaponBehavior>("SpinningStaffWeaponBehavior");
+    registry.AddComponent<SpinningStaffVisualController>("SpinningStaffVisualController");
 }
 
 } // namespace game::combat

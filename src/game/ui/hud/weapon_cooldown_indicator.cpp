@@ -10,6 +10,7 @@
 #include <engine/ui/graphics/image.h>
 #include <game/combat/player/player_stats.h>
 #include <game/combat/weapons/rolling_pin_thrower.h>
+#include <game/combat/weapons/spinning_staff_cooldown_manager.h>
 #include <game/flow/run_manager.h>
 #include <game/ui/hud/weapon_cooldown_indicator.h>
 #include <game/ui/menus/pause_menu.h>
@@ -19,6 +20,7 @@ namespace game::ui {
 namespace {
 
 using combat::RollingPinThrower;
+using combat::SpinningStaffCooldownManager;
 
 float Now() {
     return engine::Time::GameTime();
@@ -101,7 +103,9 @@ bool WeaponCooldownIndicator::TryGetCooldownPercent(float& percent) const {
             percent = thrower->CooldownPercent();
         return RollingPinThrower::Exists();
     case WeaponType::Staff:
-        return false;
+        if (const SpinningStaffCooldownManager* staff = SpinningStaffCooldownManager::Instance())
+            percent = staff->CooldownPercent();
+        return SpinningStaffCooldownManager::Exists();
     }
     ThrowUnknownWeapon();
 }
@@ -113,7 +117,9 @@ bool WeaponCooldownIndicator::TryGetIsReady(bool& ready) const {
         if (const RollingPinThrower* thrower = RollingPinThrower::Instance()) ready = thrower->IsReady();
         return RollingPinThrower::Exists();
     case WeaponType::Staff:
-        return false;
+        if (const SpinningStaffCooldownManager* staff = SpinningStaffCooldownManager::Instance())
+            ready = staff->IsReady();
+        return SpinningStaffCooldownManager::Exists();
     }
     ThrowUnknownWeapon();
 }
@@ -129,6 +135,11 @@ void WeaponCooldownIndicator::BindBar() {
         }
         break;
     case WeaponType::Staff:
+        if (SpinningStaffCooldownManager* staff = SpinningStaffCooldownManager::Instance()) {
+            staff->OnCooldownPercentChanged().Add(this, &WeaponCooldownIndicator::UpdateBar);
+            staff->OnStaffOffCooldown().Add(this, &WeaponCooldownIndicator::OnWeaponCooldownOver);
+            staff->OnStaffFired().Add(this, &WeaponCooldownIndicator::OnWeaponFired);
+        }
         break;
     default:
         ThrowUnknownWeapon();
@@ -148,6 +159,11 @@ void WeaponCooldownIndicator::UnBindBar() {
         }
         break;
     case WeaponType::Staff:
+        if (SpinningStaffCooldownManager* staff = SpinningStaffCooldownManager::Instance()) {
+            staff->OnCooldownPercentChanged().Remove(this, &WeaponCooldownIndicator::UpdateBar);
+            staff->OnStaffOffCooldown().Remove(this, &WeaponCooldownIndicator::OnWeaponCooldownOver);
+            staff->OnStaffFired().Remove(this, &WeaponCooldownIndicator::OnWeaponFired);
+        }
         break;
     }
     isBarBound = false;

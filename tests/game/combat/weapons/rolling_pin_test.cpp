@@ -146,6 +146,14 @@ TEST_F(RollingPinTest, RollingPin_RollsThroughAKillBouncesFasterOffEachWallAndCr
     EXPECT_GT(engine::Time::GameTime() - crashedAt, 0.3f);
 }
 
+TEST_F(RollingPinTest, RollingPin_ThrownAtAWallCloseByBouncesAtOnceDespiteTheLaunchGrace) {
+    RollingPinProjectile& pin = Throw({16.9f, 0.f}, {1.f, 0.f});
+    const float thrownAt = engine::Time::GameTime();
+    ASSERT_TRUE(FramesUntil([&] { return wallMeetings == 1; }, 10));
+    EXPECT_LT(engine::Time::GameTime() - thrownAt, 0.08f);
+    EXPECT_LT(pin.Direction().x, -0.99f);
+}
+
 TEST_F(RollingPinTest, RollingPin_HitsATargetOncePerBounce) {
     DamageableMono& target = Target({12.f, 0.f}, 100.f);
     RollingPinProjectile& pin = Throw({10.f, 0.f}, {1.f, 0.f});

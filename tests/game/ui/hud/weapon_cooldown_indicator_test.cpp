@@ -8,6 +8,7 @@
 #include <engine/scene/scene_object.h>
 #include <engine/ui/graphics/image.h>
 #include <game/combat/weapons/rolling_pin_thrower.h>
+#include <game/combat/weapons/spinning_staff_cooldown_manager.h>
 #include <game/flow/run_manager.h>
 #include <game/flow/stats/player_stats_manager.h>
 #include <game/model/save/save_data.h>
@@ -33,14 +34,15 @@ protected:
         Frame();
     }
 
-    /// Buys or forgets the pin's skill; the stats follow at once, and again at each run start.
-    void Unlock(bool unlocked) {
-        stats->Save().skillLevels.at(1) = unlocked ? 1 : 0;
+    /// Buys or forgets the pin's (skill 1) or the staff's (skill 2) unlock; the stats follow at
+    /// once, and again at each run start.
+    void Unlock(bool unlocked, std::size_t skill = 1) {
+        stats->Save().skillLevels.at(skill) = unlocked ? 1 : 0;
         stats->ReloadStats();
     }
 
-    WeaponCooldownIndicator& Widget() {
-        engine::SceneObject& object = Make("cooldown_widget");
+    WeaponCooldownIndicator& Widget(const char* name = "cooldown_widget") {
+        engine::SceneObject& object = Make(name);
         flash = object.FindChild("Flash")->GetComponent<engine::FeedbackPlayer>();
         reminder = object.FindChild("Reminder")->GetComponent<engine::FeedbackPlayer>();
         return *object.GetComponent<WeaponCooldownIndicator>();
@@ -157,6 +159,31 @@ TEST_F(WeaponCooldownIndicatorTest, WeaponCooldownIndicator_SitsStillWhileThePau
         ASSERT_EQ(Image(widget, "Rim").GetColor(), (engine::Color{0.95f, 0.75f, 0.32f, 1.f})) << frame;
     }
     EXPECT_FALSE(reminder->IsPlaying());
+}
+
+TEST_F(WeaponCooldownIndicatorTest, WeaponCooldownIndicator_TheStaffsWidgetFollowsTheStaff) {
+    auto& staff = *Make("cooldown_staff").GetComponent<game::combat::SpinningStaffCooldownManager>();
+    WeaponCooldownIndicator& widget = Widget("cooldown_staff_widget");
+    EXPECT_FALSE(widget.Object().ActiveSelf());
+
+    Unlock(true, 2);
+    game::flow::RunManager::OnRunStarted.Raise();
+    ASSERT_TRUE(widget.IsBarBound());
+    EXPECT_EQ(widget.VisualState(), CooldownVisualState::Ready);
+
+    // The staff's own events, as its firing and its cooldown raise them.
+    staff.OnStaffFired().Raise();
+    staff.OnCooldownPercentChanged().Raise(0.3f);
+    EXPECT_EQ(widget.VisualState(), CooldownVisualState::CoolingDown);
+    EXPECT_FLOAT_EQ(Image(widget, "Fill").FillAmount(), 0.3f);
+    staff.ResetCooldown();
+    EXPECT_EQ(widget.VisualState(), CooldownVisualState::Ready);
+    EXPECT_TRUE(flash->IsPlaying());
+
+    game::flow::RunManager::OnRunEnded.Raise();
+    EXPECT_FALSE(widget.IsBarBound());
+    staff.OnStaffFired().Raise();
+    EXPECT_EQ(widget.VisualState(), CooldownVisualState::Ready);
 }
 
 } // namespace
