@@ -6,6 +6,7 @@
 #include <game/combat/player/player_manager.h>
 #include <game/combat/player/player_movement.h>
 #include <game/combat/weapons/rolling_pin_thrower.h>
+#include <game/combat/weapons/spinning_staff_cooldown_manager.h>
 #include <game/dungeon/pickups/resource_bag.h>
 #include <game/flow/run_manager.h>
 #include <game/flow/stats/player_stats_manager.h>
@@ -38,6 +39,8 @@ void GameplayStatEventManager::OnStart() {
     dungeon::ResourceBag::OnBagPickUpStatic.Add(this, &GameplayStatEventManager::OnResourceBagPickup);
     if (RollingPinThrower* pin = RollingPinThrower::Instance())
         pin->OnRollingPinFired().Add(this, &GameplayStatEventManager::OnRollingPinFired);
+    if (SpinningStaffCooldownManager* staff = SpinningStaffCooldownManager::Instance())
+        staff->OnStaffFired().Add(this, &GameplayStatEventManager::OnStaffFired);
     OnLevelStarted();
 }
 
@@ -48,6 +51,8 @@ void GameplayStatEventManager::OnDestroy() {
     dungeon::ResourceBag::OnBagPickUpStatic.Remove(this, &GameplayStatEventManager::OnResourceBagPickup);
     if (RollingPinThrower* pin = RollingPinThrower::Instance())
         pin->OnRollingPinFired().Remove(this, &GameplayStatEventManager::OnRollingPinFired);
+    if (SpinningStaffCooldownManager* staff = SpinningStaffCooldownManager::Instance())
+        staff->OnStaffFired().Remove(this, &GameplayStatEventManager::OnStaffFired);
 }
 
 void GameplayStatEventManager::ReduceRollingPinCooldown(float seconds) {
@@ -103,7 +108,10 @@ void GameplayStatEventManager::OnResourceBagPickup() {
     TryActivateAdrenaline(_stats.adrenaline.adrenalineBoostOnBagPickup);
     AddHungerTime(static_cast<float>(_stats.resourceBags.addTimerPerBag));
     ReduceRollingPinCooldown(_stats.resourceBags.rollingPinCooldownReductionOnBagPickup);
-    // The staff's cooldown cut on a bag joins with the staff.
+    if (_stats.resourceBags.staffCooldownReductionOnBagPickup > 0.f) {
+        if (SpinningStaffCooldownManager* staff = SpinningStaffCooldownManager::Instance())
+            staff->ReduceCooldown(_stats.resourceBags.staffCooldownReductionOnBagPickup);
+    }
     GrantBaseDamageBuff(_stats.buffs.baseDamageOnBagPickup);
 }
 

@@ -30,6 +30,7 @@
 #include <game/combat/player/player_movement.h>
 #include <game/combat/weapons/adrenaline_factors.h>
 #include <game/combat/weapons/rolling_pin_thrower.h>
+#include <game/combat/weapons/spinning_staff_cooldown_manager.h>
 #include <game/combat/weapons/stats_extensions.h>
 #include <game/dungeon/pickups/resource_bag.h>
 #include <game/flow/run_manager.h>
@@ -47,6 +48,8 @@ using game::combat::IKillable;
 using game::combat::StateChangedEvent;
 namespace Factors = game::combat::AdrenalineFactors;
 
+/// The staff's cooldown progress as told.
+std::vector<float> cuts;
 /// What the adrenaline manager told, in order.
 std::vector<std::pair<bool, float>> told;
 
@@ -334,6 +337,22 @@ TEST_F(BuffsTest, StatEvents_KillsAndBagsCutThePinsCooldownAndItsThrowBoosts) {
     EXPECT_NEAR(pin.CooldownPercent(), thrown + 0.1f, 1e-5f) << "any kill, a chest's too";
     game::dungeon::ResourceBag::OnBagPickUpStatic.Raise();
     EXPECT_NEAR(pin.CooldownPercent(), thrown + 0.3f, 1e-5f);
+}
+
+TEST_F(BuffsTest, StatEvents_ABagCutsTheStaffsCooldownAndItsFiringBoosts) {
+    SetStat("resourceBags.staffCooldownReductionOnBagPickup", 1.5);
+    SetStat("adrenaline.adrenalineBoostOnStaffActivation", 1);
+    SetStat("adrenaline.adrenalineBoostOnBagPickup", 0);
+    SpawnCook();
+    game::combat::SpinningStaffCooldownManager& staff =
+        *game::combat::SpinningStaffCooldownManager::Instance();
+    cuts.clear();
+    staff.OnCooldownPercentChanged().Add(+[](float percent) { cuts.push_back(percent); });
+    game::dungeon::ResourceBag::OnBagPickUpStatic.Raise();
+    EXPECT_EQ(cuts.size(), 1u) << "the cut reports the cooldown's progress";
+    EXPECT_FALSE(Adrenaline().IsActive());
+    staff.OnStaffFired().Raise();
+    EXPECT_TRUE(Adrenaline().IsActive());
 }
 
 TEST_F(BuffsTest, StatEvents_DamageIsGrantedOnlyWithAnAmountADefinitionAndARun) {
