@@ -99,6 +99,8 @@ public:
     bool IsAlive(bool withChildren = true) const;
     /// From Play until Stop or until the notice.
     bool IsPlaying() const noexcept { return _playing; }
+    /// A looping system starts its next cycle when one ends.
+    bool Looping() const noexcept { return _looping; }
     bool IsEmitting() const noexcept { return _emitting; }
     /// Seconds into the current cycle.
     float PlaybackTime() const noexcept { return _time; }

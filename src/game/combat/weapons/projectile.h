@@ -57,6 +57,7 @@ public:
     bool ForceCriticalHit() const noexcept { return _forceCriticalHit; }
     void SetForceCriticalHit(bool force) noexcept { _forceCriticalHit = force; }
     bool DamageEnemies() const noexcept { return _damageEnemies; }
+    void SetDamageEnemies(bool damage) noexcept { _damageEnemies = damage; }
     /// Scaled game time of the last Launch or LaunchAtTarget.
     float LaunchTime() const noexcept { return _launchTime; }
     engine::RigidBody* Body() const noexcept { return _rb.TryGet(); }

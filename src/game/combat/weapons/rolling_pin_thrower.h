@@ -37,13 +37,13 @@ public:
 
     /// Throws along the muzzle's right axis.
     void TryFire();
-    /// Throws in a direction; false, changing nothing, when locked, cooling down, paused, at
-    /// time scale 0 or with a zero direction.
+    /// Throws in a direction; false, changing nothing, when locked, cooling down, with a negative
+    /// cooldown, paused, at time scale 0 or with a zero direction.
     bool TryFire(engine::Vector2 direction);
     /// Moves the last throw back by `amount` seconds, reports the progress and, when that ends
     /// the cooldown, that the pin is ready.
     void ReduceCooldown(float amount);
-    /// Makes the pin ready at once.
+    /// Makes the pin ready at once, and tells it as a reduction does.
     void ResetCooldown();
 
     /// weapon.rollingPinCooldown, in seconds.

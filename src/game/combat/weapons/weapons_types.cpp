@@ -8,6 +8,8 @@
 #include <game/combat/weapons/projectile_audio.h>
 #include <game/combat/weapons/projectile_feedbacks.h>
 #include <game/combat/weapons/projectile_spawner.h>
+#include <game/combat/weapons/rolling_pin_projectile.h>
+#include <game/combat/weapons/rolling_pin_thrower.h>
 #include <game/combat/weapons/spawn_projectile_on_fire.h>
 #include <game/combat/weapons/spinning_staff_cooldown_manager.h>
 #include <game/combat/weapons/spinning_staff_visual_controller.h>
@@ -41,6 +43,10 @@ void RegisterWeaponsTypes(engine::ContentRegistry& registry) {
     registry.AddComponent<MeleeConeWeapon>("MeleeConeWeapon");
     registry.AddComponent<ConeWeaponVisualController>("ConeWeaponVisualController");
     registry.AddComponent<BindFireRateToImageFill>("BindFireRateToImageFill");
+
+    // The rolling pin.
+    registry.AddComponent<RollingPinThrower>("RollingPinThrower");
+    registry.AddComponent<RollingPinProjectile>("RollingPinProjectile");
 
     // The spinning staff.
     registry.AddComponent<SpinningStaffCooldownManager>("SpinningStaffCooldownManager");

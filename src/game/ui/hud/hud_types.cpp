@@ -8,6 +8,7 @@
 #include <game/ui/hud/run_counters.h>
 #include <game/ui/hud/run_timer.h>
 #include <game/ui/hud/task_hud_view.h>
+#include <game/ui/hud/weapon_cooldown_indicator.h>
 #include <game/ui/hud/world_space_ui.h>
 
 namespace game::ui {
@@ -26,6 +27,9 @@ void RegisterHudTypes(engine::ContentRegistry& registry) {
     registry.AddComponent<EnemyHealthBar>("EnemyHealthBar");
     registry.AddComponent<EnemyHealthBarPool>("EnemyHealthBarPool");
     registry.AddComponent<TaskHUDView>("TaskHUDView");
+    registry.AddEnum<WeaponType>("WeaponType",
+                                 {{"RollingPin", WeaponType::RollingPin}, {"Staff", WeaponType::Staff}});
+    registry.AddComponent<WeaponCooldownIndicator>("WeaponCooldownIndicator");
 }
 
 } // namespace game::ui
