@@ -1,4 +1,5 @@
 #include <engine/content/content_registry.h>
+#include <game/combat/buffs/buffs_types.h>
 #include <game/combat/combat_types.h>
 #include <game/combat/damage/damage_types.h>
 #include <game/combat/enemies/enemies_types.h>
@@ -15,6 +16,7 @@ void RegisterCombatTypes(engine::ContentRegistry& registry) {
     RegisterEnemyTypes(registry);
     RegisterFeedbackBinderTypes(registry);
     RegisterWeaponsTypes(registry);
+    RegisterBuffsTypes(registry);
 }
 
 } // namespace game::combat

@@ -39,6 +39,8 @@ struct RunManagerProbe {
     static void SetRoundInProgress(RunManager& run, bool inProgress) { run._roundInProgress = inProgress; }
     /// The run has ended and the end-of-run screen has not yet led home.
     static void SetExitingDungeon(RunManager& run, bool exiting) { run._isExitingDungeon = exiting; }
+    /// The room's kill requirement is met: further kills count but open nothing.
+    static void FillLevelProgress(RunManager& run) { run._levelProgressBarFilled = true; }
     /// The run's final boss died (the boss itself comes with the enemies).
     static void KillFinalBoss(RunManager& run) { run._wasFinalBossKilled = true; }
 };

@@ -3,6 +3,8 @@
 #include <engine/content/schema.h>
 #include <engine/physics/collider.h>
 #include <engine/physics/rigid_body.h>
+#include <game/combat/buffs/adrenaline_boost_manager.h>
+#include <game/combat/buffs/gameplay_stat_event_manager.h>
 #include <game/combat/player/player_health_manager.h>
 #include <game/combat/player/player_manager.h>
 #include <game/combat/player/player_movement.h>
@@ -23,6 +25,8 @@ void PlayerManager::Describe(engine::Schema<PlayerManager>& schema) {
     schema.Field("Rigidbody", &PlayerManager::_rigidbody);
     schema.Field("Collider", &PlayerManager::_collider);
     schema.Field("PlayerMovement", &PlayerManager::_playerMovement);
+    schema.Field("GameplayStatEventManager", &PlayerManager::_gameplayStatEventManager);
+    schema.Field("AdrenalineBoostManager", &PlayerManager::_adrenalineBoostManager);
     schema.Field("MeleeConeWeapon", &PlayerManager::_meleeConeWeapon);
     schema.Operation("EnableInputs", &PlayerManager::EnableInputs);
     schema.Operation("DisableInputs", &PlayerManager::DisableInputs);
@@ -40,6 +44,12 @@ engine::Collider* PlayerManager::Collider() const noexcept {
 combat::PlayerMovement* PlayerManager::PlayerMovement() const noexcept {
     return _playerMovement.TryGet();
 }
+combat::GameplayStatEventManager* PlayerManager::GameplayStatEventManager() const noexcept {
+    return _gameplayStatEventManager.TryGet();
+}
+combat::AdrenalineBoostManager* PlayerManager::AdrenalineBoostManager() const noexcept {
+    return _adrenalineBoostManager.TryGet();
+}
 combat::MeleeConeWeapon* PlayerManager::MeleeConeWeapon() const noexcept {
     return _meleeConeWeapon.TryGet();
 }
@@ -54,6 +64,12 @@ void PlayerManager::SetCollider(engine::Collider* collider) noexcept {
 }
 void PlayerManager::SetPlayerMovement(combat::PlayerMovement* movement) noexcept {
     _playerMovement = movement;
+}
+void PlayerManager::SetGameplayStatEventManager(combat::GameplayStatEventManager* manager) noexcept {
+    _gameplayStatEventManager = manager;
+}
+void PlayerManager::SetAdrenalineBoostManager(combat::AdrenalineBoostManager* manager) noexcept {
+    _adrenalineBoostManager = manager;
 }
 void PlayerManager::SetMeleeConeWeapon(combat::MeleeConeWeapon* weapon) noexcept {
     _meleeConeWeapon = weapon;

@@ -26,6 +26,8 @@ class InputListener;
 
 namespace game::combat {
 
+class AdrenalineBoostManager;
+class GameplayStatEventManager;
 class MeleeConeWeapon;
 class PlayerHealthManager;
 class PlayerMovement;
@@ -41,12 +43,16 @@ public:
     engine::RigidBody* Rigidbody() const noexcept;
     engine::Collider* Collider() const noexcept;
     combat::PlayerMovement* PlayerMovement() const noexcept;
+    combat::GameplayStatEventManager* GameplayStatEventManager() const noexcept;
+    combat::AdrenalineBoostManager* AdrenalineBoostManager() const noexcept;
     /// The automatic knife-throwing weapon; switched with the character's input.
     combat::MeleeConeWeapon* MeleeConeWeapon() const noexcept;
     void SetPlayerHealthManager(combat::PlayerHealthManager* healthManager) noexcept;
     void SetRigidbody(engine::RigidBody* body) noexcept;
     void SetCollider(engine::Collider* collider) noexcept;
     void SetPlayerMovement(combat::PlayerMovement* movement) noexcept;
+    void SetGameplayStatEventManager(combat::GameplayStatEventManager* manager) noexcept;
+    void SetAdrenalineBoostManager(combat::AdrenalineBoostManager* manager) noexcept;
     void SetMeleeConeWeapon(combat::MeleeConeWeapon* weapon) noexcept;
 
     /// The run's remaining hunger time, in seconds.
@@ -84,6 +90,8 @@ private:
     engine::Ref<engine::RigidBody> _rigidbody;
     engine::Ref<engine::Collider> _collider;
     engine::Ref<combat::PlayerMovement> _playerMovement;
+    engine::Ref<combat::GameplayStatEventManager> _gameplayStatEventManager;
+    engine::Ref<combat::AdrenalineBoostManager> _adrenalineBoostManager;
     engine::Ref<combat::MeleeConeWeapon> _meleeConeWeapon;
     engine::Ref<flow::InputListener> _inputListener;
     engine::Event<const DamageTakenEvent&> _damageTaken;

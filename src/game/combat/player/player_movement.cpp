@@ -10,6 +10,7 @@
 #include <engine/render/sprite_renderer.h>
 #include <game/combat/player/player_movement.h>
 #include <game/combat/player/player_stats.h>
+#include <game/combat/weapons/adrenaline_factors.h>
 #include <game/combat/weapons/spinning_staff_cooldown_manager.h>
 #include <game/flow/run_manager.h>
 #include <game/flow/stats/player_stats_manager.h>
@@ -219,7 +220,7 @@ float PlayerMovement::GetEffectiveSpeed() const {
 }
 
 float PlayerMovement::GetAdrenalineMovementMultiplier() const {
-    return 1.f;
+    return AdrenalineFactors::MovementSpeedMultiplier();
 }
 
 float PlayerMovement::GetTargetStaffMovementSpeedBoost() const {

@@ -7,6 +7,7 @@
 #include <engine/render/shader_ids.h>
 #include <engine/render/sprite_renderer.h>
 #include <engine/scene/scene_object.h>
+#include <game/combat/buffs/adrenaline_boost_manager.h>
 #include <game/combat/weapons/cone_weapon_visual_controller.h>
 #include <game/combat/weapons/melee_cone_weapon.h>
 #include <game/flow/stats/player_stats_manager.h>
@@ -59,6 +60,7 @@ void ConeWeaponVisualController::OnEnable() {
         weapon->OnAttackStarted().Add(this, &ConeWeaponVisualController::PlayAttackFeedback);
         weapon->OnSingleThrow().Add(this, &ConeWeaponVisualController::PlayThrowFeedback);
     }
+    AdrenalineBoostManager::OnStateChanged.Add(this, &ConeWeaponVisualController::OnAdrenalineStateChanged);
     flow::PlayerStatsManager::OnStatsChanged.Add(this, &ConeWeaponVisualController::RefreshConeVisuals);
     RefreshConeVisuals();
 }
@@ -68,7 +70,13 @@ void ConeWeaponVisualController::OnDisable() {
         weapon->OnAttackStarted().Remove(this, &ConeWeaponVisualController::PlayAttackFeedback);
         weapon->OnSingleThrow().Remove(this, &ConeWeaponVisualController::PlayThrowFeedback);
     }
+    AdrenalineBoostManager::OnStateChanged.Remove(this,
+                                                  &ConeWeaponVisualController::OnAdrenalineStateChanged);
     flow::PlayerStatsManager::OnStatsChanged.Remove(this, &ConeWeaponVisualController::RefreshConeVisuals);
+}
+
+void ConeWeaponVisualController::OnAdrenalineStateChanged(const StateChangedEvent&) {
+    RefreshConeVisuals();
 }
 
 void ConeWeaponVisualController::RefreshConeVisuals() {

@@ -7,7 +7,8 @@
 // texture, so that the sector can be cut from a sprite inside an atlas; the
 // background and the fill share the material and so one sprite.
 // The charge fill grows from a minimum size to the full cone over one attack
-// interval. Refreshed when enabled and on every change of the stats; attacks
+// interval. Refreshed when enabled, on every change of the stats and whenever
+// the cook's adrenaline starts or ends (it widens the cone); attacks
 // and throws play their feedback players.
 //
 //   components:
@@ -32,6 +33,7 @@ class Schema;
 namespace game::combat {
 
 class MeleeConeWeapon;
+struct StateChangedEvent;
 
 class ConeWeaponVisualController final : public engine::Component {
 public:
@@ -51,6 +53,7 @@ protected:
 private:
     void PlayAttackFeedback();
     void PlayThrowFeedback();
+    void OnAdrenalineStateChanged(const StateChangedEvent& change);
 
     engine::Ref<MeleeConeWeapon> _weapon;
     engine::Ref<engine::SceneObject> _coneLengthController;

@@ -2,16 +2,18 @@
 
 #include <engine/core/numeric.h>
 #include <engine/core/random.h>
+#include <game/combat/buffs/golden_slime_boosts_manager.h>
+#include <game/combat/weapons/adrenaline_factors.h>
 #include <game/combat/weapons/stats_extensions.h>
 
 namespace game::combat::StatsExtensions {
 
 namespace {
 
-/// The golden-slime damage boost, earned by picking up resource bags. Bags do not drop yet,
-/// so there is none.
+/// The golden-slime damage boost, earned by picking up resource bags; 0 without its manager.
 std::int32_t GoldenSlimeDamageBoost() noexcept {
-    return 0;
+    const GoldenSlimeBoostsManager* slime = GoldenSlimeBoostsManager::Instance();
+    return slime ? slime->damageBoost() : 0;
 }
 
 std::int32_t Critical(const model::Weapon& weapon, std::int32_t damage) {
@@ -48,8 +50,7 @@ std::int32_t GetEffectiveDamage(const model::Weapon& weapon, ProjectileType type
 }
 
 float GetAdrenalineDamageMultiplier() {
-    // The cook has no adrenaline yet: its factors are all 1.
-    return 1.f;
+    return AdrenalineFactors::DamageMultiplier();
 }
 
 DamageRoll RollDamage(const model::Weapon& weapon, ProjectileType type) {

@@ -6,6 +6,7 @@
 #include <engine/core/random.h>
 #include <engine/scene/scene_object.h>
 #include <foundation/random/random_extensions.h>
+#include <game/combat/buffs/golden_slime_boosts_manager.h>
 #include <game/dungeon/loot/drop_loot.h>
 #include <game/dungeon/loot/drop_loot_animation.h>
 #include <game/dungeon/pickups/pickups_manager.h>
@@ -33,8 +34,9 @@ std::uint64_t IngredientBonus() {
     const float perRoom = stats ? stats->Stats().level.extraIngredientDropChancePerRoom : 0.f;
     const flow::RunManager* run = flow::RunManager::Instance();
     const int room = run ? run->GetCurrentLevelIndexBaseOf1() : 0;
-    // The golden slimes' ingredient boost is not in the game yet and counts as 0.
-    return static_cast<std::uint64_t>(RollChance(perDrop + perRoom * static_cast<float>(room)));
+    const combat::GoldenSlimeBoostsManager* slime = combat::GoldenSlimeBoostsManager::Instance();
+    const std::uint64_t slimeBoost = slime ? slime->ingredientDropBoostAmount() : 0;
+    return static_cast<std::uint64_t>(RollChance(perDrop + perRoom * static_cast<float>(room))) + slimeBoost;
 }
 
 } // namespace

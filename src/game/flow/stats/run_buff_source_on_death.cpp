@@ -1,5 +1,7 @@
 #include <engine/content/schema.h>
+#include <game/combat/buffs/adrenaline_boost_manager.h>
 #include <game/combat/damage/damage_interfaces.h>
+#include <game/combat/weapons/adrenaline_factors.h>
 #include <game/flow/stats/player_stats_manager.h>
 #include <game/flow/stats/run_buff_manager.h>
 #include <game/flow/stats/run_buff_source_on_death.h>
@@ -34,7 +36,11 @@ void RunBuffSourceOnDeath::OnDeath(combat::IKillable&) {
         stats->BuffDefinitions().baseDamageBuffDefinition;
     if (buffs && baseDamage != 0 && definition.IsAlive())
         buffs->Grant(model::RunBuffReward{definition, baseDamage, 0.f});
-    // The adrenaline boost for adrenaline.adrenalineBoostOnChestKilled joins once the player's boost exists.
+    // Whether or not a run is in progress.
+    if (stats->Stats().adrenaline.adrenalineBoostOnChestKilled > 0) {
+        if (combat::AdrenalineBoostManager* adrenaline = combat::AdrenalineFactors::PlayerAdrenaline())
+            adrenaline->Activate(stats->Stats().adrenaline.adrenalineBoostDuration);
+    }
 }
 
 } // namespace game::flow

@@ -11,6 +11,8 @@
 #include <engine/ui/graphics/image.h>
 #include <engine/ui/graphics/text.h>
 #include <engine/ui/rect_transform.h>
+#include <game/combat/buffs/adrenaline_boost_manager.h>
+#include <game/combat/weapons/adrenaline_factors.h>
 #include <game/flow/stats/player_stats_manager.h>
 #include <game/flow/stats/run_buff_manager.h>
 #include <game/model/stats/run_buff_definition.h>
@@ -90,12 +92,30 @@ void RunBuffHudView::OnDestroy() {
 void RunBuffHudView::OnEnable() {
     flow::RunBuffManager::OnBuffStateChanged.Add(this, &RunBuffHudView::OnBuffStateChanged);
     flow::RunBuffManager::OnBuffsCleared.Add(this, &RunBuffHudView::ClearEntries);
+    combat::AdrenalineBoostManager::OnStateChanged.Add(this, &RunBuffHudView::OnAdrenalineEvent);
     RebuildFromManager();
+    RefreshAdrenalineFromManager();
 }
 
 void RunBuffHudView::OnDisable() {
     flow::RunBuffManager::OnBuffStateChanged.Remove(this, &RunBuffHudView::OnBuffStateChanged);
     flow::RunBuffManager::OnBuffsCleared.Remove(this, &RunBuffHudView::ClearEntries);
+    combat::AdrenalineBoostManager::OnStateChanged.Remove(this, &RunBuffHudView::OnAdrenalineEvent);
+}
+
+void RunBuffHudView::OnUpdate() {
+    const combat::AdrenalineBoostManager* adrenaline = _adrenalineBoostManager.TryGet();
+    if (adrenaline && adrenaline->IsActive()) SetAdrenalineEntryState(adrenaline->RemainingTime());
+}
+
+void RunBuffHudView::OnAdrenalineEvent(const combat::StateChangedEvent& change) {
+    OnAdrenalineStateChanged(change.IsActive, change.RemainingTime);
+}
+
+void RunBuffHudView::RefreshAdrenalineFromManager() {
+    _adrenalineBoostManager = combat::AdrenalineFactors::PlayerAdrenaline();
+    if (const combat::AdrenalineBoostManager* adrenaline = _adrenalineBoostManager.TryGet())
+        OnAdrenalineStateChanged(adrenaline->IsActive(), adrenaline->RemainingTime());
 }
 
 void RunBuffHudView::BuildColumn() {
@@ -182,6 +202,7 @@ void RunBuffHudView::OnAdrenalineStateChanged(bool isActive, float remainingTime
         UpdateColumnVisibility();
         return;
     }
+    if (!_adrenalineBoostManager) RefreshAdrenalineFromManager();
     if (!slot) return;
     _shownAdrenalineTenths = -1;
     SetAdrenalineEntryState(remainingTime);

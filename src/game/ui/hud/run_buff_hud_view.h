@@ -2,7 +2,8 @@
 // creation under _root, the adrenaline boost's remaining seconds ("4.2s") on
 // top and the damage buff's total below it. The column shows exactly while a
 // slot is active. The damage slot follows the run-buff manager's events while
-// enabled; the adrenaline slot shows what OnAdrenalineStateChanged is told.
+// enabled; the adrenaline slot follows the cook's adrenaline manager, its
+// events and, every frame while the boost lasts, its remaining seconds.
 //
 //   components:
 //     RunBuffHudView: { _root: Hud/Buffs, _slotTemplate: ui/run_buff_slot, _adrenalineIcon: icons/flame_icon
@@ -34,6 +35,11 @@ class RunBuffDefinition;
 namespace game::flow {
 struct BuffStateChangedEvent;
 }
+
+namespace game::combat {
+class AdrenalineBoostManager;
+struct StateChangedEvent;
+} // namespace game::combat
 
 namespace game::ui {
 
@@ -71,6 +77,8 @@ public:
     void OnBuffStateChanged(const flow::BuffStateChangedEvent& change);
     void ClearEntries();
     void OnAdrenalineStateChanged(bool isActive, float remainingTime);
+    /// Takes the cook's adrenaline manager (none without a cook) and shows its state.
+    void RefreshAdrenalineFromManager();
     /// Tenths of the remaining seconds, halves to even; redraws only when they change.
     void SetAdrenalineEntryState(float remainingTime);
     /// The damage slot from the run-buff manager's active buffs.
@@ -81,8 +89,10 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnUpdate() override;
 
 private:
+    void OnAdrenalineEvent(const combat::StateChangedEvent& change);
     void BuildColumn();
     RunBuffHudEntryView* MakeSlot(const char* name, engine::Vector2 position);
     void UpdateColumnVisibility();
@@ -97,6 +107,7 @@ private:
     engine::Ref<engine::RectTransform> _container;
     engine::Ref<RunBuffHudEntryView> _damageEntry;
     engine::Ref<RunBuffHudEntryView> _adrenalineEntry;
+    engine::Ref<combat::AdrenalineBoostManager> _adrenalineBoostManager;
     std::int32_t _shownAdrenalineTenths = -1;
 
     inline static engine::Static<engine::Ref<RunBuffHudView>> s_instance;

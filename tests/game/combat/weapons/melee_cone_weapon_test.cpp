@@ -4,8 +4,10 @@
 
 #include <engine/core/time.h>
 #include <engine/physics/shape_colliders.h>
+#include <game/combat/buffs/adrenaline_boost_manager.h>
 #include <game/combat/damage/collider_damageable_lookup.h>
 #include <game/combat/damage/damageable_mono.h>
+#include <game/combat/player/player_manager.h>
 #include <game/combat/weapons/cone_weapon_visual_controller.h>
 #include <game/combat/weapons/melee_cone_weapon.h>
 
@@ -163,6 +165,21 @@ TEST_F(MeleeConeWeaponTest, ConeVisuals_TheConeFollowsTheRangeAndTheFillTheCharg
     SetStat("weapon.meleeRange", 0.f);
     EXPECT_EQ(cone.Transform().LocalScale(),
               engine::Vector3(game::combat::ConeWeaponVisualController::MinConeRange));
+}
+
+TEST_F(MeleeConeWeaponTest, ConeVisuals_AdrenalineWidensTheConeWhileItLasts) {
+    SetStat("adrenaline.adrenalineBoostAttackRangeMultiplier", 1.5f);
+    engine::SceneObject& cook = Spawn("cone_visuals");
+    auto& hub = cook.AddComponent<game::combat::PlayerManager>();
+    auto& adrenaline = cook.AddComponent<game::combat::AdrenalineBoostManager>();
+    hub.SetAdrenalineBoostManager(&adrenaline);
+    const engine::SceneObject& cone = *cook.FindChild("Muzzle/Cone");
+    Frame();
+    EXPECT_EQ(cone.Transform().LocalScale(), engine::Vector3(4.f));
+    adrenaline.Activate(1.f);
+    EXPECT_EQ(cone.Transform().LocalScale(), engine::Vector3(6.f));
+    adrenaline.Deactivate();
+    EXPECT_EQ(cone.Transform().LocalScale(), engine::Vector3(4.f));
 }
 
 } // namespace

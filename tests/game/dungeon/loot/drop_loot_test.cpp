@@ -11,6 +11,7 @@
 #include <engine/content/instantiate.h>
 #include <engine/core/random.h>
 #include <engine/scene/scene_object.h>
+#include <game/combat/buffs/golden_slime_boosts_manager.h>
 #include <game/combat/damage/damageable_mono.h>
 #include <game/dungeon/loot/drop_loot.h>
 #include <game/dungeon/loot/drop_loot_killable.h>
@@ -65,6 +66,19 @@ TEST_F(LootTest, DropLoot_IngredientsGainTheRoomsExtraChanceButCurrenciesDoNot) 
     EXPECT_EQ(count, 1u);
     EXPECT_FALSE(DropLoot::TryResolveDropCount({}, Profile(gem, 0, 0), count));
     EXPECT_EQ(count, 0u);
+}
+
+TEST_F(LootTest, DropLoot_IngredientsGainTheGoldenSlimesBoost) {
+    game::flow::PlayerStatsManager::Instance()->ApplyRuntimeDelta(
+        game::model::StatType("resourceBags.increaseIngredientDropRatePerXBags"), 2);
+    auto& slime = Object("Slime").AddComponent<game::combat::GoldenSlimeBoostsManager>();
+    for (int bag = 0; bag < 3; ++bag)
+        slime.GoldenSlimeSucked();
+    std::uint64_t count = 0;
+    EXPECT_TRUE(DropLoot::TryResolveDropCount({}, Profile(tomato, 1, 1), count));
+    EXPECT_EQ(count, 3u) << "one rolled and two for three bags";
+    EXPECT_TRUE(DropLoot::TryResolveDropCount({}, Profile(gem, 1, 1), count));
+    EXPECT_EQ(count, 1u);
 }
 
 TEST_F(LootTest, DropLoot_RollChanceAddsTheFractionAsAChance) {
