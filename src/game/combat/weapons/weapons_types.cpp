@@ -1,6 +1,10 @@
 #include <engine/content/content_registry.h>
 #include <foundation/math/closed_range.h>
+#include <foundation/tween/motion_settings.h>
 #include <game/combat/weapons/bind_fire_rate_to_image_fill.h>
+#include <game/combat/weapons/chain_animation.h>
+#include <game/combat/weapons/chain_lightning_on_hit.h>
+#include <game/combat/weapons/chain_lightning_params.h>
 #include <game/combat/weapons/cone_weapon_visual_controller.h>
 #include <game/combat/weapons/main_weapon_hard_config.h>
 #include <game/combat/weapons/melee_cone_weapon.h>
@@ -38,6 +42,13 @@ void RegisterWeaponsTypes(engine::ContentRegistry& registry) {
     registry.AddComponent<MeleeConeWeapon>("MeleeConeWeapon");
     registry.AddComponent<ConeWeaponVisualController>("ConeWeaponVisualController");
     registry.AddComponent<BindFireRateToImageFill>("BindFireRateToImageFill");
+
+    // Chain lightning from projectile hits; the beam authors its motions.
+    foundation::RegisterMotionSettingsTypes(registry);
+    registry.AddRecord<ChainLightningTierVisuals>("ChainLightningTierVisuals");
+    registry.AddDataAsset<ChainLightningParams>("ChainLightningParams");
+    registry.AddComponent<ChainLightningOnHit>("ChainLightningOnHit");
+    registry.AddComponent<ChainAnimation>("ChainAnimation");
 }
 
 } // namespace game::combat
