@@ -105,7 +105,9 @@ void SpawnVFX(const foundation::PoolHandle<effects::VFX>& vfx, engine::Vector2 f
 engine::Task<> ChainTargets(engine::Ref<IDamageable> startTarget, std::shared_ptr<TargetSet> allTargets,
                             ChainSettings settings, engine::CancellationToken token) {
     if (settings.targetsToHit <= 0) co_return;
-    if (!CanBeStruck(startTarget.TryGet())) co_return;
+    // A target the projectile's own hit has just killed is still struck (to no effect) and the
+    // bolt jumps on from it; only one that is gone altogether leaves nothing to jump from.
+    if (!startTarget.TryGet()) co_return;
     // Where the bolt stands: its latest target, or where that one was when it went.
     engine::Vector2 from = PositionOf(*startTarget.TryGet());
     engine::Vector2 direction = settings.direction;

@@ -7,12 +7,15 @@
 
 #include <engine/core/paths.h>
 #include <engine/core/random.h>
+#include <engine/core/time.h>
+#include <engine/input/input_system.h>
 #include <engine/render/sorting_layer.h>
 #include <game/combat/weapons/chain_lightning.h>
 #include <game/combat/weapons/chain_lightning_on_hit.h>
 #include <game/combat/weapons/projectile_spawner.h>
 #include <game/combat/weapons/thrown_projectile.h>
 #include <game/effects/vfx_pool.h>
+#include <game/flow/input/input_types.h>
 
 namespace {
 
@@ -80,8 +83,8 @@ TEST_F(ChainLightningTest, ChainLightning_WithoutJumpsOrOtherTargetsOnlyTheHitTa
         Frames(10);
         EXPECT_EQ(hit.CurrentHP(), c.hitHealth) << c.chains;
         if (other) EXPECT_EQ(other->CurrentHP(), 50.f) << c.chains;
-        hit.Object().Destroy();
-        if (other) other->Object().Destroy();
+        engine::Destroy(hit.Object());
+        if (other) engine::Destroy(other->Object());
         Frame();
     }
 }
@@ -98,10 +101,32 @@ TEST_F(ChainLightningTest, ChainLightning_TargetsThatDieOrArePutAwayMidChainAreS
     Knife().HitTarget(&hit);
     ASSERT_EQ(ahead.CurrentHP(), 42.f);
     up.Object().SetActive(false); // back in a pool: never struck while it waits there
-    far.Object().Destroy();
+    engine::Destroy(far.Object());
     Frames(10);
     EXPECT_EQ(up.CurrentHP(), 50.f);
     EXPECT_EQ(behind.CurrentHP(), 42.f);
+}
+
+TEST_F(ChainLightningTest, ChainLightning_AKillOfTheHitTargetIsTheKnifesAndTheBoltJumpsOnFromIt) {
+    SetStat("weapon.lightningChains", 1.f);
+    // 15: the knife leaves 3 and the strike kills; 10: the knife kills, the strike finds it dead.
+    for (const float health : {15.f, 10.f}) {
+        DamageableMono& hit = Target({1.f, 0.f});
+        hit.SetMaxHealth(health);
+        DamageableMono& ahead = Target({3.f, 0.f});
+        Frame();
+        Projectile& knife = Knife();
+        int kills = 0;
+        knife.OnEnemyKilledByThisProjectile().Add(knife, [&kills] { ++kills; });
+        knife.HitTarget(&hit);
+        EXPECT_EQ(hit.CurrentHP(), 0.f) << health;
+        EXPECT_EQ(kills, 1) << health;
+        EXPECT_EQ(ahead.CurrentHP(), 42.f) << health;
+        knife.OnEnemyKilledByThisProjectile().RemoveAll(knife);
+        engine::Destroy(hit.Object());
+        engine::Destroy(ahead.Object());
+        Frame();
+    }
 }
 
 TEST_F(ChainLightningTest, ChainLightning_EveryHitAddsTheChanceAndAProcTakesOneOff) {
@@ -127,7 +152,7 @@ TEST_F(ChainLightningTest, ChainLightning_EveryHitAddsTheChanceAndAProcTakesOneO
         }
         if (added == 0.f) EXPECT_FLOAT_EQ(ChainLightningOnHit::LightningProcProgress(), 0.1f);
         EXPECT_EQ(procs, c.procsInFour) << c.chance << " " << c.unlocked;
-        hit.Object().Destroy();
+        engine::Destroy(hit.Object());
         Frame();
     }
 }
@@ -188,6 +213,7 @@ protected:
 };
 
 TEST_F(ChainLightningContentTest, ChainLightning_TheGamesKnifeCarriesConfiguredLightning) {
+    game::flow::RegisterInputComposites(engine::InputSystem::Current());
     engine::ContentErrors layerErrors;
     engine::SortingLayers::Load(engine::Paths::ContentFolder() / "sorting_layers.yaml", layerErrors);
     const engine::ContentErrors errors = library.Load(engine::Paths::ContentFolder());
