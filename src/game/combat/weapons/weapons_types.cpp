@@ -1,6 +1,7 @@
 #include <engine/content/content_registry.h>
 #include <foundation/math/closed_range.h>
 #include <foundation/tween/motion_settings.h>
+#include <game/combat/weapons/arc_aoe_projectile.h>
 #include <game/combat/weapons/bind_fire_rate_to_image_fill.h>
 #include <game/combat/weapons/chain_animation.h>
 #include <game/combat/weapons/chain_lightning_on_hit.h>
@@ -13,6 +14,8 @@
 #include <game/combat/weapons/projectile_feedbacks.h>
 #include <game/combat/weapons/projectile_spawner.h>
 #include <game/combat/weapons/spawn_projectile_on_fire.h>
+#include <game/combat/weapons/target_weapon_cursor.h>
+#include <game/combat/weapons/target_weapon_random.h>
 #include <game/combat/weapons/thrown_projectile.h>
 #include <game/combat/weapons/weapons_types.h>
 
@@ -49,6 +52,11 @@ void RegisterWeaponsTypes(engine::ContentRegistry& registry) {
     registry.AddDataAsset<ChainLightningParams>("ChainLightningParams");
     registry.AddComponent<ChainLightningOnHit>("ChainLightningOnHit");
     registry.AddComponent<ChainAnimation>("ChainAnimation");
+
+    // The hammer and its two launchers.
+    registry.AddComponent<ArcAoEProjectile>("ArcAoEProjectile");
+    registry.AddComponent<TargetWeaponCursor>("TargetWeaponCursor");
+    registry.AddComponent<TargetWeaponRandom>("TargetWeaponRandom");
 }
 
 } // namespace game::combat
