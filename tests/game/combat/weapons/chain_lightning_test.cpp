@@ -2,6 +2,7 @@
 // targets that go mid-chain, the tiers, and the game's own knife.
 #include <algorithm>
 
+#include "game_content_arena.h"
 #include "weapons_fixture.h"
 #include <support/game_content.h>
 
@@ -207,28 +208,61 @@ TEST(ChainLightningScore, ChainLightning_DistanceScoresFullyInTheShortRangeAndFa
     EXPECT_FLOAT_EQ(game::combat::ChainLightning::DirectionScore({1.f, 0.f}, {-3.f, 0.f}), 0.f);
 }
 
-class ChainLightningContentTest : public testing_support::WorldTest {
+/// The game's own knife, with lightning on every hit: 10 damage a knife and a strike.
+class ChainLightningContentTest : public weapons_test::GameContentArena {
 protected:
-    engine::ContentLibrary& library = engine::ContentLibrary::Install(world, game_testing::GameRegistry());
+    ChainLightningContentTest() {
+        SetStat("weapon.baseDamage", 10.f);
+        SetStat("weapon.meleeDamageMultiplier", 1.f);
+        SetStat("weapon.lightningUnlocked", 1.f);
+        SetStat("weapon.lightningProcChance", 1.f);
+        SetStat("weapon.lightningDamageMultiplier", 1.f);
+        SetStat("weapon.lightningChains", 2.f);
+        ChainLightningOnHit::SetLightningProcProgress(0.f);
+    }
+
+    game::combat::ThrownProjectile& Knife() {
+        auto& knife = Draw<game::combat::ThrownProjectile>("weapons/knife");
+        knife.SetDirection({1.f, 0.f});
+        return knife;
+    }
 };
 
 TEST_F(ChainLightningContentTest, ChainLightning_TheGamesKnifeCarriesConfiguredLightning) {
-    game::flow::RegisterInputComposites(engine::InputSystem::Current());
-    engine::ContentErrors layerErrors;
-    engine::SortingLayers::Load(engine::Paths::ContentFolder() / "sorting_layers.yaml", layerErrors);
-    const engine::ContentErrors errors = library.Load(engine::Paths::ContentFolder());
-    ASSERT_TRUE(errors.IsEmpty()) << errors.Text();
-
-    engine::SceneObject& effects = engine::SceneObject::Create("Effects");
-    effects.AddComponent<game::effects::VFXPool>();
-    engine::SceneObject& knife = engine::Instantiate(*library.FindTemplate("weapons/knife"));
-    const auto* lightning = knife.GetComponent<ChainLightningOnHit>();
+    const auto* lightning = Knife().Object().GetComponent<ChainLightningOnHit>();
     ASSERT_NE(lightning, nullptr);
     EXPECT_TRUE(lightning->IsConfigured());
     const auto* params = library.FindAsset<game::combat::ChainLightningParams>("weapons/chain_lightning");
     ASSERT_NE(params, nullptr);
     EXPECT_GT(params->lightningPitch.min, 0.f); // the class default of 0 would be silent
     EXPECT_NE(lightning->GetChainMaterial(ChainLightningTier::Normal), nullptr);
+    EXPECT_NE(lightning->GetChainMaterial(ChainLightningTier::Crit),
+              lightning->GetChainMaterial(ChainLightningTier::Normal));
+}
+
+TEST_F(ChainLightningContentTest, ChainLightning_AChainOutlivesItsKnifeAndTheKnifeReusedProcsOnItsOwn) {
+    DamageableMono& hit = Target({1.f, 0.f});
+    DamageableMono& first = Target({3.f, 0.f});
+    DamageableMono& second = Target({5.f, 0.f});
+    Frame();
+    game::combat::ThrownProjectile& knife = Knife();
+    knife.HitTarget(&hit);
+    EXPECT_EQ(hit.CurrentHP(), 20.f); // the knife and the first strike
+    EXPECT_EQ(first.CurrentHP(), 30.f);
+    knife.SetIsActive(false); // back in the pool while its chain goes on
+    Seconds(0.1f);
+    EXPECT_EQ(second.CurrentHP(), 30.f);
+
+    // Drawn again, it listens once: at half a chance two hits make one proc.
+    SetStat("weapon.lightningProcChance", 0.5f);
+    SetStat("weapon.lightningChains", 0.f);
+    game::combat::ThrownProjectile& again = Knife();
+    ASSERT_EQ(&again, &knife);
+    again.HitTarget(&second);
+    EXPECT_FLOAT_EQ(ChainLightningOnHit::LightningProcProgress(), 0.5f);
+    again.HitTarget(&second);
+    EXPECT_FLOAT_EQ(ChainLightningOnHit::LightningProcProgress(), 0.f);
+    Seconds(0.5f);
 }
 
 } // namespace

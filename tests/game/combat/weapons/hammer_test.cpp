@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "game_content_arena.h"
 #include "weapons_fixture.h"
 #include <support/game_content.h>
 
@@ -33,24 +34,13 @@ using game::combat::Projectile;
 using game::combat::WeaponDamageSource;
 using game::combat::WeaponDamageTracker;
 
-/// The game's content with what the hammer needs in the scene: the collider lookup, the
-/// projectile and effect pools and the stats (hammer unlocked, 10 damage a landing within 1.5).
-class HammerTest : public testing_support::WorldTest {
+/// The game's content with the hammer unlocked: 10 damage a landing within 1.5.
+class HammerTest : public weapons_test::GameContentArena {
 protected:
     static constexpr float FLIGHT = 0.4f; // the template's arc
     static constexpr float FADE = 0.35f;  // and fade
 
     HammerTest() {
-        game::flow::RegisterInputComposites(engine::InputSystem::Current());
-        engine::ContentErrors layerErrors;
-        engine::SortingLayers::Load(engine::Paths::ContentFolder() / "sorting_layers.yaml", layerErrors);
-        const engine::ContentErrors errors = library.Load(engine::Paths::ContentFolder());
-        EXPECT_TRUE(errors.IsEmpty()) << errors.Text();
-        engine::SceneObject& arena = Object("Arena");
-        arena.AddComponent<game::combat::ColliderDamageableLookup>();
-        spawner = &arena.AddComponent<game::combat::ProjectileSpawner>();
-        arena.AddComponent<game::effects::VFXPool>();
-        stats = &arena.AddComponent<game::flow::PlayerStatsManager>();
         SetStat("weapon.hammerUnlocked", 1.f);
         SetStat("weapon.hammerFireRate", 2.f);
         SetStat("weapon.hammerAoESize", 1.5f);
@@ -58,35 +48,8 @@ protected:
         SetStat("weapon.hammerDamageMultiplier", 1.f);
     }
 
-    void SetStat(const char* path, float value) {
-        testing_support::SetStat(*stats, path, static_cast<double>(value));
-    }
-
     ArcAoEProjectile& Hammer(engine::Vector2 at = {0.f, 0.f}) {
-        const engine::TemplateRef<Projectile> hammer(*library.FindTemplate("weapons/hammer"));
-        return dynamic_cast<ArcAoEProjectile&>((*spawner)[hammer].Get(at));
-    }
-
-    /// A target with a circle of the radius, on the enemies' layer.
-    DamageableMono& Target(engine::Vector2 at, float radius = 0.5f, float health = 40.f) {
-        engine::SceneObject& object = Object("Target");
-        object.SetActive(false);
-        object.SetLayer(2);
-        object.Transform().SetPosition({at, 0.f});
-        auto& target = object.AddComponent<DamageableMono>();
-        auto& collider = object.AddComponent<engine::CircleCollider>();
-        collider.SetRadius(radius);
-        target.SetMainCollider(&collider);
-        target.SetMaxHealth(health);
-        object.SetActive(true);
-        return target;
-    }
-
-    /// Frames until the game time has moved on this far.
-    void Seconds(float seconds) {
-        const float end = engine::Time::GameTime() + seconds;
-        while (engine::Time::GameTime() < end)
-            Frame();
+        return Draw<ArcAoEProjectile>("weapons/hammer", at);
     }
 
     int ActiveHammers() {
@@ -98,10 +61,6 @@ protected:
         }
         return active;
     }
-
-    engine::ContentLibrary& library = engine::ContentLibrary::Install(world, game_testing::GameRegistry());
-    game::combat::ProjectileSpawner* spawner = nullptr;
-    game::flow::PlayerStatsManager* stats = nullptr;
 };
 
 TEST_F(HammerTest, Hammer_FliesToItsPointHitsEverythingReachingIntoItsCircleOnceAndGoesBackAfterItsFade) {
