@@ -68,10 +68,6 @@ public:
     IDamageable* TryGetChainTarget(engine::Vector2 impactPosition,
                                    std::span<const engine::Ref<IDamageable>> excluded) const;
 
-    /// In the air or fading out.
-    bool IsInFlight() const noexcept { return _cts && !_cts->IsCancellationRequested(); }
-    const std::vector<engine::Ref<IDamageable>>& ImpactedTargets() const noexcept { return _impactedTargets; }
-
 protected:
     void OnCreate() override;
     void OnDisable() override;
