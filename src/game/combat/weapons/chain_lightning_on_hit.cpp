@@ -34,6 +34,9 @@ void ChainLightningOnHit::Describe(engine::Schema<ChainLightningOnHit>& schema) 
 
 bool ChainLightningOnHit::TryRollLightningProc(float procChance) {
     float& progress = s_lightningProcProgress.Get();
+    // Once per program, a random start sets which hit of the cycle procs. It is drawn at the first
+    // roll, so that a game without lightning takes nothing from the one random generator.
+    if (progress < 0.f) progress = engine::Random::Value();
     progress += procChance;
     if (progress < 1.f) return false;
     progress -= 1.f;
@@ -85,8 +88,6 @@ std::shared_ptr<engine::Material> ChainLightningOnHit::GetChainMaterial(ChainLig
 }
 
 void ChainLightningOnHit::OnCreate() {
-    if (s_lightningProcProgress.Get() < 0.f) s_lightningProcProgress = engine::Random::Value();
-
     const ChainLightningParams* params = _params.TryGet();
     _isConfigured = params && params->chainVFX.TryGet() && params->normal.hitVFX.TryGet();
     effects::VFXPool* pool = effects::VFXPool::Instance();

@@ -1,6 +1,7 @@
 // ChainLightningOnHit: sets off chain lightning from a projectile's hits. Every
 // hit adds the lightning chance to one accumulator that all projectiles share
-// (it starts at a random point once per program), and each time it passes 1 a
+// (it starts at a random point once per program, drawn at the first hit that
+// can proc), and each time it passes 1 a
 // proc strikes: a tier roll (normal, critical, mega-critical) sets the jumps,
 // the damage and the looks, the chain runs over every other target of the room,
 // and the lightning sound plays (also when no strike follows). Nothing happens
@@ -40,7 +41,7 @@ public:
     /// Jumps after the first strike.
     static int GetLightningChainCount(const model::Weapon& weapon, ChainLightningTier tier);
     static float GetLightningDamage(const model::Weapon& weapon, ChainLightningTier tier);
-    /// The shared accumulator; below 0 before the first component is made.
+    /// The shared accumulator; below 0 until the first roll.
     static float LightningProcProgress() noexcept { return s_lightningProcProgress.Get(); }
     static void SetLightningProcProgress(float progress) noexcept { s_lightningProcProgress = progress; }
 

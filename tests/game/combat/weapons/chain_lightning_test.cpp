@@ -158,6 +158,14 @@ TEST_F(ChainLightningTest, ChainLightning_EveryHitAddsTheChanceAndAProcTakesOneO
     }
 }
 
+TEST_F(ChainLightningTest, ChainLightning_TheCycleStartsAtARandomPointDrawnAtTheFirstRoll) {
+    ChainLightningOnHit::SetLightningProcProgress(-1.f);
+    engine::Random::Script({0.6f});
+    EXPECT_FALSE(ChainLightningOnHit::TryRollLightningProc(0.25f)); // 0.85
+    EXPECT_TRUE(ChainLightningOnHit::TryRollLightningProc(0.25f));  // 1.1
+    EXPECT_NEAR(ChainLightningOnHit::LightningProcProgress(), 0.1f, 1e-6f);
+}
+
 TEST_F(ChainLightningTest, ChainLightning_TiersSetJumpsDamageAndLooks) {
     SetStat("weapon.lightningChains", 2.f);
     SetStat("weapon.lightningCritBonusChains", 1.f);
