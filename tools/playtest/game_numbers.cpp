@@ -12,6 +12,8 @@
 #include <game/combat/damage/weapon_damage_tracker.h>
 #include <game/combat/enemies/enemy_manager.h>
 #include <game/combat/player/player_kitchen_controller.h>
+#include <game/dungeon/hazards/hazard.h>
+#include <game/dungeon/hazards/hazard_spawner.h>
 #include <game/dungeon/pickups/pickups_manager.h>
 #include <game/effects/towers/item_tower.h>
 #include <game/flow/input/input_listener.h>
@@ -104,6 +106,15 @@ void AddFightNumbers(std::vector<Number>& numbers) {
         }
         numbers.push_back({"pickups.lying", lying});
         numbers.push_back({"pickups.flying", flying});
+    }
+    if (const game::dungeon::HazardSpawner* hazards = game::dungeon::HazardSpawner::Instance()) {
+        std::vector<game::dungeon::Hazard*> all;
+        hazards->Object().GetComponentsInChildren<game::dungeon::Hazard>(all, engine::Include::Inactive);
+        double active = 0.0;
+        for (const game::dungeon::Hazard* hazard : all)
+            active += hazard->IsActive() ? 1.0 : 0.0;
+        numbers.push_back({"hazards.active", active});
+        numbers.push_back({"hazards.resting", static_cast<double>(all.size()) - active});
     }
     if (const game::combat::WeaponDamageTracker* damage = game::combat::WeaponDamageTracker::Instance())
         numbers.push_back({"damage.run", static_cast<double>(damage->CurrentRunBreakdown().TotalDamage())});

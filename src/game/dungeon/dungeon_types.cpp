@@ -1,5 +1,6 @@
 #include <engine/content/content_registry.h>
 #include <game/dungeon/dungeon_types.h>
+#include <game/dungeon/hazards/hazards_types.h>
 #include <game/dungeon/loot/loot_types.h>
 #include <game/dungeon/pickups/pickups_types.h>
 #include <game/dungeon/room/room_types.h>
@@ -11,6 +12,7 @@ void RegisterDungeonTypes(engine::ContentRegistry& registry) {
     RegisterRoomTypes(registry);
     RegisterLootTypes(registry);
     RegisterPickupsTypes(registry);
+    RegisterHazardsTypes(registry);
 }
 
 } // namespace game::dungeon

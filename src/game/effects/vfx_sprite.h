@@ -1,5 +1,6 @@
 // VFXSprite: a pooled effect that is one sprite (a beam, a marker). It never
-// goes back by itself: whoever got it calls Release. Effects of their own kind
+// goes back by itself: whoever got it calls Release, or a feedback of its own
+// does (the operation `Release`). Effects of their own kind
 // build on it and describe its field with DescribeSprite.
 //
 //   components:
@@ -25,6 +26,8 @@ protected:
     template <class T>
     static void DescribeSprite(engine::Schema<T>& schema) {
         schema.Field("_spriteRenderer", &VFXSprite::_spriteRenderer).Required();
+        // So that a feedback can give the effect back when it has shown.
+        schema.Operation("Release", &VFX::Release);
     }
 
 private:

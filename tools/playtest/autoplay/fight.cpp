@@ -137,6 +137,24 @@ FightPlan PlanFight(const View& view, FightRule previous, const FightTuning& tun
         plan.walk = Toward(cook, view.room.Center());
     }
 
+    // Out of a hazard's row before anything else: away from the nearest, up or down.
+    const float* row = nullptr;
+    for (const float& y : view.hazardRows) {
+        if (std::abs(cook.y - y) < tuning.hazardBand &&
+            (!row || std::abs(cook.y - y) < std::abs(cook.y - *row)))
+            row = &y;
+    }
+    if (row) {
+        plan.rule = FightRule::Flee;
+        float away = cook.y >= *row ? 1.f : -1.f;
+        // Against the top or bottom of the room the way out is through the row.
+        if ((away > 0.f && view.room.YMax() - cook.y < tuning.hazardBand) ||
+            (away < 0.f && cook.y - view.room.YMin() < tuning.hazardBand))
+            away = -away;
+        plan.walk = {0.f, away};
+        return plan;
+    }
+
     // Loot, the door and the enemy faced may lie against a wall: walking to them is not pushed back.
     const bool toPoint =
         plan.rule == FightRule::Loot || plan.rule == FightRule::Door || plan.rule == FightRule::Face;

@@ -28,6 +28,7 @@ struct FightTuning {
     float facedWithin = 20.f;  ///< Degrees off the nearest enemy the cone may point and still count.
     float wallMargin = 1.5f;   ///< Nearer a wall than this the wall pushes back.
     float nearLoot = 5.f;      ///< Loot this near is picked up before anything but fleeing.
+    float hazardBand = 1.6f;   ///< Nearer than this to a hazard's row the cook steps out of it first.
 };
 
 enum class FightRule { Flee, Loot, Door, Close, Face, Hold, Middle };

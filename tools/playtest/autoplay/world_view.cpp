@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include <engine/physics/collider.h>
+#include <engine/render/light.h>
 #include <engine/render/render_system.h>
 #include <engine/render/screen_fade.h>
 #include <engine/scene/scene_object.h>
@@ -9,6 +10,9 @@
 #include <game/combat/enemies/enemy_manager.h>
 #include <game/combat/player/player_kitchen_controller.h>
 #include <game/combat/player/player_manager.h>
+#include <game/dungeon/hazards/hazard.h>
+#include <game/dungeon/hazards/hazard_spawner.h>
+#include <game/dungeon/hazards/sewer_light_controller.h>
 #include <game/dungeon/pickups/pickups_manager.h>
 #include <game/dungeon/room/exit_door_manager.h>
 #include <game/dungeon/room/level_border.h>
@@ -90,6 +94,24 @@ void LookAtRun(const game::flow::RunManager& run, View& view) {
             if (const game::combat::BasicEnemy* enemy = ref.TryGet())
                 view.enemies.push_back({Flat(enemy->Transform()), enemy->CurrentHP()});
         }
+    }
+}
+
+/// The rows the room's hazards sweep: lit sewer openings (warning or burst) and placed hazards.
+void LookAtHazards(View& view) {
+    const game::dungeon::HazardSpawner* spawner = game::dungeon::HazardSpawner::Instance();
+    if (!spawner || !spawner->Object().ActiveInHierarchy()) return;
+    std::vector<game::dungeon::Hazard*> hazards;
+    spawner->Object().GetComponentsInChildren<game::dungeon::Hazard>(hazards);
+    for (const game::dungeon::Hazard* hazard : hazards)
+        view.hazardRows.push_back(Flat(hazard->Transform()).y);
+    const engine::SceneObject* room = spawner->Object().Parent();
+    if (!room) return;
+    std::vector<game::dungeon::SewerLightController*> openings;
+    room->GetComponentsInChildren<game::dungeon::SewerLightController>(openings);
+    for (const game::dungeon::SewerLightController* opening : openings) {
+        const engine::Light* light = opening->Object().GetComponentInChildren<engine::Light>();
+        if (light && light->Enabled()) view.hazardRows.push_back(Flat(opening->Transform()).y);
     }
 }
 
@@ -230,6 +252,7 @@ void LookAtGameScene(const Session& session, View& view) {
     if (run) {
         LookAtRun(*run, view);
         LookAtPickups(view);
+        if (view.runInProgress) LookAtHazards(view);
         LookAtDoor(*run, view);
     }
     if (game::ui::PauseMenu::IsOpenNow()) {
@@ -290,15 +313,18 @@ void Look(const Session& session, View& view) {
     // A fresh view that keeps the lists' storage from frame to frame.
     std::vector<Foe> enemies = std::move(view.enemies);
     std::vector<engine::Vector2> pickups = std::move(view.pickups);
+    std::vector<float> hazardRows = std::move(view.hazardRows);
     std::vector<SkillNodeView> skills = std::move(view.upgrades.skills);
     std::string tutorialClose = std::move(view.tutorialClose);
     tutorialClose.clear();
     enemies.clear();
     pickups.clear();
+    hazardRows.clear();
     skills.clear();
     view = View{};
     view.enemies = std::move(enemies);
     view.pickups = std::move(pickups);
+    view.hazardRows = std::move(hazardRows);
     view.upgrades.skills = std::move(skills);
     view.tutorialClose = std::move(tutorialClose);
 

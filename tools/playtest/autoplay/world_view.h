@@ -154,6 +154,9 @@ struct View {
     float reach = 4.f; ///< How far the cook's cone weapon reaches (world units).
     std::vector<Foe> enemies;
     std::vector<engine::Vector2> pickups;
+    /// The heights of the room's hazards that sweep across it: sewer openings that glow with a
+    /// warning or a burst, and the hazards placed in the room.
+    std::vector<float> hazardRows;
     std::optional<engine::Vector2> openDoor; ///< Where to walk to leave the room, once it is open.
 };
 

@@ -14,6 +14,7 @@
 
 #include <engine/core/event.h>
 #include <engine/core/ref.h>
+#include <engine/physics/collider.h>
 #include <engine/scene/component.h>
 #include <game/combat/damage/damage_interfaces.h>
 

@@ -1,5 +1,6 @@
 #include <engine/content/content_registry.h>
 #include <game/combat/enemies/basic_enemy.h>
+#include <game/combat/enemies/carnivorous_plant_avoidance_source.h>
 #include <game/combat/enemies/enemies_types.h>
 #include <game/combat/enemies/enemy_data.h>
 #include <game/combat/enemies/enemy_manager.h>
@@ -30,6 +31,7 @@ void RegisterEnemyTypes(engine::ContentRegistry& registry) {
     registry.AddComponent<EnemySpriteFlipper>("EnemySpriteFlipper");
     registry.AddComponent<FlipMovementOnCollision>("FlipMovementOnCollision");
     registry.AddComponent<EnemySpawnSequence>("EnemySpawnSequence");
+    registry.AddComponent<CarnivorousPlantAvoidanceSource>("CarnivorousPlantAvoidanceSource");
 }
 
 } // namespace game::combat

@@ -5,6 +5,7 @@
 #include <engine/content/schema.h>
 #include <engine/core/time.h>
 #include <game/combat/enemies/basic_enemy.h>
+#include <game/combat/enemies/carnivorous_plant_avoidance_source.h>
 #include <game/combat/enemies/enemy_movement.h>
 
 namespace game::combat {
@@ -47,6 +48,11 @@ void EnemyMovement::OnPhysicsStep() {
     const BasicEnemy* enemy = _enemy.TryGet();
     const EnemyMovementData* data = enemy && enemy->Data() ? enemy->Data()->MovementData() : nullptr;
     if (!body || !data) return;
+
+    // Snatcher plants bend the crawl away from themselves; the new heading is kept.
+    if (engine::Vector2 steered;
+        CarnivorousPlantAvoidanceSource::TryAdjustDirection(body->Position(), _moveDir, steered))
+        _moveDir = steered;
 
     const bool slowed = engine::Time::GameTime() <= enemy->LastDamageTime() + data->slowdownDuration;
     const float multiplier = slowed ? data->slowdownMovementMultiplier : 1.f;

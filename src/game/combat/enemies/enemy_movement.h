@@ -4,7 +4,8 @@
 // time after a hit: velocity = target + (velocity - target) x t, with
 // t = clamp(acceleration x step, 0, 1) (so with acceleration 5, t is 0.1).
 // The direction is set at each spawn by EnemySpawnDirection and mirrored off
-// the room's border by FlipMovementOnCollision; it is never reset otherwise.
+// the room's border by FlipMovementOnCollision, and bent away from snatcher
+// plants (CarnivorousPlantAvoidanceSource); it is never reset otherwise.
 // Disabling stops the body.
 //
 //   components:

@@ -10,6 +10,7 @@
 #include <engine/render/sprite_renderer.h>
 #include <game/combat/player/player_movement.h>
 #include <game/combat/player/player_stats.h>
+#include <game/combat/weapons/spinning_staff_cooldown_manager.h>
 #include <game/flow/run_manager.h>
 #include <game/flow/stats/player_stats_manager.h>
 #include <game/kitchen/interaction/interaction_module.h>
@@ -222,7 +223,8 @@ float PlayerMovement::GetAdrenalineMovementMultiplier() const {
 }
 
 float PlayerMovement::GetTargetStaffMovementSpeedBoost() const {
-    return 0.f;
+    const SpinningStaffCooldownManager* staff = SpinningStaffCooldownManager::Instance();
+    return staff && staff->IsStaffActive() ? StaffMovementSpeedBoost() : 0.f;
 }
 
 float PlayerMovement::GetInteractionSpeedMultiplier() const {

@@ -80,6 +80,7 @@ public:
     /// The body's share of the controller's velocity: reduced while a station is worked.
     float GetInteractionSpeedMultiplier() const;
     float GetAdrenalineMovementMultiplier() const;
+    /// player.staffMovementSpeedBoost while the spinning staff spins, else 0.
     float GetTargetStaffMovementSpeedBoost() const;
     float GetOverrideSpeedWithPersistentPlayerMovementDelta() const;
     /// Where the cook will be after this many seconds of game time (at most a minute ahead) if the

@@ -8,6 +8,12 @@
 //
 // Every stat is read afresh at each use; now is the scaled game time.
 //
+// A staff cut off in mid-action never stays stuck: disabling the manager ends
+// the action where it stands (the staff stops, is told to be put away and is
+// back at its start size, while the cooldown runs on from the firing); a spin
+// whose staff is disabled or destroyed ends as if its time were over; and a
+// draw or put-away whose visual controller is disabled or gone ends at once.
+//
 //   components:
 //     SpinningStaffCooldownManager: { _staffWeapon: Staff, _visualController: Staff }
 #pragma once
@@ -56,8 +62,10 @@ public:
     bool IsOnCooldown() const;
     /// Unlocked, off cooldown and put away.
     bool IsReady() const;
-    /// The staff is out and spinning.
+    /// The staff is out and spinning (its behaviour is enabled).
     bool IsStaffActive() const;
+    /// Fired and not yet put away: drawing, spinning or putting away.
+    bool IsCurrentlyActive() const noexcept { return isCurrentlyActive; }
     /// 0 just fired, 1 cooldown over; 1 when the cooldown is 0 or less.
     float CooldownPercent() const;
     /// The spin time left; counts down every frame.
@@ -84,6 +92,11 @@ protected:
 
 private:
     void TryRaiseReadyEvent();
+    void OnExtendComplete();
+    /// Ends an action under way at once, for a manager that is disabled during it.
+    void AbandonAction();
+    bool IsStaffOut() const;
+    bool IsVisualControllerListening() const;
 
     engine::Ref<SpinningStaffWeaponBehavior> _staffWeapon;
     engine::Ref<SpinningStaffVisualController> _visualController;
@@ -96,6 +109,7 @@ private:
     bool _wasOnCooldownLastFrame = false;
     bool _hasRaisedReadyEventSinceLastFire = false;
     bool isCurrentlyActive = false;
+    bool _isSpinning = false; ///< Between the end of the draw and the end of the spin.
     float _remainingTime = 0.f;
 };
 

@@ -14,6 +14,9 @@
 #include <game/combat/weapons/projectile_feedbacks.h>
 #include <game/combat/weapons/projectile_spawner.h>
 #include <game/combat/weapons/spawn_projectile_on_fire.h>
+#include <game/combat/weapons/spinning_staff_cooldown_manager.h>
+#include <game/combat/weapons/spinning_staff_visual_controller.h>
+#include <game/combat/weapons/spinning_staff_weapon_behavior.h>
 #include <game/combat/weapons/target_weapon_cursor.h>
 #include <game/combat/weapons/target_weapon_random.h>
 #include <game/combat/weapons/thrown_projectile.h>
@@ -45,6 +48,11 @@ void RegisterWeaponsTypes(engine::ContentRegistry& registry) {
     registry.AddComponent<MeleeConeWeapon>("MeleeConeWeapon");
     registry.AddComponent<ConeWeaponVisualController>("ConeWeaponVisualController");
     registry.AddComponent<BindFireRateToImageFill>("BindFireRateToImageFill");
+
+    // The spinning staff.
+    registry.AddComponent<SpinningStaffCooldownManager>("SpinningStaffCooldownManager");
+    registry.AddComponent<SpinningStaffWeaponBehavior>("SpinningStaffWeaponBehavior");
+    registry.AddComponent<SpinningStaffVisualController>("SpinningStaffVisualController");
 
     // Chain lightning from projectile hits; the beam authors its motions.
     foundation::RegisterMotionSettingsTypes(registry);

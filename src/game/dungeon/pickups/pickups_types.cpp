@@ -4,6 +4,8 @@
 #include <game/dungeon/pickups/pickups_types.h>
 #include <game/dungeon/pickups/player_pickup_manager.h>
 #include <game/dungeon/pickups/pot_pickup_manager.h>
+#include <game/dungeon/pickups/recipe_scroll_pickup.h>
+#include <game/dungeon/pickups/resource_bag.h>
 #include <game/dungeon/pickups/resource_drop.h>
 
 namespace game::dungeon {
@@ -15,6 +17,8 @@ void RegisterPickupsTypes(engine::ContentRegistry& registry) {
     registry.AddComponent<PickupCollider>("PickupCollider");
     registry.AddComponent<PlayerPickupManager>("PlayerPickupManager");
     registry.AddComponent<PotPickupManager>("PotPickupManager");
+    registry.AddComponent<ResourceBag>("ResourceBag");
+    registry.AddComponent<RecipeScrollPickup>("RecipeScrollPickup");
 }
 
 } // namespace game::dungeon

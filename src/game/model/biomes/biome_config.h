@@ -5,9 +5,9 @@
 // A biome needs at least one room: content without any is an error. The model
 // cannot name the enemies' data, so the boss and the previewed enemies name
 // content definitions, which content must point at ones of kind Enemy.
-//
-// Still to come with the dungeon's hazards: the primary and secondary hazard
-// templates and their telegraph effects.
+// The model cannot name the hazards' and effects' types either: the hazard
+// templates must carry a Hazard at their roots and the telegraphs a VFX, or the
+// dungeon places none of them.
 #pragma once
 
 #include <cstdint>
@@ -58,6 +58,12 @@ public:
     engine::Sprite selectionPreviewImage;
     /// The enemies presented in the biome selection, in its slots' order; each of kind Enemy.
     std::vector<engine::Ref<const ContentDefinition>> selectionPreviewEnemies;
+    /// The hazard the rooms' first patterns place, and the effect that announces each one.
+    engine::TemplateRef<engine::SceneObject> hazard;
+    engine::TemplateRef<engine::SceneObject> hazardTelegraph;
+    /// The hazard of the rooms' second patterns, and its announcing effect.
+    engine::TemplateRef<engine::SceneObject> secondaryHazard;
+    engine::TemplateRef<engine::SceneObject> secondaryHazardTelegraph;
     /// The boss that the last room brings, of kind Enemy; none: the biome has no boss.
     engine::Ref<const ContentDefinition> endBoss;
     /// The boss's health, overriding its enemy data's.

@@ -55,8 +55,32 @@ engine::Ref<const ContentDefinition> GetFeaturedEnemy(std::span<const EnemySpawn
 
 } // namespace EnemySpawnEntryCollectionsExtensions
 
+void PlayerTargetingConfig::Describe(engine::Schema<PlayerTargetingConfig>& schema) {
+    schema.Field("targetingMode", &PlayerTargetingConfig::targetingMode);
+    schema.Field("randomOffsetExtents", &PlayerTargetingConfig::randomOffsetExtents);
+    schema.Field("predictionLeadTime", &PlayerTargetingConfig::predictionLeadTime);
+    schema.Field("predictionJitterExtents", &PlayerTargetingConfig::predictionJitterExtents);
+    schema.Field("maxPredictionDistance", &PlayerTargetingConfig::maxPredictionDistance);
+}
+
+void HazardConfig::Describe(engine::Schema<HazardConfig>& schema) {
+    schema.Field("spawnCount", &HazardConfig::spawnCount);
+    schema.Field("initialSpawnDelay", &HazardConfig::initialSpawnDelay);
+    schema.Field("spawnInterval", &HazardConfig::spawnInterval);
+    schema.Field("telegraphInterval", &HazardConfig::telegraphInterval);
+    schema.Field("spawnMode", &HazardConfig::spawnMode);
+    schema.Field("spawnAvoidanceRadius", &HazardConfig::spawnAvoidanceRadius);
+    schema.Field("wallAvoidanceRadius", &HazardConfig::wallAvoidanceRadius);
+    schema.Field("playerTargeting", &HazardConfig::playerTargeting);
+    schema.Field("burstMode", &HazardConfig::burstMode);
+    schema.Field("sequentialShotDelay", &HazardConfig::sequentialShotDelay);
+    schema.Field("onlyShowTelegraphBeforeFirstShot", &HazardConfig::onlyShowTelegraphBeforeFirstShot);
+    schema.Field("enemyDamageOverride", &HazardConfig::enemyDamageOverride);
+}
+
 void LevelConfig::Describe(engine::Schema<LevelConfig>& schema) {
     schema.Field("_enemies", &LevelConfig::_enemies);
+    schema.Field("_hazards", &LevelConfig::_hazards);
     schema.Field("killScoreRequirement", &LevelConfig::killScoreRequirement);
     schema.Field("chestHealth", &LevelConfig::chestHealth);
     schema.Field("carnivorousPlantHealth", &LevelConfig::carnivorousPlantHealth);
@@ -69,6 +93,10 @@ void BiomeConfig::Describe(engine::Schema<BiomeConfig>& schema) {
     schema.Field("name", &BiomeConfig::name);
     schema.Field("selectionPreviewImage", &BiomeConfig::selectionPreviewImage);
     schema.Field("selectionPreviewEnemies", &BiomeConfig::selectionPreviewEnemies);
+    schema.Field("hazard", &BiomeConfig::hazard);
+    schema.Field("hazardTelegraph", &BiomeConfig::hazardTelegraph);
+    schema.Field("secondaryHazard", &BiomeConfig::secondaryHazard);
+    schema.Field("secondaryHazardTelegraph", &BiomeConfig::secondaryHazardTelegraph);
     schema.Field("endBoss", &BiomeConfig::endBoss);
     schema.Field("endBossHealth", &BiomeConfig::endBossHealth);
     schema.Field("hungerDrainMultiplier", &BiomeConfig::hungerDrainMultiplier);
@@ -81,6 +109,21 @@ void BiomesCollection::Describe(engine::Schema<BiomesCollection>& schema) {
 
 void RegisterBiomeTypes(engine::ContentRegistry& registry) {
     registry.AddRecord<EnemySpawnEntry>("EnemySpawnEntry");
+    if (!registry.FindType(typeid(foundation::MinMax))) registry.AddRecord<foundation::MinMax>("MinMax");
+    if (!registry.FindType(typeid(foundation::MinMaxInt)))
+        registry.AddRecord<foundation::MinMaxInt>("MinMaxInt");
+    registry.AddEnum<SpawnMode>("SpawnMode", {{"SpawnPoints", SpawnMode::SpawnPoints},
+                                              {"RandomArea", SpawnMode::RandomArea},
+                                              {"PlayerTargeted", SpawnMode::PlayerTargeted}});
+    registry.AddEnum<BurstMode>("BurstMode", {{"SimultaneousOnly", BurstMode::SimultaneousOnly},
+                                              {"SequentialOnly", BurstMode::SequentialOnly},
+                                              {"Alternate", BurstMode::Alternate}});
+    registry.AddEnum<TargetingMode>("TargetingMode",
+                                    {{"RandomAroundPlayer", TargetingMode::RandomAroundPlayer},
+                                     {"PredictVelocity", TargetingMode::PredictVelocity},
+                                     {"Alternate", TargetingMode::Alternate}});
+    registry.AddRecord<PlayerTargetingConfig>("PlayerTargetingConfig");
+    registry.AddRecord<HazardConfig>("HazardConfig");
     registry.AddRecord<LevelConfig>("LevelConfig");
     registry.AddRecord<BiomeConfig>("BiomeConfig");
     registry.AddDataAsset<BiomesCollection>("BiomesCollection");

@@ -1,10 +1,9 @@
 // LevelConfig: one room of a biome, as authored: the enemies it spawns, its
-// kill-score requirement and the health of what it holds. Read-only while the
-// game runs.
+// hazard patterns, its kill-score requirement and the health of what it holds.
+// Read-only while the game runs.
 //
-// Its hazard patterns (the first for the biome's primary hazard, the second for
-// the secondary) come with the hazards' types, which do not exist yet; until
-// then content cannot give them.
+// Of its hazard patterns (`_hazards`) the first is the biome's primary hazard's
+// and the second its secondary hazard's; any further ones are never read.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include <game/model/biomes/enemy_spawn_entry.h>
+#include <game/model/biomes/hazard_config.h>
 
 namespace engine {
 template <class T>
@@ -30,11 +30,20 @@ struct LevelConfig {
 
     /// The enemies the room spawns, in their authored order (authored as `_enemies`).
     std::span<const EnemySpawnEntry> Enemies() const noexcept { return _enemies; }
+    /// The pattern of the biome's primary hazard, or HazardConfig::Invalid.
+    const HazardConfig& PrimaryHazard() const noexcept {
+        return _hazards.empty() ? HazardConfig::Invalid : _hazards[0];
+    }
+    /// The pattern of the biome's secondary hazard, or HazardConfig::Invalid.
+    const HazardConfig& SecondaryHazard() const noexcept {
+        return _hazards.size() < 2 ? HazardConfig::Invalid : _hazards[1];
+    }
 
     static void Describe(engine::Schema<LevelConfig>& schema);
 
 private:
     std::vector<EnemySpawnEntry> _enemies;
+    std::vector<HazardConfig> _hazards;
 };
 
 } // namespace game::model

@@ -2,6 +2,7 @@
 
 #include <engine/content/schema.h>
 #include <engine/ui/graphics/text.h>
+#include <game/dungeon/pickups/resource_bag.h>
 #include <game/flow/run_manager.h>
 #include <game/ui/hud/run_counters.h>
 
@@ -39,10 +40,12 @@ void GoldenCounter::Describe(engine::Schema<GoldenCounter>& schema) {
 
 void GoldenCounter::OnEnable() {
     flow::RunManager::OnRunStarted.Add(this, &GoldenCounter::Reset);
+    dungeon::ResourceBag::OnBagPickUpStatic.Add(this, &GoldenCounter::UpdateCounter);
 }
 
 void GoldenCounter::OnDisable() {
     flow::RunManager::OnRunStarted.Remove(this, &GoldenCounter::Reset);
+    dungeon::ResourceBag::OnBagPickUpStatic.Remove(this, &GoldenCounter::UpdateCounter);
 }
 
 void GoldenCounter::UpdateCounter() {

@@ -7,8 +7,6 @@
 // GoldenCounter: the resource bags picked up in this run. Each pick-up raises
 // the count and writes it; a run start sets the count to 0 without rewriting
 // the label, which keeps the last run's number until the first pick-up.
-// (The bags' pick-up event comes with the bags; until then only the run start
-// reaches it.)
 #pragma once
 
 #include <cstdint>

@@ -9,6 +9,7 @@
 #include <engine/ui/graphics/text.h>
 #include <engine/ui/rect_transform.h>
 #include <game/combat/damage/damageable_mono.h>
+#include <game/dungeon/pickups/resource_bag.h>
 #include <game/flow/run_manager.h>
 #include <game/model/inventory/resource_bank.h>
 #include <game/model/items/resource.h>
@@ -174,6 +175,19 @@ TEST_F(GooCounterTest, GooCounter_ShowsTheLastIngredientStacksCount) {
     tally.Set(*library.FindAsset<Resource>("resources/gold"), 30); // not an ingredient
     counter.GetComponent<game::ui::GooCounter>()->UpdateCounter(tally);
     EXPECT_EQ(label.ShownText(), "7");
+}
+
+TEST_F(GooCounterTest, GoldenCounter_CountsEveryBagPickedUpAndARunStartsItAgain) {
+    engine::SceneObject& counter = Make("golden_counter");
+    const auto& label = *counter.FindChild("Label")->GetComponent<engine::Text>();
+    game::dungeon::ResourceBag::OnBagPickUpStatic.Raise();
+    game::dungeon::ResourceBag::OnBagPickUpStatic.Raise();
+    EXPECT_EQ(label.ShownText(), "2");
+    // The run start keeps the label until the next pickup.
+    game::flow::RunManager::OnRunStarted.Raise();
+    EXPECT_EQ(label.ShownText(), "2");
+    game::dungeon::ResourceBag::OnBagPickUpStatic.Raise();
+    EXPECT_EQ(label.ShownText(), "1");
 }
 
 } // namespace
