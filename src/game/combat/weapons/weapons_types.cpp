@@ -1,6 +1,11 @@
 #include <engine/content/content_registry.h>
 #include <foundation/math/closed_range.h>
+#include <foundation/tween/motion_settings.h>
+#include <game/combat/weapons/arc_aoe_projectile.h>
 #include <game/combat/weapons/bind_fire_rate_to_image_fill.h>
+#include <game/combat/weapons/chain_animation.h>
+#include <game/combat/weapons/chain_lightning_on_hit.h>
+#include <game/combat/weapons/chain_lightning_params.h>
 #include <game/combat/weapons/cone_weapon_visual_controller.h>
 #include <game/combat/weapons/main_weapon_hard_config.h>
 #include <game/combat/weapons/melee_cone_weapon.h>
@@ -14,6 +19,8 @@
 #include <game/combat/weapons/spinning_staff_cooldown_manager.h>
 #include <game/combat/weapons/spinning_staff_visual_controller.h>
 #include <game/combat/weapons/spinning_staff_weapon_behavior.h>
+#include <game/combat/weapons/target_weapon_cursor.h>
+#include <game/combat/weapons/target_weapon_random.h>
 #include <game/combat/weapons/thrown_projectile.h>
 #include <game/combat/weapons/weapons_types.h>
 
@@ -52,6 +59,18 @@ void RegisterWeaponsTypes(engine::ContentRegistry& registry) {
     registry.AddComponent<SpinningStaffCooldownManager>("SpinningStaffCooldownManager");
     registry.AddComponent<SpinningStaffWeaponBehavior>("SpinningStaffWeaponBehavior");
     registry.AddComponent<SpinningStaffVisualController>("SpinningStaffVisualController");
+
+    // Chain lightning from projectile hits; the beam authors its motions.
+    foundation::RegisterMotionSettingsTypes(registry);
+    registry.AddRecord<ChainLightningTierVisuals>("ChainLightningTierVisuals");
+    registry.AddDataAsset<ChainLightningParams>("ChainLightningParams");
+    registry.AddComponent<ChainLightningOnHit>("ChainLightningOnHit");
+    registry.AddComponent<ChainAnimation>("ChainAnimation");
+
+    // The hammer and its two launchers.
+    registry.AddComponent<ArcAoEProjectile>("ArcAoEProjectile");
+    registry.AddComponent<TargetWeaponCursor>("TargetWeaponCursor");
+    registry.AddComponent<TargetWeaponRandom>("TargetWeaponRandom");
 }
 
 } // namespace game::combat

@@ -2,7 +2,8 @@
 // the stat manager (base damage 12, knives: 2 attacks a second, a cone of 60
 // degrees and range 4, a flight of 0.4 s), the collider lookup, the projectile
 // pool, the enemies' pool, a knife, a plain projectile, a 50-health target, a
-// monster and a cone weapon.
+// monster, a cone weapon, a hammer with its aimed launcher, an input hub over
+// the game's own actions and a camera.
 #pragma once
 
 #include <stdexcept>
@@ -17,10 +18,12 @@
 #include <engine/content/content_library.h>
 #include <engine/content/instantiate.h>
 #include <engine/engine_types.h>
+#include <engine/input/input_system.h>
 #include <engine/physics/collider.h>
 #include <game/combat/damage/damageable_mono.h>
 #include <game/combat/enemies/enemy_data.h>
 #include <game/combat/enemies/enemy_manager.h>
+#include <game/flow/input/input_types.h>
 #include <game/flow/stats/player_stats_manager.h>
 #include <game/game_types.h>
 #include <game/model/model_types.h>
@@ -37,6 +40,7 @@ protected:
         game::model::RegisterModelTypes(registry);
         game::RegisterGameTypes(registry);
         library = &engine::ContentLibrary::Install(world, std::move(registry));
+        game::flow::RegisterInputComposites(engine::InputSystem::Current());
         const engine::ContentErrors errors =
             library->Load(testing_support::SourceFolder("tests/game/combat/weapons/fixtures/weapons"));
         EXPECT_EQ(errors.Count(), 0u) << errors.Text();
