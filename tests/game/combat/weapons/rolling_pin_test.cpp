@@ -18,6 +18,7 @@
 #include <engine/scene/scene_object.h>
 #include <game/combat/damage/collider_damageable_lookup.h>
 #include <game/combat/damage/damageable_mono.h>
+#include <game/combat/weapons/chain_lightning_on_hit.h>
 #include <game/combat/weapons/projectile_spawner.h>
 #include <game/combat/weapons/rolling_pin_projectile.h>
 #include <game/combat/weapons/rolling_pin_thrower.h>
@@ -167,6 +168,22 @@ TEST_F(RollingPinTest, RollingPin_HitsATargetOncePerBounce) {
     // After the bounce it is hit again on the way back.
     ASSERT_TRUE(FramesUntil([&] { return X(pin) < 14.f; }, 60));
     EXPECT_EQ(target.CurrentHP(), 80.f);
+}
+
+TEST_F(RollingPinTest, RollingPin_ItsHitsSetOffChainLightning) {
+    SetStat("weapon.lightningUnlocked", 1.f);
+    SetStat("weapon.lightningProcChance", 1.f);
+    SetStat("weapon.lightningChains", 1.f);
+    SetStat("weapon.lightningDamageMultiplier", 0.5f);
+    game::combat::ChainLightningOnHit::SetLightningProcProgress(0.f);
+    DamageableMono& hit = Target({12.f, 0.f}, 100.f);
+    DamageableMono& aside = Target({13.f, 3.f}, 100.f); // off the pin's way
+    RollingPinProjectile& pin = Throw({10.f, 0.f}, {1.f, 0.f});
+    ASSERT_TRUE(FramesUntil([&] { return hit.CurrentHP() < 100.f; }, 30));
+    Frames(10);
+    EXPECT_EQ(hit.CurrentHP(), 100.f - 10.f - 5.f);
+    EXPECT_EQ(aside.CurrentHP(), 95.f);
+    EXPECT_TRUE(pin.IsActive());
 }
 
 TEST_F(RollingPinTest, RollingPin_ExpiresWhenItHasShrunkAwayOrGrownTooOld) {
