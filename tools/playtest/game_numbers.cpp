@@ -171,6 +171,10 @@ void CountSales() {
     game::kitchen::DishSeller::FoodSoldStatic.Add(&CountSale);
 }
 
+std::uint64_t ShopSales() {
+    return s_sales.Get();
+}
+
 /// The bought levels of every skill, in the record in memory.
 double SkillLevels(const std::vector<std::uint8_t>& levels) {
     return std::accumulate(levels.begin(), levels.end(), 0.0);

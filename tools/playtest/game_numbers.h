@@ -4,6 +4,7 @@
 // screens show.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <tools/playtest/session.h>
@@ -16,5 +17,8 @@ std::vector<Number> GameNumbers(const Session& session);
 
 /// Starts counting the shop's sales of this launch (`shop.sold`); once, when the game starts.
 void CountSales();
+
+/// The shop's sales of this launch, as `shop.sold` shows them.
+std::uint64_t ShopSales();
 
 } // namespace playtest

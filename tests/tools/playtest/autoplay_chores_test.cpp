@@ -190,15 +190,14 @@ TEST(AutoplayChores, AVisitWhoseWorkChangesNothingIsGivenUp) {
     EXPECT_TRUE(chores.Pending(view));
 }
 
-TEST(AutoplayChores, TheFirstSaleIsMoneyEarnedSinceTheBotBegan) {
+TEST(AutoplayChores, TheFirstSaleIsADishSoldSinceTheBotBegan) {
     View view = Kitchen();
-    EXPECT_FALSE(Reached(Goal::FirstSale, view)) << "no save yet";
-    view.moneyEarned = 0;
-    EXPECT_FALSE(Reached(Goal::FirstSale, view));
-    view.moneyEarned = 5;
+    view.moneyEarned = 3;
+    EXPECT_FALSE(Reached(Goal::FirstSale, view)) << "a chest's gold is no sale";
+    view.dishesSold = 1;
     EXPECT_TRUE(Reached(Goal::FirstSale, view));
-    EXPECT_FALSE(Reached(Goal::FirstSale, view, {.moneyEarned = 5})) << "earned before the bot played";
-    EXPECT_TRUE(Reached(Goal::FirstSale, view, {.moneyEarned = 4}));
+    EXPECT_FALSE(Reached(Goal::FirstSale, view, {.dishesSold = 1})) << "sold before the bot played";
+    EXPECT_TRUE(Reached(Goal::FirstSale, view, {.dishesSold = 0}));
     EXPECT_FALSE(Reached(Goal::Room2, view));
 }
 

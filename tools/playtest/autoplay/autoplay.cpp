@@ -15,7 +15,7 @@ bool Reached(Goal goal, const View& view, const Baseline& before) {
     case Goal::Boss1:
         return view.bossKilled && view.biomeIndex == 0;
     case Goal::FirstSale:
-        return view.moneyEarned && *view.moneyEarned > before.moneyEarned;
+        return view.dishesSold > before.dishesSold;
     case Goal::FirstSkill:
         return view.skillLevels && *view.skillLevels > before.skillLevels;
     }
@@ -41,7 +41,9 @@ bool Autoplay::Step() {
     // The save is the one played once the kitchen or a run shows; the menu's may still be loading.
     const bool inGame = _view.screen == Screen::Kitchen || _view.screen == Screen::Run;
     if (!_before && inGame && _view.moneyEarned)
-        _before = Baseline{.moneyEarned = *_view.moneyEarned, .skillLevels = _view.skillLevels.value_or(0)};
+        _before = Baseline{.moneyEarned = *_view.moneyEarned,
+                           .dishesSold = _view.dishesSold,
+                           .skillLevels = _view.skillLevels.value_or(0)};
     if (_before && Reached(_options.goal, _view, *_before)) {
         _reached = true;
         _over = true;

@@ -24,11 +24,13 @@ class Hands;
 /// What the save held when the bot first saw it.
 struct Baseline {
     std::uint64_t moneyEarned = 0;
+    std::uint64_t dishesSold = 0;
     int skillLevels = 0;
 };
 
-/// Whether the view shows the goal reached; a sale (a purchase) counts once the save's money
-/// earned (its skill levels) has grown past what it was when the bot began.
+/// Whether the view shows the goal reached; a sale (a purchase) counts once the shop's sales (the
+/// save's skill levels) have grown past what they were when the bot began. Money earned is no
+/// sign of a sale: the dungeon's chests bring gold home too.
 bool Reached(Goal goal, const View& view, const Baseline& before = {});
 
 class Autoplay {

@@ -34,6 +34,7 @@
 #include <game/ui/tutorials/popup_manager.h>
 #include <game/ui/tutorials/tutorial_window.h>
 #include <tools/playtest/autoplay/world_view.h>
+#include <tools/playtest/game_numbers.h>
 #include <tools/playtest/session.h>
 
 namespace playtest::autoplay {
@@ -333,6 +334,7 @@ void Look(const Session& session, View& view) {
         view.covered = render->Fade().Opacity() > 0.01f;
     if (const game::model::SaveDataHandler* save = game::model::SaveDataHandler::Instance()) {
         view.moneyEarned = save->data.gameplayStatistics.TotalMoneyEarned();
+        view.dishesSold = ShopSales();
         int levels = 0;
         for (const std::uint8_t level : save->data.skillLevels)
             levels += level;

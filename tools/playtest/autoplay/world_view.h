@@ -130,8 +130,10 @@ struct View {
     int chosenBiome = 0;        ///< The biome the next run takes, from 0.
     std::optional<engine::Vector2> stairs;
     KitchenView kitchen;
-    /// The save's money earned over its life (every sale pays it); none before a save is loaded.
+    /// The save's money earned over its life (the sales and the gold the runs bring home); none
+    /// before a save is loaded.
     std::optional<std::uint64_t> moneyEarned;
+    std::uint64_t dishesSold = 0; ///< The shop's sales since the launch.
     /// The levels of every skill the save has bought, summed; none before a save is loaded.
     std::optional<int> skillLevels;
     UpgradesView upgrades; ///< Filled while the upgrade screen is open.
