@@ -217,9 +217,13 @@ HazardSpawner::GetWallSpawnOptions(std::span<const engine::Ref<engine::SceneObje
 
 // --- Authored spawn points ---
 
-void HazardSpawner::Shuffle(std::span<std::int32_t> indices) {
+std::vector<std::int32_t> HazardSpawner::ShuffledOrder(std::size_t count) {
+    std::vector<std::int32_t> indices(count);
+    for (std::size_t i = 0; i < count; ++i)
+        indices[i] = static_cast<std::int32_t>(i);
     for (std::int32_t j = static_cast<std::int32_t>(indices.size()) - 1; j >= 1; --j)
         std::swap(indices[j], indices[engine::Random::Range(0, j + 1)]);
+    return indices;
 }
 
 std::vector<HazardSpawner::Pose> HazardSpawner::GenerateSpawnPointPoses(const HazardConfig& config,
@@ -227,10 +231,7 @@ std::vector<HazardSpawner::Pose> HazardSpawner::GenerateSpawnPointPoses(const Ha
     std::vector<Pose> accepted;
     const std::int32_t count = foundation::MinMaxExtensions::Random(config.spawnCount);
     if (count <= 0 || source.spawnPoints.empty()) return accepted;
-    std::vector<std::int32_t> order(source.spawnPoints.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = static_cast<std::int32_t>(i);
-    Shuffle(order);
+    const std::vector<std::int32_t> order = ShuffledOrder(source.spawnPoints.size());
     const float sqrAvoidance = config.spawnAvoidanceRadius * config.spawnAvoidanceRadius;
     const float wallAvoidance = GetWallAvoidanceRadius(config);
     for (const std::int32_t index : order) {

@@ -227,8 +227,8 @@ protected:
     virtual std::vector<Pose> GenerateSpawnPointPoses(const model::HazardConfig& config,
                                                       const HazardSpawnSource& source);
 
-    /// Fisher-Yates over the indices.
-    static void Shuffle(std::span<std::int32_t> indices);
+    /// The indices 0 .. count-1 in random order (Fisher-Yates).
+    static std::vector<std::int32_t> ShuffledOrder(std::size_t count);
 
     SpawnPoints _spawnPoints;
     engine::Ref<combat::RectangleSpawnArea> _randomSpawnArea;

@@ -58,10 +58,7 @@ HazardSpawnerContinuous::GenerateSpawnPointPoses(const model::HazardConfig& conf
     std::vector<Pose> accepted;
     const std::int32_t count = foundation::MinMaxExtensions::Random(config.spawnCount);
     if (count <= 0 || source.spawnPoints.empty()) return accepted;
-    std::vector<std::int32_t> order(source.spawnPoints.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = static_cast<std::int32_t>(i);
-    Shuffle(order);
+    const std::vector<std::int32_t> order = ShuffledOrder(source.spawnPoints.size());
 
     engine::Ref<engine::SceneObject> previous = _lastSelectedSpawnPoint;
     TryPopulateCandidates(config, source, order, count, accepted, previous, false, false);
