@@ -133,7 +133,7 @@ TEST_F(RoomLootTest, Bags_StandAtHaltonPointsAndStepAwayFromTheCook) {
     EXPECT_FLOAT_EQ(point.x, 0.f);
     EXPECT_FLOAT_EQ(point.y, -2.f + 4.f / 3.f);
 
-    // On the cook, the point is drawn again once: index 2 gives (-4, 4/9 of the height).
+    // On the cook, the point is drawn again once: index 2 gives (-4, 2/3 of the height).
     engine::Random::Script({1.5f / 1023.f});
     const ResourceBag* bag = bags->SpawnBagSingle({0.f, -3.f}, {0.f, -3.f});
     ASSERT_NE(bag, nullptr);
