@@ -12,7 +12,7 @@
 #include <game/combat/weapons/spinning_staff_visual_controller.h>
 #include <game/combat/weapons/spinning_staff_weapon_behavior.h>
 #include <game/flow/input/input_listener.h>
-#include <game/model/settings/settings_data.h>
+#include <game/model/settings/settings_data_handler.h>
 #include <game/ui/menus/pause_menu.h>
 
 namespace game::combat {
@@ -72,8 +72,9 @@ float SpinningStaffCooldownManager::CooldownPercent() const {
 }
 
 bool SpinningStaffCooldownManager::AutomaticAbilitiesEnabled() {
-    const model::SettingsData* settings = model::SettingsData::Instance();
-    return settings ? (*settings)[model::SettingBool::AutomaticActiveAbilities] : true;
+    const model::SettingsDataHandler* handler = model::SettingsDataHandler::Instance();
+    if (!handler) return true;
+    return (*handler->data)[model::SettingBool::AutomaticActiveAbilities];
 }
 
 bool SpinningStaffCooldownManager::IsStaffOut() const {

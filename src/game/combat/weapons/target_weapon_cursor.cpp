@@ -1,5 +1,6 @@
 #include <engine/content/schema.h>
 #include <engine/scene/scene_object.h>
+#include <game/combat/buffs/golden_slime_boosts_manager.h>
 #include <game/combat/damage/safe_normalize.h>
 #include <game/combat/weapons/target_weapon_cursor.h>
 #include <game/flow/input/input_listener.h>
@@ -14,6 +15,7 @@ constexpr float MIN_DIRECTION_SQ = 0.0001f;
 } // namespace
 
 void TargetWeaponCursor::Describe(engine::Schema<TargetWeaponCursor>& schema) {
+    schema.Field("goldenSlimeBoostsManager", &TargetWeaponCursor::goldenSlimeBoostsManager);
     DescribeLauncher(schema);
 }
 

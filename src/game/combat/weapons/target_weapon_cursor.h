@@ -25,6 +25,8 @@ class InputListener;
 
 namespace game::combat {
 
+class GoldenSlimeBoostsManager;
+
 class TargetWeaponCursor final : public HammerLauncher {
 public:
     /// How far a hammer thrown along a stick's direction lands from the cook.
@@ -47,6 +49,8 @@ protected:
     void OnIntervalElapsed() override;
 
 private:
+    /// Authored beside the launcher; nothing here reads it.
+    engine::Ref<GoldenSlimeBoostsManager> goldenSlimeBoostsManager;
     engine::Vector2 _aimInput{0.f};
     /// The latest stick direction that pointed somewhere.
     engine::Vector2 _lastStickAim{0.f};
