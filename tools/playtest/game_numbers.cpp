@@ -9,13 +9,20 @@
 #include <engine/render/screen_fade.h>
 #include <engine/scene/scene_object.h>
 #include <foundation/persistence/json_view.h>
+#include <game/combat/buffs/golden_slime_boosts_manager.h>
 #include <game/combat/damage/weapon_damage_tracker.h>
 #include <game/combat/enemies/enemy_manager.h>
 #include <game/combat/player/player_kitchen_controller.h>
+#include <game/combat/weapons/projectile_spawner.h>
 #include <game/dungeon/hazards/hazard.h>
 #include <game/dungeon/hazards/hazard_spawner.h>
+#include <game/dungeon/loot/gem_chest_spawner.h>
+#include <game/dungeon/loot/resource_bag_spawner.h>
 #include <game/dungeon/pickups/pickups_manager.h>
+#include <game/dungeon/pickups/resource_bag.h>
 #include <game/effects/towers/item_tower.h>
+#include <game/effects/vfx.h>
+#include <game/effects/vfx_pool.h>
 #include <game/flow/input/input_listener.h>
 #include <game/flow/run_manager.h>
 #include <game/flow/stats/player_stats_manager.h>
@@ -80,6 +87,29 @@ double Dying(const game::combat::EnemyManager& manager) {
     return dying;
 }
 
+/// A pool's elements in use and those waiting in it: every element lives under the pool's object.
+template <class T>
+void AddPoolNumbers(const engine::Component& pool, std::string_view name, std::vector<Number>& numbers) {
+    std::vector<T*> all;
+    pool.Object().GetComponentsInChildren<T>(all, engine::Include::Inactive);
+    double active = 0.0;
+    for (const T* element : all)
+        active += element->IsActive() ? 1.0 : 0.0;
+    numbers.push_back({std::string(name) + ".active", active});
+    numbers.push_back({std::string(name) + ".resting", static_cast<double>(all.size()) - active});
+}
+
+/// The gem chests and the recipe reward standing in the room: the chest spawner's children, until
+/// they are destroyed.
+double StandingChests(const engine::SceneObject& spawner) {
+    double standing = 0.0;
+    for (std::size_t i = 0; i < spawner.ChildCount(); ++i) {
+        const engine::SceneObject& chest = spawner.Child(i);
+        if (chest.ActiveSelf() && !chest.IsDestroyRequested()) standing += 1.0;
+    }
+    return standing;
+}
+
 void AddRunNumbers(const game::flow::RunManager& run, std::vector<Number>& numbers) {
     numbers.push_back({"run.inProgress", Flag(run.RoundInProgress())});
     numbers.push_back({"run.exiting", Flag(run.IsExitingDungeon())});
@@ -116,6 +146,15 @@ void AddFightNumbers(std::vector<Number>& numbers) {
         numbers.push_back({"hazards.active", active});
         numbers.push_back({"hazards.resting", static_cast<double>(all.size()) - active});
     }
+    if (const game::combat::ProjectileSpawner* projectiles = game::combat::ProjectileSpawner::Instance())
+        AddPoolNumbers<game::combat::Projectile>(*projectiles, "projectiles", numbers);
+    if (const game::dungeon::ResourceBagSpawner* bags = game::dungeon::ResourceBagSpawner::Instance())
+        AddPoolNumbers<game::dungeon::ResourceBag>(*bags, "bags", numbers);
+    if (const game::combat::GoldenSlimeBoostsManager* slime =
+            game::combat::GoldenSlimeBoostsManager::Instance())
+        numbers.push_back({"bags.collected", static_cast<double>(slime->ResourceBagsCollected())});
+    if (const game::effects::VFXPool* effects = game::effects::VFXPool::Instance())
+        AddPoolNumbers<game::effects::VFX>(*effects, "effects", numbers);
     if (const game::combat::WeaponDamageTracker* damage = game::combat::WeaponDamageTracker::Instance())
         numbers.push_back({"damage.run", static_cast<double>(damage->CurrentRunBreakdown().TotalDamage())});
 }
@@ -134,6 +173,13 @@ double ZoneState(const Session& session, std::string_view path) {
     if (!zone || !zone->IsPaired()) return 0.0;
     if (!zone->InteractionEnabled()) return 1.0;
     return zone->IsInteracting() ? 3.0 : 2.0;
+}
+
+/// The room's gem chests where the game scene has them.
+void AddChestNumbers(const Session& session, std::vector<Number>& numbers) {
+    const engine::SceneObject* chests = session.Find("Dungeon/Loot/Chests");
+    if (!chests || !chests->GetComponent<game::dungeon::GemChestSpawner>()) return;
+    numbers.push_back({"chests.standing", StandingChests(*chests)});
 }
 
 /// The kitchen's stations where the game scene has them; they keep working while the kitchen is hidden.
@@ -216,6 +262,7 @@ std::vector<Number> GameNumbers(const Session& session) {
         numbers.push_back({"fade.opacity", static_cast<double>(render->Fade().Opacity())});
     if (const game::flow::RunManager* run = game::flow::RunManager::Instance()) AddRunNumbers(*run, numbers);
     AddFightNumbers(numbers);
+    AddChestNumbers(session, numbers);
     AddKitchenNumbers(session, numbers);
     if (const game::flow::InputListener* input = game::flow::InputListener::Instance())
         numbers.push_back({"input.enabled", Flag(input->IsActiveAndEnabled())});
@@ -229,6 +276,7 @@ std::vector<Number> GameNumbers(const Session& session) {
     if (const game::model::SaveDataHandler* save = game::model::SaveDataHandler::Instance()) {
         numbers.push_back({"save.attempts", static_cast<double>(save->data.amountOfAttempts)});
         numbers.push_back({"save.biomesCompleted", static_cast<double>(save->data.biomesCompleted)});
+        numbers.push_back({"save.latestRecipe", static_cast<double>(save->data.latestUnlockedRecipeIndex)});
         numbers.push_back({"bank.total", Total(save->data.resources)});
         numbers.push_back({"bank.gold", Gold(save->data.resources)});
         numbers.push_back(

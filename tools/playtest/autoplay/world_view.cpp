@@ -10,9 +10,11 @@
 #include <game/combat/enemies/enemy_manager.h>
 #include <game/combat/player/player_kitchen_controller.h>
 #include <game/combat/player/player_manager.h>
+#include <game/dungeon/hazards/fire_projectile_hazard.h>
 #include <game/dungeon/hazards/hazard.h>
 #include <game/dungeon/hazards/hazard_spawner.h>
 #include <game/dungeon/hazards/sewer_light_controller.h>
+#include <game/dungeon/hazards/snatcher_plant_behaviour.h>
 #include <game/dungeon/pickups/pickups_manager.h>
 #include <game/dungeon/room/exit_door_manager.h>
 #include <game/dungeon/room/level_border.h>
@@ -98,14 +100,24 @@ void LookAtRun(const game::flow::RunManager& run, View& view) {
     }
 }
 
-/// The rows the room's hazards sweep: lit sewer openings (warning or burst) and placed hazards.
+/// Whether a placed hazard sweeps its row: a rooted plant and a wall launcher (with or without its
+/// plate) stay where they are, and only the gob a launcher spits flies.
+bool SweepsItsRow(const game::dungeon::Hazard& hazard) {
+    const engine::SceneObject& object = hazard.Object();
+    return !object.GetComponent<game::dungeon::SnatcherPlantBehaviour>() &&
+           !object.GetComponentInChildren<game::dungeon::FireProjectileHazard>(engine::Include::Inactive);
+}
+
+/// The rows the room's hazards sweep: lit sewer openings (warning or burst) and the placed hazards
+/// that sweep theirs.
 void LookAtHazards(View& view) {
     const game::dungeon::HazardSpawner* spawner = game::dungeon::HazardSpawner::Instance();
     if (!spawner || !spawner->Object().ActiveInHierarchy()) return;
     std::vector<game::dungeon::Hazard*> hazards;
     spawner->Object().GetComponentsInChildren<game::dungeon::Hazard>(hazards);
-    for (const game::dungeon::Hazard* hazard : hazards)
-        view.hazardRows.push_back(Flat(hazard->Transform()).y);
+    for (const game::dungeon::Hazard* hazard : hazards) {
+        if (SweepsItsRow(*hazard)) view.hazardRows.push_back(Flat(hazard->Transform()).y);
+    }
     const engine::SceneObject* room = spawner->Object().Parent();
     if (!room) return;
     std::vector<game::dungeon::SewerLightController*> openings;
