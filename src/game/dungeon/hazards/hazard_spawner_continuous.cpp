@@ -60,7 +60,8 @@ std::vector<HazardSpawner::Pose>
 HazardSpawnerContinuous::GenerateSpawnPointPoses(const model::HazardConfig& config,
                                                  const HazardSpawnSource& source) {
     // The plants' spots are no sewers: their picks neither follow nor move the openings' rules.
-    if (source.spawnPoints != _spawnPoints) return HazardSpawner::GenerateSpawnPointPoses(config, source);
+    if (!_secondarySpawnPoints.empty() && source.spawnPoints == _secondarySpawnPoints)
+        return HazardSpawner::GenerateSpawnPointPoses(config, source);
     std::vector<Pose> accepted;
     const std::int32_t count = foundation::MinMaxExtensions::Random(config.spawnCount);
     if (count <= 0 || source.spawnPoints.empty()) return accepted;
