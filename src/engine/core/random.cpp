@@ -19,10 +19,16 @@ struct Generator {
     std::size_t scriptNext = 0;
     std::uint64_t draws = 0;
 
-    explicit Generator(std::uint64_t seed = DEFAULT_SEED)
-        : stream(seed) {}
+    std::uint64_t seed;
 
-    void Reseed(std::uint64_t seed) { stream.Seed(seed); }
+    explicit Generator(std::uint64_t seed = DEFAULT_SEED)
+        : stream(seed)
+        , seed(seed) {}
+
+    void Reseed(std::uint64_t value) {
+        seed = value;
+        stream.Seed(value);
+    }
     std::uint32_t Next() { return stream.Next(); }
 
     bool NextScripted(float& value) {
@@ -49,6 +55,10 @@ Generator& G() {
 
 void Seed(std::uint64_t seed) {
     G().Reseed(seed);
+}
+
+std::uint64_t CurrentSeed() {
+    return G().seed;
 }
 
 float Value() {

@@ -9,6 +9,9 @@
 namespace engine::Random {
 
 void Seed(std::uint64_t seed);
+/// The seed the generator was last given, its default one until then. Streams of
+/// their own (room dressing) start from it, so that a seed replays them too.
+std::uint64_t CurrentSeed();
 
 /// A float in 0 to 1, both ends included.
 float Value();

@@ -1,6 +1,5 @@
 #include <game/dungeon/hazards/hazard_spawner_hybrid.h>
 #include <game/effects/vfx.h>
-#include <game/flow/game_manager.h>
 #include <game/flow/run_manager.h>
 
 namespace game::dungeon {
@@ -13,34 +12,19 @@ void HazardSpawnerHybrid::Describe(engine::Schema<HazardSpawnerHybrid>& schema) 
 }
 
 engine::TemplateRef<Hazard> HazardSpawnerHybrid::SecondaryHazardPrefab() const {
-    const flow::GameManager* game = flow::GameManager::Instance();
-    if (!game || !game->TryGetBiomesConfig()) return {};
-    const engine::Template* found = game->CurrentBiome().secondaryHazard.TryGet();
-    return found && found->RootCarries<Hazard>() ? engine::TemplateRef<Hazard>(*found)
-                                                 : engine::TemplateRef<Hazard>{};
+    return BiomeSecondaryHazard();
 }
 
 engine::TemplateRef<effects::VFX> HazardSpawnerHybrid::SecondaryTelegraph() const {
-    const flow::GameManager* game = flow::GameManager::Instance();
-    if (!game || !game->TryGetBiomesConfig()) return {};
-    const engine::Template* found = game->CurrentBiome().secondaryHazardTelegraph.TryGet();
-    return found && found->RootCarries<effects::VFX>() ? engine::TemplateRef<effects::VFX>(*found)
-                                                       : engine::TemplateRef<effects::VFX>{};
+    return BiomeSecondaryTelegraph();
 }
 
 void HazardSpawnerHybrid::SpawnHazards(const model::HazardConfig& config) {
-    flow::RunManager& run = *flow::RunManager::Instance();
-    const engine::CancellationToken token = run.LevelOverCancellationToken();
+    const engine::CancellationToken token = flow::RunManager::Instance()->LevelOverCancellationToken();
     StartHazardPattern(config,
                        CreatePrimarySpawnSource({0.f, 0.f}, _avoidPlayerOnSpawn, _playerAvoidanceRadius),
                        token, true);
-    const model::HazardConfig& secondary = run.CurrentLevelConfig().SecondaryHazard();
-    engine::TemplateRef<Hazard> secondaryPrefab = SecondaryHazardPrefab();
-    if (!secondary || !secondaryPrefab) return;
-    StartHazardPattern(secondary,
-                       CreateSpawnSource(std::move(secondaryPrefab), SecondaryTelegraph(),
-                                         _secondarySpawnPoints, _randomSpawnArea, {0.f, 0.f}, false, 0.f),
-                       token, true);
+    StartSecondaryPattern(_secondarySpawnPoints, token);
 }
 
 } // namespace game::dungeon

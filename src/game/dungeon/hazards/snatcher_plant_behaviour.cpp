@@ -306,7 +306,7 @@ engine::Task<> SnatcherPlantBehaviour::AimAtTarget(engine::CancellationToken tok
 engine::Task<> SnatcherPlantBehaviour::ChargeUp(engine::CancellationToken token) {
     const engine::CircleCollider* detection = _detectionCollider.TryGet();
     const engine::Vector2 centre = detection ? detection->WorldShape().Center() : HeadPosition();
-    const float radius = detection ? detection->Radius() : 0.f;
+    const float radius = detection ? detection->WorldShape().Radius() : 0.f;
     _currentCharge = 0.f;
     while (_currentCharge < 1.f) {
         const engine::SceneObject* hunted = target.TryGet();
@@ -316,7 +316,6 @@ engine::Task<> SnatcherPlantBehaviour::ChargeUp(engine::CancellationToken token)
         const float share = radius > 0.f ? distance / radius : 0.f;
         const float seconds = _chargeUpTime.min + share * (_chargeUpTime.max - _chargeUpTime.min);
         _currentCharge = seconds > 0.f ? std::clamp(_currentCharge + STEP / seconds, 0.f, 1.f) : 1.f;
-        if (_currentCharge >= 1.f) break;
         co_await engine::NextPhysicsStep(token);
     }
     if (!target) _currentCharge = 0.f;
@@ -450,12 +449,13 @@ void SnatcherPlantBehaviour::DamagePass() {
 
 void SnatcherPlantBehaviour::OnAboutToDie() {
     if (_isDying || !_hitCollider) return;
+    // Dying first: the snap being cut short must leave the mouth as it is.
+    _isDying = true;
     Cancel(_cts);
     target.Reset();
     _isAttacking = false;
     _isAttackCommitted = false;
     _hasTarget = false;
-    _isDying = true;
     if (engine::Collider* hit = _hitCollider.TryGet()) hit->SetEnabled(false);
     ClearMotionState();
     _idleWeight = 0.f;
@@ -480,6 +480,7 @@ void SnatcherPlantBehaviour::UpdateDeathMotion(float dt) {
     if (!head) return;
     const float duration = std::max(_deathDuration, SMALLEST);
     _deathElapsed = std::min(_deathElapsed + dt, duration);
+    UpdateStem();
     const float quarter = duration / 4.f;
     const engine::Vector3 up{0.f, 1.f, 0.f};
     const auto tilted = [this](float degrees) {
@@ -507,7 +508,6 @@ void SnatcherPlantBehaviour::UpdateDeathMotion(float dt) {
             visual->SetLocalScale(_deathStartVisualScale * (1.f - shrink));
         }
     }
-    UpdateStem();
 }
 
 void SnatcherPlantBehaviour::ResetDeathState() {

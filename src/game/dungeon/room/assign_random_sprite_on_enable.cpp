@@ -18,10 +18,10 @@ void AssignRandomSpriteOnEnable::Describe(engine::Schema<AssignRandomSpriteOnEna
 }
 
 void AssignRandomSpriteOnEnable::OnEnable() {
-    if (_spritePairs.empty()) return;
-    const auto last = static_cast<std::int32_t>(_spritePairs.size()) - 1;
-    const SpritePairData& pair =
-        _spritePairs[static_cast<std::size_t>(DecorationRandom::RangeInclusive(0, last))];
+    const std::vector<SpritePairData>& pairs = _spritePairs.entries;
+    if (pairs.empty()) return;
+    const auto last = static_cast<std::int32_t>(pairs.size()) - 1;
+    const SpritePairData& pair = pairs[static_cast<std::size_t>(DecorationRandom::RangeInclusive(0, last))];
     if (engine::SpriteRenderer* renderer = _spriteRenderer1.TryGet()) renderer->SetSprite(pair.sprite1);
     if (engine::SpriteRenderer* renderer = _spriteRenderer2.TryGet()) renderer->SetSprite(pair.sprite2);
     if (engine::ParticleSystem* particles = _particleSystem.TryGet())

@@ -16,6 +16,7 @@
 
 #include <vector>
 
+#include <engine/content/field_kind_container.h>
 #include <engine/content/schema.h>
 #include <engine/core/math_types.h>
 #include <engine/core/ref.h>
@@ -34,6 +35,11 @@ struct SpritePairData {
     static void Describe(engine::Schema<SpritePairData>& schema);
 };
 
+/// The pairs to pick from: content must give at least one.
+struct SpritePairList {
+    std::vector<SpritePairData> entries;
+};
+
 class AssignRandomSpriteOnEnable final : public engine::Component {
 public:
     static void Describe(engine::Schema<AssignRandomSpriteOnEnable>& schema);
@@ -41,10 +47,30 @@ public:
 private:
     void OnEnable() override;
 
-    std::vector<SpritePairData> _spritePairs;
+    SpritePairList _spritePairs;
     engine::Ref<engine::SpriteRenderer> _spriteRenderer1;
     engine::Ref<engine::SpriteRenderer> _spriteRenderer2;
     engine::Ref<engine::ParticleSystem> _particleSystem;
 };
 
 } // namespace game::dungeon
+
+template <>
+struct engine::FieldKind<game::dungeon::SpritePairList> {
+    using Entries = engine::FieldKind<std::vector<game::dungeon::SpritePairData>>;
+
+    static std::optional<engine::Value> Read(const engine::ContentNode& node, engine::ReadContext& context) {
+        // Reported once, here: the field is given, only empty.
+        if (node.IsNull() || (node.IsList() && node.items.empty()))
+            context.Error(node, "at least one entry is required");
+        return Entries::Read(node, context);
+    }
+    static void Apply(const engine::Value& value, game::dungeon::SpritePairList& member,
+                      const engine::ApplyContext& context) {
+        Entries::Apply(value, member.entries, context);
+    }
+    static void Copy(const game::dungeon::SpritePairList& original, game::dungeon::SpritePairList& member,
+                     const engine::CloneContext& context) {
+        Entries::Copy(original.entries, member.entries, context);
+    }
+};

@@ -77,21 +77,25 @@ TEST_F(PlantAvoidanceTest, CarnivorousPlantAvoidanceSource_ADyingPlantOrOneWitho
     CarnivorousPlantAvoidanceSource& dying = Plant({0.f, 0.f});
     CarnivorousPlantAvoidanceSource& blind = Plant({10.f, 0.f});
     CarnivorousPlantAvoidanceSource& gone = Plant({20.f, 0.f});
+    CarnivorousPlantAvoidanceSource& dead = Plant({30.f, 0.f});
     Frame();
-    dying.GetComponent<DamageableMono>()->TakeDamage(1000.f, nullptr, false);
+    dead.GetComponent<DamageableMono>()->TakeDamage(1000.f, nullptr, false);
+    // About to die, its health not yet gone: the warning alone silences it.
+    auto& health = *dying.GetComponent<DamageableMono>();
+    health.AboutToDie().Raise();
+    ASSERT_GT(health.CurrentHP(), 0.f);
     blind.GetComponent<engine::CircleCollider>()->SetEnabled(false);
     gone.Object().SetActive(false);
-    EXPECT_EQ(CarnivorousPlantAvoidanceSource::ActiveSources().size(), 2u);
+    EXPECT_EQ(CarnivorousPlantAvoidanceSource::ActiveSources().size(), 3u);
 
     Vector2 adjusted{0.f};
-    for (const float x : {-1.f, 9.f, 19.f})
+    for (const float x : {-1.f, 9.f, 19.f, 29.f})
         EXPECT_FALSE(CarnivorousPlantAvoidanceSource::TryAdjustDirection({x, 0.f}, {1.f, 0.f}, adjusted))
             << x;
 
     // A new life steers again.
     dying.Object().SetActive(false);
     dying.Object().SetActive(true);
-    dying.GetComponent<DamageableMono>()->SetEnabled(true);
     EXPECT_TRUE(CarnivorousPlantAvoidanceSource::TryAdjustDirection({-1.f, 0.f}, {1.f, 0.f}, adjusted));
 }
 

@@ -73,6 +73,11 @@ protected:
         }
         return -1;
     }
+    /// Physics steps from the first step of charge to the snap being decided.
+    int StepsToCommit(const SnatcherPlantBehaviour& plant) {
+        if (StepsUntil([&] { return plant.CurrentCharge() > 0.f; }) < 0) return -1;
+        return StepsUntil([&] { return plant.IsAttackCommitted(); });
+    }
 
     /// The game's whole content, with its sorting layers.
     engine::ContentLibrary& LoadGame() {
@@ -101,14 +106,15 @@ TEST_F(SnatcherPlantTest, SnatcherPlant_ChargesFasterTheCloserTheCookAndStartsOv
     Frames(3);
     EXPECT_FALSE(plant.target);
 
-    // 0.5 s at the circle's centre, 1.75 s halfway to its 3.2-unit rim.
+    // 0.5 s at the circle's centre: 25 steps of charge, the last one waited out too.
     Place(*cook, {0.f, 0.f});
     Step();
     EXPECT_EQ(plant.target.TryGet(), cook);
-    EXPECT_NEAR(StepsUntil([&] { return plant.IsAttackCommitted(); }), 25, 2);
+    EXPECT_EQ(StepsToCommit(plant), 25);
     cook->Transform().SetPosition({20.f, 0.f, 0.f});
     EXPECT_GT(StepsUntil([&] { return !plant.IsAttackCommitted() && !plant.IsAttacking(); }), 0);
 
+    // 1.75 s halfway to its 3.2-unit rim.
     Place(*cook, {1.6f, 0.f});
     Step();
     Frames(30, STEP); // 0.6 s of 1.75
@@ -120,7 +126,16 @@ TEST_F(SnatcherPlantTest, SnatcherPlant_ChargesFasterTheCloserTheCookAndStartsOv
     EXPECT_FALSE(plant.target);
     EXPECT_EQ(plant.CurrentCharge(), 0.f);
     Place(*cook, {1.6f, 0.f});
-    EXPECT_NEAR(StepsUntil([&] { return plant.IsAttackCommitted(); }), 88, 3);
+    EXPECT_EQ(StepsToCommit(plant), 88);
+}
+
+TEST_F(SnatcherPlantTest, SnatcherPlant_MeasuresTheCooksDistanceAgainstItsCircleAsItStandsInTheRoom) {
+    // Twice the size, the circle reaches 6.4 units: 3.2 is halfway, 1.75 s.
+    SnatcherPlantBehaviour& plant = Plant();
+    plant.Object().Transform().SetLocalScale({2.f, 2.f, 1.f});
+    Frames(3);
+    Place(*cook, {3.2f, 0.f});
+    EXPECT_EQ(StepsToCommit(plant), 88);
 }
 
 TEST_F(SnatcherPlantTest, SnatcherPlant_WarnsThenSnapsAtWhereTheCookStoodWithItsMouthOpenAndComesHome) {
@@ -243,6 +258,42 @@ TEST_F(SnatcherPlantTest, SnatcherPlant_DiesOnItsOwnMotionBackIntoThePoolAndCanB
     EXPECT_NEAR(Part(plant, "Head/Visual").Transform().LocalScale().y, 1.3f, 0.07f);
     health.TakeDamage(1000.f, nullptr, false);
     EXPECT_TRUE(plant.IsDying());
+}
+
+TEST_F(SnatcherPlantTest, SnatcherPlant_KilledMidSnapDiesWithItsJawsOpen) {
+    SnatcherPlantBehaviour& plant = Plant();
+    Place(*cook, {-1.5f, 0.f});
+    ASSERT_GT(StepsUntil([&] { return plant.IsAttacking(); }), 0);
+    Step();
+    ASSERT_TRUE(plant.IsMouthOpen());
+    plant.GetComponent<DamageableMono>()->TakeDamage(1000.f, nullptr, false);
+    EXPECT_TRUE(plant.IsDying());
+    EXPECT_FALSE(plant.IsAttacking());
+    EXPECT_TRUE(plant.IsMouthOpen());
+    Frames(5, STEP);
+    EXPECT_TRUE(plant.IsMouthOpen());
+}
+
+TEST_F(SnatcherPlantTest, SnatcherPlant_DyingStemFollowsTheHeadAsItStoodBeforeTheFramesMotion) {
+    SnatcherPlantBehaviour& plant = Plant();
+    Frames(3);
+    plant.GetComponent<DamageableMono>()->TakeDamage(1000.f, nullptr, false);
+    ASSERT_TRUE(plant.IsDying());
+    const engine::Transform& stem = Part(plant, "Stem").Transform();
+    const engine::Transform& visual = Part(plant, "Head/Visual").Transform();
+    const auto stemMiddle = [&] {
+        const Vector3 start = plant.Object().Transform().TransformPoint({0.02f, 0.33f, 0.f});
+        const Vector3 end = visual.TransformPoint({-0.54f, -0.02f, 0.f});
+        return (start + end) * 0.5f;
+    };
+    // Rising and tilting: each frame the stem reaches where the head was when the frame began.
+    for (int frame = 0; frame < 3; ++frame) {
+        const Vector3 before = stemMiddle();
+        Frame(STEP);
+        EXPECT_GT(std::abs(stemMiddle().y - before.y), 1e-3f) << frame << ": the head did not move";
+        EXPECT_NEAR(stem.Position().x, before.x, 1e-5f) << frame;
+        EXPECT_NEAR(stem.Position().y, before.y, 1e-5f) << frame;
+    }
 }
 
 TEST(SnatcherPlantRules, SnatcherPlant_TheMouthShutsAheadOfTheLungesEndButNotBeforeAThirdOfIt) {

@@ -4,9 +4,11 @@
 #include "../../model/support/baked_art.h"
 #include <gtest/gtest.h>
 #include <support/game_content.h>
+#include <support/log_capture.h>
 #include <support/world_fixture.h>
 
 #include <engine/content/instantiate.h>
+#include <engine/core/random.h>
 #include <engine/render/particles/particle_system.h>
 #include <engine/render/sprite_renderer.h>
 #include <game/dungeon/room/room_decoration_variation.h>
@@ -87,6 +89,25 @@ TEST_F(RoomDecorationTest, RoomDecorationVariation_CountsAreClampedToTheChildren
     EXPECT_EQ(bare.ChildCount(), 0u);
 }
 
+TEST_F(RoomDecorationTest, RoomDecorationVariation_ASeedReplaysItsRoomsAndLeavesTheGamesDrawsAlone) {
+    engine::SceneObject& room = Make("decor/room");
+    auto& variation = *room.GetComponent<RoomDecorationVariation>();
+    const auto rooms = [&](std::uint64_t seed) {
+        engine::Random::Seed(seed);
+        const std::uint64_t draws = engine::Random::DrawCount();
+        std::string shown;
+        for (int i = 0; i < 24; ++i) {
+            variation.RandomizeChildren();
+            shown += Shown(room) + "|";
+        }
+        EXPECT_EQ(engine::Random::DrawCount(), draws) << "the dressing drew from the game's generator";
+        return shown;
+    };
+    const std::string first = rooms(7);
+    EXPECT_NE(rooms(8), first);
+    EXPECT_EQ(rooms(7), first);
+}
+
 TEST_F(RoomDecorationTest, AssignRandomSpriteOnEnable_GivesOneMatchingPairAtEveryEnable) {
     engine::SceneObject& sack = Make("decor/sack");
     const auto& body = *sack.GetComponent<engine::SpriteRenderer>();
@@ -104,6 +125,23 @@ TEST_F(RoomDecorationTest, AssignRandomSpriteOnEnable_GivesOneMatchingPairAtEver
         EXPECT_EQ(dust.StartColor().max.b, red ? 0.f : 1.f) << look;
     }
     EXPECT_EQ(looks.size(), 2u);
+}
+
+class DecorationContentTest : public testing_support::WorldTest {};
+
+TEST_F(DecorationContentTest, AssignRandomSpriteOnEnable_WithoutPairsIsAContentError) {
+    model_test::TestAtlases atlases;
+    testing_support::LogCapture log;
+    engine::ContentLibrary& broken = engine::ContentLibrary::Install(world, game_testing::GameRegistry());
+    const engine::ContentErrors errors =
+        broken.Load(testing_support::SourceFolder("tests/game/dungeon/room/fixtures/decoration_broken"));
+    log.Clear();
+    EXPECT_EQ(errors.Count(), 1u) << errors.Text();
+    EXPECT_NE(
+        errors.Text().find("bare_sack.yaml:5: AssignRandomSpriteOnEnable._spritePairs: at least one entry "
+                           "is required"),
+        std::string::npos)
+        << errors.Text();
 }
 
 } // namespace
