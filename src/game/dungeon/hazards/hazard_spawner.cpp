@@ -153,28 +153,6 @@ void HazardSpawner::StartHazardPattern(const HazardConfig& config, const HazardS
     SpawnHazardPatternAsync(config, source, token, fireImmediateWhenNoInitialDelay).Forget();
 }
 
-engine::TemplateRef<Hazard> HazardSpawner::BiomeSecondaryHazard() {
-    const model::BiomeConfig* biome = CurrentBiome();
-    return biome ? AsTemplateOf<Hazard>(biome->secondaryHazard) : engine::TemplateRef<Hazard>{};
-}
-
-engine::TemplateRef<effects::VFX> HazardSpawner::BiomeSecondaryTelegraph() {
-    const model::BiomeConfig* biome = CurrentBiome();
-    return biome ? AsTemplateOf<effects::VFX>(biome->secondaryHazardTelegraph)
-                 : engine::TemplateRef<effects::VFX>{};
-}
-
-void HazardSpawner::StartSecondaryPattern(const SpawnPoints& spawnPoints, engine::CancellationToken token) {
-    const model::HazardConfig& secondary =
-        flow::RunManager::Instance()->CurrentLevelConfig().SecondaryHazard();
-    engine::TemplateRef<Hazard> hazard = BiomeSecondaryHazard();
-    if (!secondary || !hazard) return;
-    StartHazardPattern(secondary,
-                       CreateSpawnSource(std::move(hazard), BiomeSecondaryTelegraph(), spawnPoints,
-                                         _randomSpawnArea, {0.f, 0.f}, false, 0.f),
-                       token, true);
-}
-
 engine::Task<> HazardSpawner::SpawnHazardPatternAsync(HazardConfig config, HazardSpawnSource source,
                                                       engine::CancellationToken token,
                                                       bool fireImmediateWhenNoInitialDelay) {

@@ -127,13 +127,6 @@ public:
     /// invalid or hazards may not run.
     void StartHazardPattern(const model::HazardConfig& config, const HazardSpawnSource& source,
                             engine::CancellationToken token, bool fireImmediateWhenNoInitialDelay);
-    /// The room's second pattern with the biome's secondary hazard on these spawn points (and the
-    /// random area), when the room has a valid second pattern and the biome names that hazard.
-    void StartSecondaryPattern(const SpawnPoints& spawnPoints, engine::CancellationToken token);
-    /// The current biome's secondary hazard and its telegraph; none when their roots carry no
-    /// Hazard or VFX.
-    static engine::TemplateRef<Hazard> BiomeSecondaryHazard();
-    static engine::TemplateRef<effects::VFX> BiomeSecondaryTelegraph();
     /// One burst in the given mode.
     engine::Task<> SpawnConfiguredBurst(model::HazardConfig config, HazardSpawnSource source,
                                         engine::CancellationToken token, model::BurstMode mode);

@@ -44,24 +44,17 @@ void HazardSpawnerContinuous::Describe(engine::Schema<HazardSpawnerContinuous>& 
     schema.Field("_sewerSidePrefixes", &S::_sewerSidePrefixes);
     schema.Field("_upperRowSuffix", &S::_upperRowSuffix);
     schema.Field("_lowerRowSuffix", &S::_lowerRowSuffix);
-    schema.Field("_secondarySpawnPoints", &S::_secondarySpawnPoints);
 }
 
 void HazardSpawnerContinuous::SpawnHazards(const model::HazardConfig& config) {
     _lastSelectedSpawnPoint = {};
     const HazardSpawnSource source = CreatePrimarySpawnSource(_telegraphOffset, false, 0.f);
-    const engine::CancellationToken token = flow::RunManager::Instance()->LevelOverCancellationToken();
-    StartHazardPattern(config, source, token, false);
-    // Rooms with a second pattern grow the biome's secondary hazard on their own spots as well.
-    StartSecondaryPattern(_secondarySpawnPoints, token);
+    StartHazardPattern(config, source, flow::RunManager::Instance()->LevelOverCancellationToken(), false);
 }
 
 std::vector<HazardSpawner::Pose>
 HazardSpawnerContinuous::GenerateSpawnPointPoses(const model::HazardConfig& config,
                                                  const HazardSpawnSource& source) {
-    // The plants' spots are no sewers: their picks neither follow nor move the openings' rules.
-    if (!_secondarySpawnPoints.empty() && source.spawnPoints == _secondarySpawnPoints)
-        return HazardSpawner::GenerateSpawnPointPoses(config, source);
     std::vector<Pose> accepted;
     const std::int32_t count = foundation::MinMaxExtensions::Random(config.spawnCount);
     if (count <= 0 || source.spawnPoints.empty()) return accepted;

@@ -8,11 +8,6 @@
 //   HazardSpawnerContinuous:
 //     _spawnPoints: [Sewers/LeftUp, Sewers/LeftDown, Sewers/RightUp, Sewers/RightDown]
 //     _telegraphOffset: [0.6, 0]
-//     _secondarySpawnPoints: [Floor/A, Floor/B]
-//
-// A room with a second pattern also places the biome's secondary hazard (the
-// cellar's plants) on `_secondarySpawnPoints`, as the hybrid spawner does; the
-// sewer rules apply to the first pattern only.
 //
 // Names are compared ignoring case.
 #pragma once
@@ -62,8 +57,6 @@ private:
     std::vector<std::string> _sewerSidePrefixes{"Left", "Right"};
     std::string _upperRowSuffix = "Up";
     std::string _lowerRowSuffix = "Down";
-
-    SpawnPoints _secondarySpawnPoints;
 
     engine::Ref<engine::SceneObject> _lastSelectedSpawnPoint;
 };

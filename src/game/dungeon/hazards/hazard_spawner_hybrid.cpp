@@ -1,5 +1,6 @@
 #include <game/dungeon/hazards/hazard_spawner_hybrid.h>
 #include <game/effects/vfx.h>
+#include <game/flow/game_manager.h>
 #include <game/flow/run_manager.h>
 
 namespace game::dungeon {
@@ -12,19 +13,34 @@ void HazardSpawnerHybrid::Describe(engine::Schema<HazardSpawnerHybrid>& schema) 
 }
 
 engine::TemplateRef<Hazard> HazardSpawnerHybrid::SecondaryHazardPrefab() const {
-    return BiomeSecondaryHazard();
+    const flow::GameManager* game = flow::GameManager::Instance();
+    if (!game || !game->TryGetBiomesConfig()) return {};
+    const engine::Template* found = game->CurrentBiome().secondaryHazard.TryGet();
+    return found && found->RootCarries<Hazard>() ? engine::TemplateRef<Hazard>(*found)
+                                                 : engine::TemplateRef<Hazard>{};
 }
 
 engine::TemplateRef<effects::VFX> HazardSpawnerHybrid::SecondaryTelegraph() const {
-    return BiomeSecondaryTelegraph();
+    const flow::GameManager* game = flow::GameManager::Instance();
+    if (!game || !game->TryGetBiomesConfig()) return {};
+    const engine::Template* found = game->CurrentBiome().secondaryHazardTelegraph.TryGet();
+    return found && found->RootCarries<effects::VFX>() ? engine::TemplateRef<effects::VFX>(*found)
+                                                       : engine::TemplateRef<effects::VFX>{};
 }
 
 void HazardSpawnerHybrid::SpawnHazards(const model::HazardConfig& config) {
-    const engine::CancellationToken token = flow::RunManager::Instance()->LevelOverCancellationToken();
+    flow::RunManager& run = *flow::RunManager::Instance();
+    const engine::CancellationToken token = run.LevelOverCancellationToken();
     StartHazardPattern(config,
                        CreatePrimarySpawnSource({0.f, 0.f}, _avoidPlayerOnSpawn, _playerAvoidanceRadius),
                        token, true);
-    StartSecondaryPattern(_secondarySpawnPoints, token);
+    const model::HazardConfig& secondary = run.CurrentLevelConfig().SecondaryHazard();
+    engine::TemplateRef<Hazard> secondaryPrefab = SecondaryHazardPrefab();
+    if (!secondary || !secondaryPrefab) return;
+    StartHazardPattern(secondary,
+                       CreateSpawnSource(std::move(secondaryPrefab), SecondaryTelegraph(),
+                                         _secondarySpawnPoints, _randomSpawnArea, {0.f, 0.f}, false, 0.f),
+                       token, true);
 }
 
 } // namespace game::dungeon

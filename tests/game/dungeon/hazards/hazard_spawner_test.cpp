@@ -147,34 +147,6 @@ TEST_F(HazardSpawnerTest, BurstsFollowTheScheduleEachAfterItsTelegraphAndOpening
     EXPECT_EQ(lit, 1);
 }
 
-TEST_F(HazardSpawnerTest, ASewerRoomWithASecondPatternLaysItsHazardOnItsOwnSpotsApartFromTheSewerRules) {
-    StartRun(0);
-    EnterNextRoom();
-    EnterNextRoom();
-    for (Hazard* hazard : Active())
-        hazard->Release();
-    ExpectTimes(SpawnTimes(8.2f), {3.f, 4.f, 8.f});
-    const std::vector<Hazard*> placed = Active();
-    ASSERT_EQ(placed.size(), 3u);
-    const auto at = [](const Hazard* hazard) { return engine::Vector2(hazard->Transform().Position()); };
-    std::vector<engine::Vector2> streams;
-    int puddles = 0;
-    for (const Hazard* hazard : placed) {
-        if (!hazard->Object().FindChild("Hurt")) { // the puddle
-            ++puddles;
-            EXPECT_EQ(at(hazard), engine::Vector2(3.f, -1.f));
-        } else {
-            streams.push_back(at(hazard));
-        }
-    }
-    EXPECT_EQ(puddles, 1);
-    // The puddle between them does not count as the last opening: the second stream still keeps
-    // off the first one's opening and row.
-    ASSERT_EQ(streams.size(), 2u);
-    EXPECT_NE(streams[0], streams[1]);
-    EXPECT_NE(streams[0].y, streams[1].y);
-}
-
 TEST_F(HazardSpawnerTest, PausingFreezesTheSchedule) {
     StartRun(0);
     Frames(60); // 1 s
