@@ -73,6 +73,9 @@ void GooStreamBehaviour::OnCreate() {
     capture(_end, _endBase);
     capture(_start, _startBase);
     capture(_closingCap, _closingCapBase);
+    // The beam's shader repeats the goo within the sprite's own rectangle of its atlas.
+    if (engine::SpriteRenderer* beam = _beam.TryGet())
+        beam->MaterialInstance().SetVector("_UvRect", beam->GetSprite().Uv());
     if (engine::BoxCollider* collider = _collider.TryGet()) {
         _colliderOffset = collider->Offset();
         _colliderSize = collider->Size();

@@ -216,21 +216,28 @@ engine::Task<> HazardSpawner::SpawnConfiguredBurst(HazardConfig config, HazardSp
         co_await SpawnSimultaneousBurst(std::move(poses), config, source, token).SuppressCancellationThrow();
 }
 
-void HazardSpawner::ShowTelegraph(const HazardSpawnSource& source, Pose pose) {
+foundation::PoolHandle<effects::VFX> HazardSpawner::TelegraphPool(const HazardSpawnSource& source) {
     effects::VFXPool* effects = effects::VFXPool::Instance();
-    if (!effects || !source.telegraph) return;
+    if (!effects || !source.telegraph) return {};
+    return (*effects)[source.telegraph];
+}
+
+void HazardSpawner::ShowTelegraph(const foundation::PoolHandle<effects::VFX>& telegraphs,
+                                  const HazardSpawnSource& source, Pose pose) {
+    if (!telegraphs.IsValid()) return;
     const engine::Vector2 at = pose.Position() + foundation::TransformExtensions::Rotate2DRad(
                                                      source.telegraphOffset, pose.Rotation());
-    (*effects)[source.telegraph].Get(engine::Vector3(at, 0.f));
+    telegraphs.Get(engine::Vector3(at, 0.f));
 }
 
 engine::Task<> HazardSpawner::SpawnSimultaneousBurst(std::vector<Pose> poses, HazardConfig config,
                                                      HazardSpawnSource source,
                                                      engine::CancellationToken token) {
     if (source.telegraph) {
+        const foundation::PoolHandle<effects::VFX> telegraphs = TelegraphPool(source);
         for (const Pose& pose : poses) {
             NotifySpawnPointTelegraphStarted(pose, source, config.telegraphInterval);
-            ShowTelegraph(source, pose);
+            ShowTelegraph(telegraphs, source, pose);
             if (config.onlyShowTelegraphBeforeFirstShot) break;
         }
     }
@@ -245,11 +252,12 @@ engine::Task<> HazardSpawner::SpawnSequentialBurst(std::vector<Pose> poses, Haza
     if (!source.hazardPrefab) co_return;
     const Handle hazards = (*this)[source.hazardPrefab];
     const bool hasTelegraph = static_cast<bool>(source.telegraph);
+    const foundation::PoolHandle<effects::VFX> telegraphs = TelegraphPool(source);
     for (std::size_t i = 0; i < poses.size(); ++i) {
         const Pose pose = poses[i];
         if (hasTelegraph && !(i > 0 && config.onlyShowTelegraphBeforeFirstShot)) {
             NotifySpawnPointTelegraphStarted(pose, source, config.telegraphInterval);
-            ShowTelegraph(source, pose);
+            ShowTelegraph(telegraphs, source, pose);
             if (co_await Wait(TelegraphWait(config.telegraphInterval), token)) co_return;
             if (token.IsCancellationRequested() || !CanRunDungeonHazards()) co_return;
         }
@@ -272,6 +280,7 @@ engine::Task<> HazardSpawner::SpawnSequentialPlayerTargetedBurst(HazardConfig co
     std::vector<Pose> placed;
     placed.reserve(static_cast<std::size_t>(count));
     const Handle hazards = (*this)[source.hazardPrefab];
+    const foundation::PoolHandle<effects::VFX> telegraphs = TelegraphPool(source);
     const float impactLead = GetHazardImpactLeadTime(source.hazardPrefab);
 
     for (std::int32_t i = 0; i < count; ++i) {
@@ -283,7 +292,7 @@ engine::Task<> HazardSpawner::SpawnSequentialPlayerTargetedBurst(HazardConfig co
         if (!pose) continue;
         if (show) {
             NotifySpawnPointTelegraphStarted(*pose, source, config.telegraphInterval);
-            ShowTelegraph(source, *pose);
+            ShowTelegraph(telegraphs, source, *pose);
             if (co_await Wait(TelegraphWait(config.telegraphInterval), token)) co_return;
             if (token.IsCancellationRequested() || !CanRunDungeonHazards()) co_return;
             // Aimed again for the impact alone: the hazard comes where the player is expected

@@ -246,8 +246,12 @@ private:
                                         HazardSpawnSource source, engine::CancellationToken token);
     engine::Task<> SpawnSequentialPlayerTargetedBurst(model::HazardConfig config, HazardSpawnSource source,
                                                       engine::CancellationToken token);
-    /// Takes the telegraph effect at the pose's offset point.
-    void ShowTelegraph(const HazardSpawnSource& source, Pose pose);
+    /// The effect pool's handle of the source's telegraph, taken once for a burst; a handle of
+    /// no pool when there is no telegraph or no effect pool.
+    static foundation::PoolHandle<effects::VFX> TelegraphPool(const HazardSpawnSource& source);
+    /// Takes a telegraph effect at the pose's offset point.
+    static void ShowTelegraph(const foundation::PoolHandle<effects::VFX>& telegraphs,
+                              const HazardSpawnSource& source, Pose pose);
 
     inline static engine::Static<engine::Ref<HazardSpawner>> s_instance;
 };

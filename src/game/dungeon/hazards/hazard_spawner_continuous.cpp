@@ -48,8 +48,10 @@ void HazardSpawnerContinuous::Describe(engine::Schema<HazardSpawnerContinuous>& 
 
 void HazardSpawnerContinuous::SpawnHazards(const model::HazardConfig& config) {
     _lastSelectedSpawnPoint = {};
+    const flow::RunManager* run = flow::RunManager::Instance();
+    if (!run) return; // no run, no pattern
     const HazardSpawnSource source = CreatePrimarySpawnSource(_telegraphOffset, false, 0.f);
-    StartHazardPattern(config, source, flow::RunManager::Instance()->LevelOverCancellationToken(), false);
+    StartHazardPattern(config, source, run->LevelOverCancellationToken(), false);
 }
 
 std::vector<HazardSpawner::Pose>

@@ -29,12 +29,13 @@ engine::TemplateRef<effects::VFX> HazardSpawnerHybrid::SecondaryTelegraph() cons
 }
 
 void HazardSpawnerHybrid::SpawnHazards(const model::HazardConfig& config) {
-    flow::RunManager& run = *flow::RunManager::Instance();
-    const engine::CancellationToken token = run.LevelOverCancellationToken();
+    const flow::RunManager* run = flow::RunManager::Instance();
+    if (!run) return; // no run, no pattern
+    const engine::CancellationToken token = run->LevelOverCancellationToken();
     StartHazardPattern(config,
                        CreatePrimarySpawnSource({0.f, 0.f}, _avoidPlayerOnSpawn, _playerAvoidanceRadius),
                        token, true);
-    const model::HazardConfig& secondary = run.CurrentLevelConfig().SecondaryHazard();
+    const model::HazardConfig& secondary = run->CurrentLevelConfig().SecondaryHazard();
     engine::TemplateRef<Hazard> secondaryPrefab = SecondaryHazardPrefab();
     if (!secondary || !secondaryPrefab) return;
     StartHazardPattern(secondary,

@@ -7,6 +7,9 @@
 #include <engine/audio/loopback_fixture.h>
 #include <engine/content/instantiate.h>
 #include <engine/physics/shape_colliders.h>
+#include <engine/render/material.h>
+#include <engine/render/shader.h>
+#include <engine/render/sprite_renderer.h>
 #include <foundation/pooling/multi_pool.h>
 #include <game/dungeon/hazards/goo_stream_behaviour.h>
 #include <game/dungeon/hazards/hazard.h>
@@ -130,6 +133,19 @@ TEST_F(GooStreamTest, GooStream_GrowsHoldsRetractsFromTheOpeningAndGivesItselfBa
     EXPECT_EQ(streams.CountInactive(), 1);
     Seconds(0.5f);
     EXPECT_NEAR(MouthX(), sewer->OriginalScale().x, 1e-4f);
+}
+
+TEST_F(GooStreamTest, GooStream_TheBeamsShaderRepeatsTheGooWithinItsSpriteAndSlidesIt) {
+    GooStreamBehaviour& stream = Stream({-17.5f, 3.f, 0.f}, 0.f, spawnPoint);
+    auto& beam = *stream.Object().FindChild("Beam")->GetComponent<engine::SpriteRenderer>();
+    const engine::Material& material = beam.MaterialInstance();
+    for (const char* property : {"uniform vec4 _Tiling;", "uniform vec4 _Offset;", "uniform vec4 _UvRect;"})
+        EXPECT_NE(material.GetShader()->Common().find(property), std::string::npos) << property;
+    const engine::Vector4 uv = beam.GetSprite().Uv();
+    EXPECT_EQ(material.GetVector("_UvRect"), uv) << "the goo repeats within its own sprite of the atlas";
+    Seconds(1.f);
+    EXPECT_GT(material.GetVector("_Tiling").x, 1.f);
+    EXPECT_NE(material.GetVector("_Offset").x, 0.f) << "the goo flows";
 }
 
 TEST_F(GooStreamTest, GooStream_TheOpeningHearsOfTheNarrowingOnlyOnceItIsDue) {

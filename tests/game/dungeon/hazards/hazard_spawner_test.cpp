@@ -15,6 +15,8 @@
 #include <game/combat/damage/deal_damage_on_trigger.h>
 #include <game/dungeon/hazards/hazard.h>
 #include <game/dungeon/hazards/hazard_spawner.h>
+#include <game/dungeon/hazards/hazard_spawner_continuous.h>
+#include <game/dungeon/hazards/hazard_spawner_hybrid.h>
 #include <game/effects/vfx.h>
 #include <game/effects/vfx_pool.h>
 #include <game/flow/biome_selection.h>
@@ -145,6 +147,41 @@ TEST_F(HazardSpawnerTest, BurstsFollowTheScheduleEachAfterItsTelegraphAndOpening
             lit += point.GetComponentInChildren<engine::Light>(engine::Include::Inactive)->Intensity() > 0.5f;
     }
     EXPECT_EQ(lit, 1);
+}
+
+TEST_F(HazardSpawnerTest, ABurstThatOutlastsItsIntervalIsFollowedAtOnceAndTheScheduleDoesNotDrift) {
+    StartRun(3);
+    // Bursts are due at 2, 7, 12 and 17 s. The one at 7 s is sequential and lasts until 13 s: the
+    // next starts at once and the one after keeps its own time.
+    ExpectTimes(SpawnTimes(18.2f), {3.f, 3.f, 3.f, 8.f, 10.5f, 13.f, 14.f, 14.f, 14.f, 18.f});
+}
+
+TEST_F(HazardSpawnerTest, ABurstKeepsTheEffectPoolItFoundAtItsStart) {
+    StartRun(1);
+    ASSERT_EQ(ActiveTelegraphs(), 1);
+    game::effects::VFXPool& first = *game::effects::VFXPool::Instance();
+    // A new effect pool comes during the burst: the burst's second telegraph still comes from the
+    // first, whose handle it took once.
+    auto& later = Object("Later effects").AddComponent<game::effects::VFXPool>();
+    ASSERT_EQ(game::effects::VFXPool::Instance(), &later);
+    SpawnTimes(1.6f);
+    std::vector<game::effects::VFX*> marks;
+    first.Object().GetComponentsInChildren<game::effects::VFX>(marks, engine::Include::ActiveOnly);
+    EXPECT_EQ(marks.size(), 1u);
+    std::vector<game::effects::VFX*> laterMarks;
+    later.Object().GetComponentsInChildren<game::effects::VFX>(laterMarks);
+    EXPECT_TRUE(laterMarks.empty());
+}
+
+using HazardSpawnerWithoutARun = testing_support::WorldTest;
+
+TEST_F(HazardSpawnerWithoutARun, APatternStartsNothingAndDoesNotFail) {
+    engine::SceneObject& object = Object("Hazards");
+    HazardConfig config;
+    config.spawnCount = {1, 1};
+    EXPECT_TRUE(object.AddComponent<game::dungeon::HazardSpawnerContinuous>().TrySpawnHazards(config));
+    EXPECT_TRUE(object.AddComponent<game::dungeon::HazardSpawnerHybrid>().TrySpawnHazards(config));
+    EXPECT_EQ(object.ChildCount(), 0u);
 }
 
 TEST_F(HazardSpawnerTest, PausingFreezesTheSchedule) {

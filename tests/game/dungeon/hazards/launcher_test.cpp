@@ -207,4 +207,69 @@ TEST_F(LauncherTest, PressurePlate_FiresOncePerPressAndRestsUntilItsCooldownAndF
     EXPECT_EQ(Shots().size(), 2u);
 }
 
+TEST_F(LauncherTest, PressurePlate_ReleasedDuringItsRestIsReadyWhenReusedAndRestsAnewOnItsOwnTime) {
+    world.Scenes().ActiveScene().FindRoot("Dungeon")->FindChild("Enemies")->SetActive(false);
+    Hazard& pair = Place("hazards/plate_launcher", {-4.f, -1.f, 0.f}, 0.f);
+    auto& plate = *Part(pair, "Plate").GetComponent<PressurePlate>();
+    engine::SceneObject& foot = Object("Foot");
+    foot.SetLayer(PLAYER_LAYER);
+    foot.AddComponent<engine::CircleCollider>().SetRadius(0.2f);
+    const auto step = [&](bool on) {
+        foot.Transform().SetPosition(on ? Vector3(-4.f, -1.f, 0.f) : Vector3(10.f, -6.f, 0.f));
+        Seconds(0.1f);
+    };
+    step(true);
+    step(false);
+    ASSERT_FALSE(plate.Enabled());
+    Seconds(1.f);
+    Spawner().ReleaseAllChildHazards();
+    Hazard& again = Place("hazards/plate_launcher", {-4.f, -1.f, 0.f}, 0.f);
+    ASSERT_EQ(&again, &pair);
+    EXPECT_TRUE(plate.Enabled()) << "a plate used again is ready at once";
+
+    // Pressed again 2 s after the first press: the first rest's end (5.25 s after it) does not
+    // wake the plate early; its own rest does, 5.25 s after the second press.
+    Seconds(0.8f);
+    step(true);
+    step(false);
+    ASSERT_FALSE(plate.Enabled());
+    Seconds(3.6f); // 5.8 s after the first press
+    EXPECT_FALSE(plate.Enabled());
+    Seconds(1.6f); // 5.4 s after the second press
+    EXPECT_TRUE(plate.Enabled());
+}
+
+// The grotto's aimed strike shares the launchers' room: a hazard of the pool that lands, hurts for
+// a moment and gives itself back.
+TEST_F(LauncherTest, AimedStrike_LandsWhenItsLeadIsUpHurtsBrieflyAndGivesItselfBack) {
+    EXPECT_FLOAT_EQ(
+        HazardSpawner::GetHazardImpactLeadTime(engine::TemplateRef<Hazard>(Named("hazards/salt_spike"))),
+        0.45f);
+    Hazard& strike = Place("hazards/salt_spike", {2.f, -1.f, 0.f}, 0.f);
+    const engine::SceneObject& hurt = Part(strike, "Hurt");
+    Seconds(0.4f);
+    EXPECT_FALSE(hurt.ActiveSelf()) << "still falling";
+    Seconds(0.1f);
+    EXPECT_TRUE(hurt.ActiveSelf());
+    Seconds(0.3f);
+    EXPECT_FALSE(hurt.ActiveSelf());
+    EXPECT_TRUE(strike.IsActive());
+    Seconds(0.4f);
+    EXPECT_FALSE(strike.IsActive());
+
+    // Released as it lands and used again: it falls anew and lives its own full time.
+    Hazard& first = Place("hazards/salt_spike", {2.f, -1.f, 0.f}, 0.f);
+    ASSERT_EQ(&first, &strike);
+    Seconds(0.6f);
+    ASSERT_TRUE(hurt.ActiveSelf());
+    strike.Release();
+    Hazard& again = Place("hazards/salt_spike", {-3.f, 2.f, 0.f}, 0.f);
+    ASSERT_EQ(&again, &strike);
+    EXPECT_FALSE(hurt.ActiveSelf());
+    Seconds(0.7f); // past the earlier use's end
+    EXPECT_TRUE(strike.IsActive());
+    Seconds(0.5f);
+    EXPECT_FALSE(strike.IsActive());
+}
+
 } // namespace
