@@ -1,6 +1,7 @@
 #include <limits>
 
 #include <engine/content/schema.h>
+#include <engine/feedback/feedback_player.h>
 #include <engine/physics/collider.h>
 #include <engine/physics/rigid_body.h>
 #include <game/combat/buffs/adrenaline_boost_manager.h>
@@ -8,7 +9,9 @@
 #include <game/combat/player/player_health_manager.h>
 #include <game/combat/player/player_manager.h>
 #include <game/combat/player/player_movement.h>
+#include <game/combat/player/player_stats.h>
 #include <game/combat/weapons/melee_cone_weapon.h>
+#include <game/dungeon/pickups/resource_bag.h>
 #include <game/flow/input/input_listener.h>
 #include <game/flow/run_manager.h>
 
@@ -28,6 +31,7 @@ void PlayerManager::Describe(engine::Schema<PlayerManager>& schema) {
     schema.Field("GameplayStatEventManager", &PlayerManager::_gameplayStatEventManager);
     schema.Field("AdrenalineBoostManager", &PlayerManager::_adrenalineBoostManager);
     schema.Field("MeleeConeWeapon", &PlayerManager::_meleeConeWeapon);
+    schema.Field("_onResourceBagPickupFeedback", &PlayerManager::_onResourceBagPickupFeedback);
     schema.Operation("EnableInputs", &PlayerManager::EnableInputs);
     schema.Operation("DisableInputs", &PlayerManager::DisableInputs);
 }
@@ -74,6 +78,9 @@ void PlayerManager::SetAdrenalineBoostManager(combat::AdrenalineBoostManager* ma
 void PlayerManager::SetMeleeConeWeapon(combat::MeleeConeWeapon* weapon) noexcept {
     _meleeConeWeapon = weapon;
 }
+void PlayerManager::SetResourceBagPickupFeedback(engine::FeedbackPlayer* feedback) noexcept {
+    _onResourceBagPickupFeedback = feedback;
+}
 
 float PlayerManager::CurrentHP() const {
     const flow::RunManager* run = flow::RunManager::Instance();
@@ -105,6 +112,7 @@ void PlayerManager::OnStart() {
     flow::RunManager::OnPlayerEnteredDoor.Add(this, &PlayerManager::OnEnteredDoor);
     flow::RunManager::DuringLevelTransition.Add(this, &PlayerManager::OnLevelTransition);
     flow::RunManager::OnLevelStarted.Add(this, &PlayerManager::EnableInputs);
+    dungeon::ResourceBag::OnBagPickUpStatic.Add(this, &PlayerManager::OnResourceBagPickup);
     _inputListener = flow::InputListener::Instance();
     if (flow::InputListener* input = _inputListener.TryGet()) input->SetEnabled(true);
 }
@@ -115,6 +123,15 @@ void PlayerManager::OnDestroy() {
     flow::RunManager::OnPlayerEnteredDoor.Remove(this, &PlayerManager::OnEnteredDoor);
     flow::RunManager::DuringLevelTransition.Remove(this, &PlayerManager::OnLevelTransition);
     flow::RunManager::OnLevelStarted.Remove(this, &PlayerManager::EnableInputs);
+    dungeon::ResourceBag::OnBagPickUpStatic.Remove(this, &PlayerManager::OnResourceBagPickup);
+}
+
+void PlayerManager::OnResourceBagPickup() {
+    if (engine::FeedbackPlayer* feedback = _onResourceBagPickupFeedback.TryGet()) feedback->Play();
+    if (combat::MeleeConeWeapon* weapon = MeleeConeWeapon()) {
+        const model::ResourceBags& bags = CurrentStats().resourceBags;
+        weapon->ThrowProjectilesInCircle(bags.spiceBagKnifeBurstRange, bags.spiceBagKnifeBurstAlwaysCrit > 0);
+    }
 }
 
 void PlayerManager::Die() {

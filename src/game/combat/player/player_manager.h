@@ -54,6 +54,7 @@ public:
     void SetGameplayStatEventManager(combat::GameplayStatEventManager* manager) noexcept;
     void SetAdrenalineBoostManager(combat::AdrenalineBoostManager* manager) noexcept;
     void SetMeleeConeWeapon(combat::MeleeConeWeapon* weapon) noexcept;
+    void SetResourceBagPickupFeedback(engine::FeedbackPlayer* feedback) noexcept;
 
     /// The run's remaining hunger time, in seconds.
     float CurrentHP() const override;
@@ -85,6 +86,8 @@ private:
     void OnEnteredDoor();
     /// Places the character at the next room's entrance, (0, -6, 0), and turns its collider on.
     void OnLevelTransition();
+    /// Any bag picked up: the pickup feedback, then the spice bag's knife burst round the cook.
+    void OnResourceBagPickup();
 
     engine::Ref<combat::PlayerHealthManager> _playerHealthManager;
     engine::Ref<engine::RigidBody> _rigidbody;
@@ -93,6 +96,7 @@ private:
     engine::Ref<combat::GameplayStatEventManager> _gameplayStatEventManager;
     engine::Ref<combat::AdrenalineBoostManager> _adrenalineBoostManager;
     engine::Ref<combat::MeleeConeWeapon> _meleeConeWeapon;
+    engine::Ref<engine::FeedbackPlayer> _onResourceBagPickupFeedback;
     engine::Ref<flow::InputListener> _inputListener;
     engine::Event<const DamageTakenEvent&> _damageTaken;
 };

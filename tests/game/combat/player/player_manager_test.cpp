@@ -2,9 +2,12 @@
 #include <support/world_fixture.h>
 
 #include <engine/core/time.h>
+#include <engine/feedback/feedback_player.h>
+#include <engine/feedback/tween_steps.h>
 #include <engine/physics/shape_colliders.h>
 #include <game/combat/player/player_health_manager.h>
 #include <game/combat/player/player_manager.h>
+#include <game/dungeon/pickups/resource_bag.h>
 #include <game/flow/run_manager.h>
 
 namespace {
@@ -74,6 +77,23 @@ TEST_F(PlayerManagerTest, PlayerManager_RecognisesOnlyItsOwnCollider) {
     EXPECT_FALSE(game::combat::PlayerManagerExtensions::IsPlayerCollider(*hub, nullptr));
     hub->SetCollider(nullptr);
     EXPECT_TRUE(game::combat::PlayerManagerExtensions::IsPlayerCollider(*hub, nullptr));
+}
+
+TEST_F(PlayerManagerTest, PlayerManager_AnyBagPickedUpPlaysThePickupFeedbackUntilTheHubIsGone) {
+    engine::ScaleStep scale;
+    scale.duration = 0.5f;
+    auto& feedback = Object("BagFeedback").AddComponent<engine::FeedbackPlayer>();
+    feedback.EditSteps().Add(std::move(scale));
+    hub->SetResourceBagPickupFeedback(&feedback);
+
+    game::dungeon::ResourceBag::OnBagPickUpStatic.Raise(); // no cone weapon: the feedback alone
+    EXPECT_TRUE(feedback.IsPlaying());
+    feedback.Stop();
+
+    engine::Destroy(hub->Object());
+    Frame();
+    game::dungeon::ResourceBag::OnBagPickUpStatic.Raise();
+    EXPECT_FALSE(feedback.IsPlaying());
 }
 
 TEST_F(PlayerManagerTest, PlayerManager_WithoutARunThereIsNoHungerTimeLeft) {
