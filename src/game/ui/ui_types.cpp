@@ -21,6 +21,7 @@
 #include <game/ui/widgets/input_icon_switcher.h>
 #include <game/ui/widgets/line_graphic.h>
 #include <game/ui/widgets/ui_zoom_scroll.h>
+#include <game/ui/widgets/widgets_types.h>
 
 namespace game::ui {
 
@@ -47,6 +48,7 @@ void RegisterUiTypes(engine::ContentRegistry& registry) {
     // Lines drawn inside a canvas (the skill tree's connections derive from it).
     registry.AddComponent<LineGraphic>("LineGraphic");
     registry.AddComponent<UIZoomScroll>("UIZoomScroll");
+    RegisterWidgetsTypes(registry);
 
     // The stations' prompt icons.
     if (!registry.FindEnum(typeid(flow::InputListener::ControlScheme)))

@@ -2,6 +2,7 @@
 #include <engine/ui/controls/toggle.h>
 #include <game/flow/biome_selection.h>
 #include <game/ui/menus/biome_selection_toggle.h>
+#include <game/ui/widgets/scale_on_highlight.h>
 
 namespace game::ui {
 
@@ -16,6 +17,7 @@ engine::Toggle* BiomeSelectionToggle::Toggle() const {
 }
 
 void BiomeSelectionToggle::OnCreate() {
+    _scaleOnHighlight = GetComponent<ScaleOnHighlight>();
     if (engine::Toggle* toggle = Toggle())
         toggle->OnValueChanged.Add(this, &BiomeSelectionToggle::OnValueChanged);
 }
@@ -35,6 +37,8 @@ void BiomeSelectionToggle::UpdateButton(std::int32_t biomeIndex, bool unlocked, 
 
 void BiomeSelectionToggle::SetIsOnWithoutNotify(bool on) {
     if (engine::Toggle* toggle = Toggle()) toggle->SetIsOnWithoutNotify(on);
+    if (!_scaleOnHighlight) _scaleOnHighlight = GetComponent<ScaleOnHighlight>();
+    if (ScaleOnHighlight* highlight = _scaleOnHighlight.TryGet()) highlight->RefreshToggleHighlightState();
 }
 
 void BiomeSelectionToggle::OnValueChanged(bool on) {

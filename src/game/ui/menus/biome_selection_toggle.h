@@ -1,7 +1,8 @@
 // BiomeSelectionToggle: one entry of the level-select panel's list of biomes.
 // The panel configures it at each refresh: it can be switched on only while its
 // biome is unlocked, shows its lock otherwise, and tells the panel when the
-// player switches it on.
+// player switches it on. A silent change of the toggle still updates the
+// entry's highlight (its ScaleOnHighlight), which hears no notice.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,8 @@ class BiomeSelection;
 }
 
 namespace game::ui {
+
+class ScaleOnHighlight;
 
 class BiomeSelectionToggle final : public engine::Component {
 public:
@@ -46,6 +49,7 @@ protected:
 private:
     engine::Ref<engine::Toggle> _toggle;
     engine::Ref<engine::SceneObject> _lockedImage;
+    engine::Ref<ScaleOnHighlight> _scaleOnHighlight;
     engine::Ref<flow::BiomeSelection> _biomeSelection;
     std::int32_t _biomeIndex = 0;
 };

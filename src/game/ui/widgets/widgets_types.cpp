@@ -1,0 +1,34 @@
+#include <engine/content/content_registry.h>
+#include <game/ui/widgets/play_animation_on_highlight.h>
+#include <game/ui/widgets/scale_on_highlight.h>
+#include <game/ui/widgets/screen_click_effect_spawner.h>
+#include <game/ui/widgets/scroll_to_on_select.h>
+#include <game/ui/widgets/toggle_collection_tab_switch.h>
+#include <game/ui/widgets/ui_sounds.h>
+#include <game/ui/widgets/widgets_types.h>
+
+namespace game::ui {
+
+void RegisterWidgetsTypes(engine::ContentRegistry& registry) {
+    // Keys and pads: lists that follow the selection, tabs stepped by the shoulders.
+    registry.AddComponent<ScrollToOnSelect>("ScrollToOnSelect");
+    registry.AddComponent<ToggleCollectionTabSwitch>("ToggleCollectionTabSwitch");
+
+    // What a control does when highlighted.
+    registry.AddComponent<ScaleOnHighlight>("ScaleOnHighlight");
+    registry.AddRecord<HighlightAnimation::Scale>("HighlightAnimation.Scale");
+    registry.AddRecord<HighlightAnimation::Rotation>("HighlightAnimation.Rotation");
+    registry.AddRecord<HighlightAnimation>("HighlightAnimation");
+    registry.AddComponent<PlayAnimationOnHighlight>("PlayAnimationOnHighlight");
+    registry.AddComponent<PlayAnimationOnEnable>("PlayAnimationOnEnable");
+
+    // Its sounds, and the marks of presses on empty screen.
+    registry.AddComponent<SoundOnHighlight>("SoundOnHighlight");
+    registry.AddComponent<SoundOnUIInteraction>("SoundOnUIInteraction");
+    registry.AddComponent<SoundOnValueChanged>("SoundOnValueChanged");
+    registry.AddComponent<SoundOnValueChangedDropdown>("SoundOnValueChangedDropdown");
+    registry.AddComponent<SoundOnValueChangedSlider>("SoundOnValueChangedSlider");
+    registry.AddComponent<ScreenClickEffectSpawner>("ScreenClickEffectSpawner");
+}
+
+} // namespace game::ui
