@@ -1,21 +1,30 @@
 #include <engine/content/schema.h>
-#include <engine/core/random.h>
+#include <engine/core/static_state.h>
 #include <engine/core/time.h>
 #include <engine/feedback/sound_manager.h>
 #include <engine/ui/controls/button.h>
 #include <engine/ui/controls/dropdown.h>
 #include <engine/ui/controls/slider.h>
 #include <engine/ui/controls/toggle.h>
+#include <foundation/random/seeded_random.h>
 #include <game/ui/widgets/ui_sounds.h>
 
 namespace game::ui {
+
+namespace {
+
+/// The interface's pitches draw from a stream of their own: hovering a menu never moves the
+/// game's generator, so a seed replays the same rooms however the player moves about the menus.
+engine::Static<foundation::SeededRandom> s_pitches;
+
+} // namespace
 
 void UiSound::Play(const engine::AudioClip& clip, const engine::Ref<engine::MixerGroup>& group,
                    float minPitch, float maxPitch) {
     if (!clip) return;
     engine::OneShot options;
     options.group = group;
-    options.pitch = engine::Random::Range(minPitch, maxPitch);
+    options.pitch = minPitch == maxPitch ? minPitch : s_pitches->NextFloat(minPitch, maxPitch);
     engine::SoundManager::PlayEffect(clip, options);
 }
 

@@ -1,6 +1,7 @@
 // The interface's sounds. Each plays a clip once on the effects track through
 // its mixer group at a pitch drawn between its minimum and maximum (1 where
-// there is no range); a clip left unset plays nothing.
+// there is no range); a clip left unset plays nothing. The pitches come from a
+// generator of the interface's own, not the game's.
 //
 // SoundOnHighlight: a tick when the control is selected, or hovered when
 // `_soundOnPointerHover` is set.
