@@ -47,6 +47,15 @@ TEST_F(BiomeToggle, OnlySwitchingItOnReportsTheBiome) {
     EXPECT_EQ(selection->SelectedBiome(), 2);
 }
 
+TEST_F(BiomeToggle, SwitchingItSilentlyStillUpdatesItsHighlight) {
+    engine::SceneObject& marked = Make("biome_toggle_marked");
+    auto& entryOfMark = *marked.GetComponent<BiomeSelectionToggle>();
+    entryOfMark.SetIsOnWithoutNotify(true);
+    EXPECT_TRUE(Child(marked, "Mark").ActiveSelf());
+    entryOfMark.SetIsOnWithoutNotify(false);
+    EXPECT_FALSE(Child(marked, "Mark").ActiveSelf());
+}
+
 TEST_F(BiomeToggle, DestroyingTheEntryAloneLeavesTheToggleReportingNothing) {
     item->UpdateButton(2, true, selection);
     engine::Destroy(*item);
