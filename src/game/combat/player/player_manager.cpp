@@ -159,8 +159,8 @@ void PlayerManager::OnLevelTransition() {
 namespace PlayerManagerExtensions {
 
 bool IsPlayerCollider(const PlayerManager& player, const engine::Collider* testCollider) {
-    // No collider is ever the cook's, not even when the cook has none of its own.
-    return testCollider && player.Collider() == testCollider;
+    // Two missing colliders are the same, as a destroyed one reads as none.
+    return player.Collider() == testCollider;
 }
 
 } // namespace PlayerManagerExtensions
