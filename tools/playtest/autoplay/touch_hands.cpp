@@ -55,8 +55,10 @@ void TouchHands::Walk(engine::Vector2 direction) {
         const engine::SceneObject* rest = _session.Find(objects::MOVE_STICK_REST);
         const std::optional<engine::Vector2> at = rest ? _session.ScreenPointOf(*rest) : std::nullopt;
         if (!at) return;
+        // The stick centres itself where the finger lands: the slide waits for the next frame.
         _moveRest = *at;
         Touch(_move, _moveRest);
+        return;
     }
     const engine::Vector2 way = length > 1.f ? direction / length : direction;
     Touch(_move, _moveRest + way * range);
