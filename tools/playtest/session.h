@@ -14,6 +14,7 @@
 
 #include <engine/core/math_types.h>
 #include <engine/input/device_event.h>
+#include <engine/platform/platform_description.h>
 
 namespace engine {
 class Application;
@@ -26,6 +27,8 @@ struct SessionOptions {
     std::uint64_t seed = 1;
     engine::Vector2Int size{1280, 720};
     bool mobile = false;
+    /// With mobile: what the safe area leaves out at each edge.
+    engine::ScreenInsets safeAreaInsets{};
 };
 
 /// A named number of the game's state, for `print numbers` and `expect number`.

@@ -14,10 +14,6 @@ namespace game::combat {
 
 namespace {
 
-engine::Vector2 XY(engine::Vector3 vector) noexcept {
-    return {vector.x, vector.y};
-}
-
 bool OnLayers(std::uint32_t mask, int layer) noexcept {
     return layer >= 0 && layer < 32 && ((mask >> static_cast<unsigned>(layer)) & 1u) != 0;
 }
@@ -68,8 +64,9 @@ float DealDamageOnTrigger::GetDamage(const IDamageable& damageable,
 
 bool DealDamageOnTrigger::IsPlayerTarget(const IDamageable& damageable, const engine::Collider* hitCollider) {
     if (dynamic_cast<const PlayerManager*>(&damageable)) return true;
+    // No collider is the cook's, not even when the cook has none of its own.
     const PlayerManager* player = PlayerManager::Instance();
-    return player && PlayerManagerExtensions::IsPlayerCollider(*player, hitCollider);
+    return hitCollider && player && PlayerManagerExtensions::IsPlayerCollider(*player, hitCollider);
 }
 
 bool DealDamageOnTrigger::IsEndLevelChest(const IDamageable& damageable) {
@@ -96,16 +93,17 @@ engine::Vector2 DealDamageOnTrigger::GetKnockbackDirection(const engine::Transfo
 }
 
 engine::Vector2 DealDamageOnTrigger::AwayFromSource(const engine::Transform& target) const {
-    const engine::Vector2 away = XY(target.Position()) - XY(Transform().Position());
+    const engine::Vector2 away = engine::Vector2(target.Position()) - engine::Vector2(Transform().Position());
     if (away.x * away.x + away.y * away.y <= std::numeric_limits<float>::denorm_min())
-        return XY(Transform().Right());
+        return engine::Vector2(Transform().Right());
     return away;
 }
 
 engine::Vector2
 DealDamageOnTrigger::PerpendicularToSourceForwardNearestSide(const engine::Transform& target) const {
-    const engine::Vector2 up = XY(Transform().Up());
-    const engine::Vector2 offset = XY(target.Position()) - XY(Transform().Position());
+    const engine::Vector2 up = engine::Vector2(Transform().Up());
+    const engine::Vector2 offset =
+        engine::Vector2(target.Position()) - engine::Vector2(Transform().Position());
     const float side = up.x * offset.x + up.y * offset.y;
     return side < 0.f && !foundation::Approximately(side, 0.f) ? -up : up;
 }
