@@ -14,6 +14,7 @@
 #include <game/ui/menus/return_to_main_menu_button.h>
 #include <game/ui/menus/text_box.h>
 #include <game/ui/numbers/numbers_types.h>
+#include <game/ui/settings/settings_types.h>
 #include <game/ui/tooltip/tooltip_types.h>
 #include <game/ui/tutorials/tutorials_types.h>
 #include <game/ui/ui_types.h>
@@ -69,6 +70,8 @@ void RegisterUiTypes(engine::ContentRegistry& registry) {
     // The skill tooltip and the tutorial windows.
     RegisterTooltipTypes(registry);
     RegisterTutorialTypes(registry);
+    // The settings screen.
+    RegisterSettingsTypes(registry);
 }
 
 } // namespace game::ui
