@@ -8,6 +8,7 @@
 #include <game/flow/run_manager.h>
 #include <game/kitchen/recipes/recipe_selector.h>
 #include <game/progression/tasks/task_flow_controller.h>
+#include <game/ui/menus/invoke_cancel_button_on_back_input.h>
 #include <game/ui/menus/kitchen_ui_manager.h>
 #include <game/ui/menus/pause_menu.h>
 #include <game/ui/tooltip/tooltip_controller.h>
@@ -78,6 +79,13 @@ void PauseMenu::OnDestroy() {
 }
 
 void PauseMenu::OnPauseInput(const engine::InputActionContext& /*context*/) {
+    // A dialog open inside the menu (its settings screen) answers the back input itself: the press
+    // takes the player back to the menu, not out of it with the dialog left open behind.
+    const engine::SceneObject* panel = _pauseMenu.TryGet();
+    if (panel && panel->ActiveInHierarchy()) {
+        const auto* dialog = panel->GetComponentInChildren<InvokeCancelButtonOnBackInput>();
+        if (dialog && dialog->IsActiveAndEnabled()) return;
+    }
     TogglePause();
 }
 

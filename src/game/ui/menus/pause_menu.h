@@ -2,10 +2,11 @@
 // map's "Pause" action and its own back button. The same press first serves as
 // a back action: while a kitchen panel, the recipe book or a tutorial window is
 // open, it closes that one instead, and while the task popup waits for an
-// answer it does nothing. Opening stops the game clock (time scale 0) and
-// switches the outline of targets off; closing starts both again, and so does
-// the menu's destruction for the outline. The first menu created wins; the
-// input hub must exist when it is made.
+// answer it does nothing. A dialog open inside the menu's own panel that takes
+// the back input itself (InvokeCancelButtonOnBackInput, as the settings screen
+// does) keeps the press: it goes back to the menu, which stays open. Opening stops the game clock (time scale
+// 0) and switches the outline of targets off; closing starts both again, and so does the menu's destruction
+// for the outline. The first menu created wins; the input hub must exist when it is made.
 //
 // The component itself starts disabled; the panel's authored wiring (a
 // SharedEnable on the panel) enables it while the panel shows, which switches

@@ -87,4 +87,25 @@ TEST_F(ScreensInput, CancelOnBack_PressesTheDialogsButtonWhileTheMenuKeepsItsOwn
     EXPECT_FALSE(PauseMenu::IsOpenNow());
 }
 
+TEST_F(ScreensInput, CancelOnBack_ADialogInsideTheMenuTakesThePressAndTheMenuStaysOpen) {
+    engine::SceneObject& scene = Make("pause_with_dialog");
+    engine::SceneObject& dialog = Child(scene, "Panel/Dialog");
+    int cancelled = 0;
+    Child(dialog, "Back").GetComponent<engine::Button>()->OnClick.Add(dialog, [&] {
+        ++cancelled;
+        dialog.SetActive(false);
+    });
+    Frames(4);
+    Press(engine::Key::Escape);
+    ASSERT_TRUE(PauseMenu::IsOpenNow());
+    dialog.SetActive(true);
+
+    Press(engine::Key::Escape); // back from the dialog to the menu
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_TRUE(PauseMenu::IsOpenNow());
+    EXPECT_FALSE(dialog.ActiveSelf());
+    Press(engine::Key::Escape); // and out of the menu
+    EXPECT_FALSE(PauseMenu::IsOpenNow());
+}
+
 } // namespace
