@@ -26,6 +26,8 @@ struct SessionOptions {
     std::uint64_t seed = 1;
     engine::Vector2Int size{1280, 720};
     bool mobile = false;
+    /// The language to show from the start; empty for the game's own choice.
+    std::string locale;
 };
 
 /// A named number of the game's state, for `print numbers` and `expect number`.
@@ -79,6 +81,10 @@ public:
     std::string SceneName(int index) const;
     /// Replaces the loaded scene with this one at the end of the next frame.
     void LoadScene(int index);
+
+    /// Selects a language the game offers, as its language menu does; false when it offers none
+    /// of that code.
+    bool SelectLocale(std::string_view code);
 
     /// True once the game asked to quit.
     bool QuitRequested() const;
