@@ -5,37 +5,15 @@
 // it unused. _UvRect is the sprite's rectangle in its texture (u left, v bottom,
 // u right, v top), which places the disc's centre inside an atlas. Lit like a
 // sprite while lights are on (LIGHTS).
-uniform mat4 u_viewProjection;
-uniform sampler2D u_mainTexture;
-uniform vec4 u_screenSize;
+#include "common/sprite.glsl"
+
 uniform float _Angle;
 uniform float _Arc1;
 uniform float _Arc2;
 uniform vec4 _UvRect;
-#ifdef LIGHTS
-uniform sampler2D u_lightTexture;
-#endif
-
-#ifdef VERTEX
-in vec2 a_position;
-in vec2 a_uv;
-in vec4 a_color;
-out vec2 v_uv;
-out vec4 v_color;
-
-void main() {
-    v_uv = a_uv;
-    v_color = a_color;
-    gl_Position = u_viewProjection * vec4(a_position, 0.0, 1.0);
-}
-#endif
 
 #pass Default
 #ifdef FRAGMENT
-in vec2 v_uv;
-in vec4 v_color;
-out vec4 o_color;
-
 // Degrees over which the sector's sides fade out, so that they stay smooth at any size.
 const float EDGE_SOFTNESS = 1.5;
 
@@ -48,10 +26,6 @@ void main() {
     if (inside <= 0.0 || _Angle <= 0.0) discard;
     vec4 color = texture(u_mainTexture, v_uv) * v_color;
     color.a *= inside;
-#ifdef LIGHTS
-    // The light buffer holds half the light.
-    color.rgb *= texture(u_lightTexture, gl_FragCoord.xy * u_screenSize.zw).rgb * 2.0;
-#endif
-    o_color = color;
+    o_color = Lit(color);
 }
 #endif

@@ -6,12 +6,7 @@
 // lies over the sprite, running diagonally across the screen so that stacked
 // dishes shimmer as they sway: _RainbowStrength mixes it in (0 none, 1 only the
 // hues); _RainbowScale is the bands' width in pixels.
-uniform mat4 u_viewProjection;
-uniform sampler2D u_mainTexture;
-uniform vec4 u_screenSize;
-#ifdef LIGHTS
-uniform sampler2D u_lightTexture;
-#endif
+#include "common/sprite.glsl"
 #if defined(MASK_INSIDE) || defined(MASK_OUTSIDE)
 uniform sampler2D u_maskTexture;
 #endif
@@ -20,26 +15,8 @@ uniform float _RainbowStrength;
 uniform float _RainbowScale;
 #endif
 
-#ifdef VERTEX
-in vec2 a_position;
-in vec2 a_uv;
-in vec4 a_color;
-out vec2 v_uv;
-out vec4 v_color;
-
-void main() {
-    v_uv = a_uv;
-    v_color = a_color;
-    gl_Position = u_viewProjection * vec4(a_position, 0.0, 1.0);
-}
-#endif
-
 #pass Default
 #ifdef FRAGMENT
-in vec2 v_uv;
-in vec4 v_color;
-out vec4 o_color;
-
 #ifdef _RAINBOW_ON
 vec3 Hue(float h) {
     vec3 k = clamp(abs(fract(h + vec3(0.0, 2.0 / 3.0, 1.0 / 3.0)) * 6.0 - 3.0) - 1.0, 0.0, 1.0);
@@ -62,22 +39,9 @@ void main() {
     vec3 rainbow = Hue(band) * max(max(color.r, color.g), color.b);
     color.rgb = mix(color.rgb, rainbow, clamp(_RainbowStrength, 0.0, 1.0));
 #endif
-#ifdef LIGHTS
-    // The light buffer holds half the light.
-    color.rgb *= texture(u_lightTexture, gl_FragCoord.xy * u_screenSize.zw).rgb * 2.0;
-#endif
-    o_color = color;
+    o_color = Lit(color);
 }
 #endif
 
 #pass Silhouette Silhouette JFOSilhouette
-#ifdef FRAGMENT
-in vec2 v_uv;
-in vec4 v_color;
-out vec4 o_color;
-
-void main() {
-    if (texture(u_mainTexture, v_uv).a * v_color.a < 0.5) discard;
-    o_color = vec4(1.0);
-}
-#endif
+#include "common/sprite_silhouette.glsl"

@@ -3,30 +3,12 @@
 // when _OutlineEdge lies below the glyph's edge, fills the field between the
 // two thresholds with _OutlineColor. The edge is smoothed over about one
 // screen pixel, so glyphs stay sharp at any size.
-uniform mat4 u_viewProjection;
-uniform sampler2D u_mainTexture;
+#include "common/sprite.glsl"
+
 uniform vec4 _OutlineColor;
 uniform float _OutlineEdge;
 
-#ifdef VERTEX
-in vec2 a_position;
-in vec2 a_uv;
-in vec4 a_color;
-out vec2 v_uv;
-out vec4 v_color;
-
-void main() {
-    v_uv = a_uv;
-    v_color = a_color;
-    gl_Position = u_viewProjection * vec4(a_position, 0.0, 1.0);
-}
-#endif
-
 #ifdef FRAGMENT
-in vec2 v_uv;
-in vec4 v_color;
-out vec4 o_color;
-
 const float EDGE = 128.0 / 255.0;
 
 void main() {

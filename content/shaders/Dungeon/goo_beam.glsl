@@ -3,36 +3,13 @@
 // out of the opening toward the head. _UvRect is the sprite's rectangle in its
 // texture (u left, v bottom, u right, v top): the repeat stays inside it, so the
 // sprite may live in an atlas. Lit by the light buffer while lights are on.
-uniform mat4 u_viewProjection;
-uniform sampler2D u_mainTexture;
-uniform vec4 u_screenSize;
-#ifdef LIGHTS
-uniform sampler2D u_lightTexture;
-#endif
+#include "common/sprite.glsl"
 uniform vec4 _Tiling;
 uniform vec4 _Offset;
 uniform vec4 _UvRect;
 
-#ifdef VERTEX
-in vec2 a_position;
-in vec2 a_uv;
-in vec4 a_color;
-out vec2 v_uv;
-out vec4 v_color;
-
-void main() {
-    v_uv = a_uv;
-    v_color = a_color;
-    gl_Position = u_viewProjection * vec4(a_position, 0.0, 1.0);
-}
-#endif
-
 #pass Default
 #ifdef FRAGMENT
-in vec2 v_uv;
-in vec4 v_color;
-out vec4 o_color;
-
 // The point of the sprite's rectangle that shows at this fragment once tiled and slid
 // (along u only: across the stream the sprite is drawn as it is).
 vec2 FlowingUv(vec2 uv) {
@@ -51,22 +28,9 @@ void main() {
     // the jump, or the seams would show as lines of the atlas's smallest level.
     vec2 repeat = vec2(max(_Tiling.x, 0.0), 1.0);
     vec4 color = textureGrad(u_mainTexture, FlowingUv(v_uv), dFdx(v_uv) * repeat, dFdy(v_uv) * repeat) * v_color;
-#ifdef LIGHTS
-    // The light buffer holds half the light.
-    color.rgb *= texture(u_lightTexture, gl_FragCoord.xy * u_screenSize.zw).rgb * 2.0;
-#endif
-    o_color = color;
+    o_color = Lit(color);
 }
 #endif
 
 #pass Silhouette Silhouette JFOSilhouette
-#ifdef FRAGMENT
-in vec2 v_uv;
-in vec4 v_color;
-out vec4 o_color;
-
-void main() {
-    if (texture(u_mainTexture, v_uv).a * v_color.a < 0.5) discard;
-    o_color = vec4(1.0);
-}
-#endif
+#include "common/sprite_silhouette.glsl"

@@ -3,38 +3,14 @@
 // 1 a rolling boil). The bubbles sit on a fixed cell pattern, since shaders
 // get no clock: the pot's visuals move the two numbers and the surface follows.
 // Lit like a sprite while lights are on (LIGHTS).
-uniform mat4 u_viewProjection;
-uniform sampler2D u_mainTexture;
-uniform vec4 u_screenSize;
+#define SPRITE_WORLD_POSITION 1
+#include "common/sprite.glsl"
+
 uniform float _WaveSpeed;
 uniform float _BoilRate;
-#ifdef LIGHTS
-uniform sampler2D u_lightTexture;
-#endif
-
-#ifdef VERTEX
-in vec2 a_position;
-in vec2 a_uv;
-in vec4 a_color;
-out vec2 v_uv;
-out vec2 v_world;
-out vec4 v_color;
-
-void main() {
-    v_uv = a_uv;
-    v_world = a_position;
-    v_color = a_color;
-    gl_Position = u_viewProjection * vec4(a_position, 0.0, 1.0);
-}
-#endif
 
 #pass Default
 #ifdef FRAGMENT
-in vec2 v_uv;
-in vec2 v_world;
-in vec4 v_color;
-out vec4 o_color;
-
 // World units across one bubble cell.
 const float BUBBLE_CELL = 0.18;
 
@@ -48,10 +24,6 @@ void main() {
     vec2 inCell = fract(v_world / BUBBLE_CELL) - 0.5;
     float bubble = step(1.0 - clamp(_BoilRate, 0.0, 1.0) * 0.45, Hash(cell)) * (1.0 - smoothstep(0.25, 0.4, length(inCell)));
     color.rgb = color.rgb * (1.0 + ripple) + vec3(bubble * 0.35);
-#ifdef LIGHTS
-    // The light buffer holds half the light.
-    color.rgb *= texture(u_lightTexture, gl_FragCoord.xy * u_screenSize.zw).rgb * 2.0;
-#endif
-    o_color = color;
+    o_color = Lit(color);
 }
 #endif

@@ -13,8 +13,9 @@ std::string Source(const Shader& shader, const ShaderPass& pass, KeywordSet keyw
         if (keywords & (KeywordSet{1} << bit)) source += "#define " + ShaderIds::KeywordName(bit) + " 1\n";
     }
     source += "precision highp float;\nprecision highp int;\n";
-    source += "#line " + std::to_string(shader.CommonFirstLine()) + "\n" + shader.Common();
-    source += "#line " + std::to_string(pass.firstLine) + "\n" + pass.source;
+    // Source 0 is the shader's own file; its includes are numbered from 1.
+    source += "#line " + std::to_string(shader.CommonFirstLine()) + " 0\n" + shader.Common();
+    source += "#line " + std::to_string(pass.firstLine) + " 0\n" + pass.source;
     return source;
 }
 
@@ -56,7 +57,11 @@ GLuint Compile(GLenum stage, const std::string& source, const std::string& where
 
 GpuProgram::GpuProgram(const Shader& shader, int passIndex, KeywordSet keywords) {
     const ShaderPass& pass = shader.Passes()[static_cast<std::size_t>(passIndex)];
-    const std::string where = shader.File() + " (pass " + pass.name + ")";
+    std::string where = shader.File() + " (pass " + pass.name;
+    // The driver names lines as source:line; say which file each included source is.
+    for (std::size_t i = 0; i < shader.Includes().size(); ++i)
+        where += (i == 0 ? "; source " : ", ") + std::to_string(i + 1) + " is " + shader.Includes()[i];
+    where += ")";
     const GLuint vertex = Compile(GL_VERTEX_SHADER, Source(shader, pass, keywords, "VERTEX"), where);
     GLuint fragment = 0;
     try {

@@ -66,14 +66,17 @@ detail::FrameRenderer* RenderSystem::Renderer() {
 
 void RenderSystem::PrepareContentShaders(detail::FrameRenderer& renderer) {
     // A broken shader is reported now, with its file and reason, rather than when first drawn.
-    // Shaders in subfolders are named by their path from the folder ("Hidden/Blur").
+    // Shaders in subfolders are named by their path from the folder ("Hidden/Blur"); the pieces
+    // they include are compiled with them.
     const std::filesystem::path folder = Paths::ContentFolder() / "shaders";
+    const std::string pieces = std::string(Shader::PIECES_FOLDER) + "/";
     std::error_code failure;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, failure)) {
         if (entry.path().extension() != ".glsl") continue;
+        const std::string name = entry.path().lexically_relative(folder).replace_extension().generic_string();
+        if (name.starts_with(pieces)) continue;
         try {
-            const std::filesystem::path name = entry.path().lexically_relative(folder).replace_extension();
-            renderer.Device().Prepare(*Shader::Find(name.generic_string()), 0);
+            renderer.Device().Prepare(*Shader::Find(name), 0);
         } catch (const Error& error) {
             Log::Error(error.what());
         }

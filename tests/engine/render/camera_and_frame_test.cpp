@@ -277,7 +277,8 @@ TEST_F(CameraAndFrameTest, Bloom_ABrokenShaderSwitchesOffOnlyBloomAndIsReportedA
     const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "broken_bloom";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "shaders");
-    std::filesystem::copy(engine::Paths::ContentFolder() / "shaders", folder / "shaders");
+    std::filesystem::copy(engine::Paths::ContentFolder() / "shaders", folder / "shaders",
+                          std::filesystem::copy_options::recursive);
     std::ofstream(folder / "shaders" / "bloom.glsl") << "#ifdef VERTEX\nvoid main() { nonsense; }\n#endif\n";
     ::setenv("SIMMERDEEP_CONTENT", folder.c_str(), 1);
     LogCapture log;

@@ -4,6 +4,7 @@
 #include <support/world_fixture.h>
 
 #include <engine/scene/data_asset.h>
+#include <engine/scene/first_instance.h>
 #include <engine/scene/scene_singleton.h>
 #include <engine/scene/world.h>
 
@@ -14,6 +15,19 @@ std::vector<std::string> g_journal;
 class Manager final : public engine::SceneSingleton<Manager> {
 public:
     int number = 0;
+};
+
+class Keeper final : public engine::Component {
+public:
+    static Keeper* Instance() noexcept { return s_instance.Get().TryGet(); }
+    int number = 0;
+    bool claimed = false;
+
+protected:
+    void OnCreate() override { claimed = engine::ClaimFirstInstance(s_instance, *this); }
+
+private:
+    inline static engine::Static<engine::Ref<Keeper>> s_instance;
 };
 
 class Noted final : public engine::Component {
@@ -54,6 +68,22 @@ TEST_F(SceneFlow, TheLatestSingletonWinsAndAskingNeverCreatesOne) {
     engine::SceneObject::Create("First").AddComponent<Manager>().number = 1;
     engine::SceneObject::Create("Second").AddComponent<Manager>().number = 2;
     EXPECT_EQ(Manager::Instance()->number, 2);
+}
+
+TEST_F(SceneFlow, TheFirstInstanceStaysALaterOneRemovesItsObjectAndTheNextClaimsAnEmptySlot) {
+    engine::World world;
+    engine::SceneObject& first = engine::SceneObject::Create("First");
+    first.AddComponent<Keeper>().number = 1;
+    engine::SceneObject& second = engine::SceneObject::Create("Second");
+    EXPECT_FALSE(second.AddComponent<Keeper>().claimed);
+    EXPECT_TRUE(second.IsDestroyRequested());
+    EXPECT_EQ(Keeper::Instance()->number, 1);
+    engine::Destroy(first);
+    world.Tick(0.016);
+    EXPECT_EQ(Keeper::Instance(), nullptr);
+    Keeper& third = engine::SceneObject::Create("Third").AddComponent<Keeper>();
+    EXPECT_TRUE(third.claimed);
+    EXPECT_EQ(Keeper::Instance(), &third);
 }
 
 TEST_F(SceneFlow, AHeldLoadStopsAtNinetyPercentAndTheOldSceneDiesFirst) {

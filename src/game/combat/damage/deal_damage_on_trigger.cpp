@@ -14,10 +14,6 @@ namespace game::combat {
 
 namespace {
 
-engine::Vector2 XY(engine::Vector3 vector) noexcept {
-    return {vector.x, vector.y};
-}
-
 bool OnLayers(std::uint32_t mask, int layer) noexcept {
     return layer >= 0 && layer < 32 && ((mask >> static_cast<unsigned>(layer)) & 1u) != 0;
 }
@@ -96,16 +92,17 @@ engine::Vector2 DealDamageOnTrigger::GetKnockbackDirection(const engine::Transfo
 }
 
 engine::Vector2 DealDamageOnTrigger::AwayFromSource(const engine::Transform& target) const {
-    const engine::Vector2 away = XY(target.Position()) - XY(Transform().Position());
+    const engine::Vector2 away = engine::Vector2(target.Position()) - engine::Vector2(Transform().Position());
     if (away.x * away.x + away.y * away.y <= std::numeric_limits<float>::denorm_min())
-        return XY(Transform().Right());
+        return engine::Vector2(Transform().Right());
     return away;
 }
 
 engine::Vector2
 DealDamageOnTrigger::PerpendicularToSourceForwardNearestSide(const engine::Transform& target) const {
-    const engine::Vector2 up = XY(Transform().Up());
-    const engine::Vector2 offset = XY(target.Position()) - XY(Transform().Position());
+    const engine::Vector2 up = engine::Vector2(Transform().Up());
+    const engine::Vector2 offset =
+        engine::Vector2(target.Position()) - engine::Vector2(Transform().Position());
     const float side = up.x * offset.x + up.y * offset.y;
     return side < 0.f && !foundation::Approximately(side, 0.f) ? -up : up;
 }

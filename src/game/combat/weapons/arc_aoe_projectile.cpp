@@ -27,10 +27,6 @@ namespace game::combat {
 
 namespace {
 
-engine::Vector2 Flat(engine::Vector3 point) {
-    return {point.x, point.y};
-}
-
 void SetOpacity(engine::SpriteRenderer& renderer, const float& alpha) {
     foundation::TweenExtensions::SetAlpha(alpha, renderer);
 }
@@ -103,7 +99,7 @@ void ArcAoEProjectile::LaunchAtTarget(IDamageable* target) {
         foundation::PoolableExtensions::Release(static_cast<Projectile&>(*this));
         return;
     }
-    LaunchToPosition(Flat(target->AsComponent().Transform().Position()));
+    LaunchToPosition(engine::Vector2(target->AsComponent().Transform().Position()));
 }
 
 void ArcAoEProjectile::LaunchToPosition(engine::Vector2 position) {
@@ -162,8 +158,8 @@ engine::TweenHandle ArcAoEProjectile::ArcAnimation(engine::Vector2 position, eng
     }
     sequence.Insert(0.f, engine::Tween(startScale, endScale, _arcDuration).Ease(_scaleEase), self,
                     &SetLocalScale);
-    effects::Arc::InsertArc(sequence, 0.f, self, Flat(Transform().Position()), position, _arcDuration,
-                            _riseRelative, _riseHeight, _riseEase, _fallEase, false);
+    effects::Arc::InsertArc(sequence, 0.f, self, engine::Vector2(Transform().Position()), position,
+                            _arcDuration, _riseRelative, _riseHeight, _riseEase, _fallEase, false);
     return sequence.Start();
 }
 
@@ -230,7 +226,8 @@ void ArcAoEProjectile::HitTarget(IDamageable* target) {
     target->TakeDamage(static_cast<float>(ProjectileExtensions::GetDamage(*this)), &Transform(), false);
     WeaponDamageTracker::RegisterAppliedDamage(WeaponDamageSource::Hammer, healthBefore, hit.TryGet());
     if (auto* enemy = dynamic_cast<BasicEnemy*>(hit.TryGet()); enemy && enemy->IsActiveAndEnabled()) {
-        const engine::Vector2 away = Flat(enemy->Transform().Position()) - Flat(Transform().Position());
+        const engine::Vector2 away =
+            engine::Vector2(enemy->Transform().Position()) - engine::Vector2(Transform().Position());
         enemy->TakeKnockback(ProjectileExtensions::GetKnockback(*this), SafeNormalize(away));
     }
 }
@@ -244,7 +241,7 @@ void ArcAoEProjectile::TryProcHammerChain(engine::Vector2 impactPosition) {
     if (!(engine::Random::Value() < chance)) return;
     IDamageable* target = TryGetChainTarget(impactPosition, _impactedTargets);
     if (!target || !Pool().IsValid()) return;
-    const engine::Vector2 aim = Flat(target->AsComponent().Transform().Position());
+    const engine::Vector2 aim = engine::Vector2(target->AsComponent().Transform().Position());
     Projectile& next = Pool().Get(impactPosition);
     next.LaunchToPosition(aim);
 }

@@ -25,10 +25,6 @@ namespace {
 constexpr float AT_MUZZLE = 0.0001f;
 constexpr float NO_LENGTH = 0.00001f;
 
-engine::Vector2 XY(engine::Vector3 vector) noexcept {
-    return {vector.x, vector.y};
-}
-
 float Dot(engine::Vector2 a, engine::Vector2 b) noexcept {
     return a.x * b.x + a.y * b.y;
 }
@@ -39,7 +35,7 @@ float Length(engine::Vector2 v) noexcept {
 
 engine::Vector2 PositionOf(const engine::Ref<IDamageable>& target) {
     const IDamageable* live = target.TryGet();
-    return live ? XY(live->AsComponent().Transform().Position()) : engine::Vector2(0.f);
+    return live ? engine::Vector2(live->AsComponent().Transform().Position()) : engine::Vector2(0.f);
 }
 
 void RefreshLockOn(IDamageable& target) {
@@ -130,14 +126,14 @@ bool MeleeConeWeapon::IsInCone(const engine::Collider& collider, float rangeFact
     float radius = 0.f;
     if (const auto* circle = dynamic_cast<const engine::CircleCollider*>(&collider)) {
         const engine::Transform& transform = circle->Transform();
-        centre = XY(transform.TransformPoint(engine::Vector3(circle->Offset(), 0.f)));
+        centre = engine::Vector2(transform.TransformPoint(engine::Vector3(circle->Offset(), 0.f)));
         const engine::Vector3 scale = transform.LossyScale();
         radius = circle->Radius() * std::max(std::fabs(scale.x), std::fabs(scale.y));
     } else {
         // Any other shape is taken as the circle around its bounds, at the plain range.
         const engine::Bounds bounds = collider.GetBounds();
-        centre = XY(bounds.center);
-        radius = Length(XY(bounds.extents));
+        centre = engine::Vector2(bounds.center);
+        radius = Length(engine::Vector2(bounds.extents));
         rangeFactor = 1.f;
     }
 
@@ -184,7 +180,8 @@ void MeleeConeWeapon::ThrowProjectilesInCircle(float range, bool forceCritical) 
     if (!lookup) return;
 
     const PlayerManager* player = PlayerManager::Instance();
-    const engine::Vector2 centre = player ? XY(player->Transform().Position()) : MuzzlePosition();
+    const engine::Vector2 centre =
+        player ? engine::Vector2(player->Transform().Position()) : MuzzlePosition();
     auto found = foundation::Physics2DExtensions::OverlapCircle(centre, range, _contactFilter2D);
     for (const engine::Ref<engine::Collider>& hit : found.AsSpan()) {
         const engine::Collider* collider = hit.TryGet();
@@ -230,14 +227,14 @@ void MeleeConeWeapon::SortTargets(std::vector<engine::Ref<IDamageable>>& targets
 
 engine::Vector2 MeleeConeWeapon::MuzzlePosition() const {
     const engine::SceneObject* origin = muzzle.TryGet();
-    return XY((origin ? origin->Transform() : Transform()).Position());
+    return engine::Vector2((origin ? origin->Transform() : Transform()).Position());
 }
 
 engine::Vector2 MeleeConeWeapon::Aim() const {
     const engine::SceneObject* origin = muzzle.TryGet();
     const engine::Vector3 right = (origin ? origin->Transform() : Transform()).Right();
     const float length = std::sqrt(right.x * right.x + right.y * right.y + right.z * right.z);
-    return length > NO_LENGTH ? XY(right / length) : engine::Vector2(0.f);
+    return length > NO_LENGTH ? engine::Vector2(right / length) : engine::Vector2(0.f);
 }
 
 } // namespace game::combat

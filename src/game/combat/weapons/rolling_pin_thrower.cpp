@@ -1,7 +1,3 @@
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 #include <engine/content/schema.h>
 #include <engine/core/time.h>
 #include <engine/feedback/feedback_player.h>
@@ -11,7 +7,6 @@
 #include <game/combat/weapons/rolling_pin_thrower.h>
 #include <game/combat/weapons/spawn_projectile_on_fire.h>
 #include <game/flow/input/input_listener.h>
-#include <game/model/settings/settings_data_handler.h>
 #include <game/ui/menus/pause_menu.h>
 
 namespace game::combat {
@@ -20,10 +15,6 @@ namespace {
 
 /// A direction this short or shorter throws nothing.
 constexpr float NO_DIRECTION_SQUARED = 0.0001f;
-
-float Now() {
-    return engine::Time::GameTime();
-}
 
 } // namespace
 
@@ -44,7 +35,7 @@ bool RollingPinThrower::IsUnlocked() const {
 }
 
 bool RollingPinThrower::IsOnCooldown() const {
-    return Now() < _lastFireTime + Cooldown();
+    return _cooldown.IsOnCooldown(Cooldown());
 }
 
 bool RollingPinThrower::IsReady() const {
@@ -52,15 +43,7 @@ bool RollingPinThrower::IsReady() const {
 }
 
 float RollingPinThrower::CooldownPercent() const {
-    const float cooldown = Cooldown();
-    if (cooldown <= 0.f) return 1.f;
-    return std::clamp((Now() - _lastFireTime) / cooldown, 0.f, 1.f);
-}
-
-bool RollingPinThrower::AutomaticAbilitiesEnabled() {
-    const model::SettingsDataHandler* handler = model::SettingsDataHandler::Instance();
-    if (!handler) return true;
-    return (*handler->data)[model::SettingBool::AutomaticActiveAbilities];
+    return _cooldown.Percent(Cooldown());
 }
 
 // --- Throwing ---
@@ -74,7 +57,7 @@ void RollingPinThrower::TryFire() {
 
 bool RollingPinThrower::TryFire(engine::Vector2 direction) {
     if (!IsUnlocked()) return false;
-    if (Now() < _lastFireTime + Cooldown()) return false;
+    if (IsOnCooldown()) return false;
     if (Cooldown() < 0.f) return false;
     if (ui::PauseMenu::IsOpenNow()) return false;
     if (engine::Time::Scale() <= 0.f) return false;
@@ -82,9 +65,7 @@ bool RollingPinThrower::TryFire(engine::Vector2 direction) {
 
     if (SpawnProjectileOnFire* spawner = _spawnProjectileOnFire.TryGet())
         spawner->FireProjectile(SafeNormalize(direction));
-    _lastFireTime = Now();
-    _wasOnCooldownLastFrame = true;
-    _hasRaisedReadyEventSinceLastFire = false;
+    _cooldown.Fire();
     _onRollingPinFired.Raise();
     _onCooldownPercentChanged.Raise(0.f);
     if (engine::FeedbackPlayer* feedback = _fireFeedback.TryGet()) feedback->Play();
@@ -94,26 +75,19 @@ bool RollingPinThrower::TryFire(engine::Vector2 direction) {
 // --- The cooldown ---
 
 void RollingPinThrower::ReduceCooldown(float amount) {
-    _lastFireTime -= amount;
+    _cooldown.Reduce(amount);
     _onCooldownPercentChanged.Raise(CooldownPercent());
     TryRaiseReadyEvent();
 }
 
 void RollingPinThrower::ResetCooldown() {
-    const float cooldown = std::max(Cooldown(), 0.f);
-    _lastFireTime = Now() - cooldown;
-    // Rounding may leave the sum a hair above now; the pin must be ready all the same.
-    while (Now() < _lastFireTime + cooldown)
-        _lastFireTime = std::nextafter(_lastFireTime, -std::numeric_limits<float>::infinity());
+    _cooldown.Reset(Cooldown());
     _onCooldownPercentChanged.Raise(CooldownPercent());
     TryRaiseReadyEvent();
 }
 
 void RollingPinThrower::TryRaiseReadyEvent() {
-    if (_hasRaisedReadyEventSinceLastFire || !IsReady()) return;
-    _wasOnCooldownLastFrame = false;
-    _hasRaisedReadyEventSinceLastFire = true;
-    _onRollingPinOffCooldown.Raise();
+    if (_cooldown.TakeReady(IsReady())) _onRollingPinOffCooldown.Raise();
 }
 
 // --- Lifecycle ---
@@ -136,11 +110,11 @@ void RollingPinThrower::OnDisable() {
 }
 
 void RollingPinThrower::OnUpdate() {
-    if (_wasOnCooldownLastFrame) {
+    if (_cooldown.WasOnCooldownLastFrame()) {
         _onCooldownPercentChanged.Raise(CooldownPercent());
         TryRaiseReadyEvent();
     }
-    if (IsReady() && !_wasOnCooldownLastFrame && AutomaticAbilitiesEnabled()) TryFire();
+    if (IsReady() && !_cooldown.WasOnCooldownLastFrame() && AutomaticAbilitiesEnabled()) TryFire();
 }
 
 } // namespace game::combat

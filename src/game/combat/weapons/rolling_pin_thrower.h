@@ -15,6 +15,7 @@
 #include <engine/core/math_types.h>
 #include <engine/core/ref.h>
 #include <engine/scene/scene_singleton.h>
+#include <game/combat/weapons/weapon_cooldown.h>
 
 namespace engine {
 class FeedbackPlayer;
@@ -53,8 +54,6 @@ public:
     bool IsReady() const;
     /// 0 just thrown, 1 ready; 1 when the cooldown is 0 or less.
     float CooldownPercent() const;
-    /// The player's setting for automatic active abilities; true without settings.
-    static bool AutomaticAbilitiesEnabled();
 
     /// After each throw.
     engine::Event<>& OnRollingPinFired() noexcept { return _onRollingPinFired; }
@@ -77,9 +76,7 @@ private:
     engine::Ref<engine::SceneObject> _muzzle;
     engine::Ref<engine::FeedbackPlayer> _fireFeedback;
     engine::Ref<flow::InputListener> _inputListener;
-    float _lastFireTime = -999.f;
-    bool _wasOnCooldownLastFrame = false;
-    bool _hasRaisedReadyEventSinceLastFire = false;
+    WeaponCooldown _cooldown;
     engine::Event<> _onRollingPinFired;
     engine::Event<> _onRollingPinOffCooldown;
     engine::Event<float> _onCooldownPercentChanged;

@@ -1,7 +1,3 @@
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 #include <engine/content/schema.h>
 #include <engine/core/time.h>
 #include <engine/scene/scene_object.h>
@@ -12,16 +8,11 @@
 #include <game/combat/weapons/spinning_staff_visual_controller.h>
 #include <game/combat/weapons/spinning_staff_weapon_behavior.h>
 #include <game/flow/input/input_listener.h>
-#include <game/model/settings/settings_data_handler.h>
 #include <game/ui/menus/pause_menu.h>
 
 namespace game::combat {
 
 namespace {
-
-float Now() {
-    return engine::Time::GameTime();
-}
 
 const model::Weapon& WeaponStats() {
     return CurrentStats().weapon;
@@ -53,7 +44,7 @@ bool SpinningStaffCooldownManager::IsUnlocked() const {
 }
 
 bool SpinningStaffCooldownManager::IsOnCooldown() const {
-    return Now() < _lastFireTime + Cooldown();
+    return _cooldown.IsOnCooldown(Cooldown());
 }
 
 bool SpinningStaffCooldownManager::IsReady() const {
@@ -66,15 +57,7 @@ bool SpinningStaffCooldownManager::IsStaffActive() const {
 }
 
 float SpinningStaffCooldownManager::CooldownPercent() const {
-    const float cooldown = Cooldown();
-    if (cooldown <= 0.f) return 1.f;
-    return std::clamp((Now() - _lastFireTime) / cooldown, 0.f, 1.f);
-}
-
-bool SpinningStaffCooldownManager::AutomaticAbilitiesEnabled() {
-    const model::SettingsDataHandler* handler = model::SettingsDataHandler::Instance();
-    if (!handler) return true;
-    return (*handler->data)[model::SettingBool::AutomaticActiveAbilities];
+    return _cooldown.Percent(Cooldown());
 }
 
 bool SpinningStaffCooldownManager::IsStaffOut() const {
@@ -91,7 +74,7 @@ bool SpinningStaffCooldownManager::IsVisualControllerListening() const {
 
 void SpinningStaffCooldownManager::TryFire() {
     if (!IsUnlocked()) return;
-    if (Now() < _lastFireTime + Cooldown()) return;
+    if (IsOnCooldown()) return;
     if (Cooldown() < 0.f) return;
     if (isCurrentlyActive) return;
     if (ui::PauseMenu::IsOpenNow()) return;
@@ -99,38 +82,28 @@ void SpinningStaffCooldownManager::TryFire() {
     if (!CookCanMove()) return;
 
     ResetStaffSize();
-    _lastFireTime = Now();
+    _cooldown.Fire();
     isCurrentlyActive = true;
     _isSpinning = false;
-    _wasOnCooldownLastFrame = true;
-    _hasRaisedReadyEventSinceLastFire = false;
     _remainingTime = WeaponStats().staffDuration;
     _onStaffFired.Raise();
     _onCooldownPercentChanged.Raise(0.f);
 }
 
 void SpinningStaffCooldownManager::ReduceCooldown(float amount) {
-    _lastFireTime -= amount;
+    _cooldown.Reduce(amount);
     _onCooldownPercentChanged.Raise(CooldownPercent());
     TryRaiseReadyEvent();
 }
 
 void SpinningStaffCooldownManager::ResetCooldown() {
-    const float now = Now();
-    const float cooldown = std::max(Cooldown(), 0.f);
-    _lastFireTime = now - cooldown;
-    // (now - cooldown) + cooldown can round above now: step back until the cooldown is over.
-    while (now < _lastFireTime + cooldown)
-        _lastFireTime = std::nextafter(_lastFireTime, -std::numeric_limits<float>::infinity());
+    _cooldown.Reset(Cooldown());
     _onCooldownPercentChanged.Raise(CooldownPercent());
     TryRaiseReadyEvent();
 }
 
 void SpinningStaffCooldownManager::TryRaiseReadyEvent() {
-    if (_hasRaisedReadyEventSinceLastFire || !IsReady()) return;
-    _wasOnCooldownLastFrame = false;
-    _hasRaisedReadyEventSinceLastFire = true;
-    _onStaffOffCooldown.Raise();
+    if (_cooldown.TakeReady(IsReady())) _onStaffOffCooldown.Raise();
 }
 
 // --- Size and time of the spin ---
@@ -217,7 +190,7 @@ void SpinningStaffCooldownManager::OnDisable() {
 }
 
 void SpinningStaffCooldownManager::OnUpdate() {
-    if (_wasOnCooldownLastFrame) {
+    if (_cooldown.WasOnCooldownLastFrame()) {
         _onCooldownPercentChanged.Raise(CooldownPercent());
         TryRaiseReadyEvent();
     }
@@ -228,7 +201,7 @@ void SpinningStaffCooldownManager::OnUpdate() {
     // Nothing is left to finish a draw or a put-away whose visual controller is off or gone.
     if (isCurrentlyActive && !_isSpinning && !IsVisualControllerListening()) OnRetractionComplete();
 
-    if (IsReady() && !_wasOnCooldownLastFrame && AutomaticAbilitiesEnabled()) TryFire();
+    if (IsReady() && !_cooldown.WasOnCooldownLastFrame() && AutomaticAbilitiesEnabled()) TryFire();
 }
 
 } // namespace game::combat

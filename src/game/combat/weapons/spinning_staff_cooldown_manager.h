@@ -21,6 +21,7 @@
 #include <engine/core/event.h>
 #include <engine/core/ref.h>
 #include <engine/scene/scene_singleton.h>
+#include <game/combat/weapons/weapon_cooldown.h>
 
 namespace engine {
 template <class T>
@@ -71,8 +72,6 @@ public:
     /// The spin time left; counts down every frame.
     float RemainingTime() const noexcept { return _remainingTime; }
     void SetRemainingTime(float seconds) noexcept { _remainingTime = seconds; }
-    /// The player's setting for automatic active abilities; true without settings.
-    static bool AutomaticAbilitiesEnabled();
 
     /// When the staff is fired (the draw starts).
     engine::Event<>& OnStaffFired() noexcept { return _onStaffFired; }
@@ -105,9 +104,7 @@ private:
     engine::Event<> _onStaffDurationOver;
     engine::Event<> _onStaffOffCooldown;
     engine::Event<float> _onCooldownPercentChanged;
-    float _lastFireTime = -999.f;
-    bool _wasOnCooldownLastFrame = false;
-    bool _hasRaisedReadyEventSinceLastFire = false;
+    WeaponCooldown _cooldown;
     bool isCurrentlyActive = false;
     bool _isSpinning = false; ///< Between the end of the draw and the end of the spin.
     float _remainingTime = 0.f;

@@ -28,10 +28,6 @@ constexpr ProjectileType STAFF = ProjectileType::QuarterSpatula;
 /// Seconds between two clean-ups of the hit times.
 constexpr float TIMESTAMP_CLEANUP_INTERVAL = 0.5f;
 
-engine::Vector2 XY(engine::Vector3 v) noexcept {
-    return {v.x, v.y};
-}
-
 float Clamp01(float value) noexcept {
     return std::clamp(value, 0.f, 1.f);
 }
@@ -116,7 +112,8 @@ void SpinningStaffWeaponBehavior::HitTarget(IDamageable& target) {
 
     // Monsters are pushed away from the staff; chests and plants stand firm.
     if (auto* enemy = dynamic_cast<BasicEnemy*>(hit.TryGet()); enemy && enemy->IsActiveAndEnabled()) {
-        const engine::Vector2 outward = XY(enemy->Transform().Position()) - XY(Transform().Position());
+        const engine::Vector2 outward =
+            engine::Vector2(enemy->Transform().Position()) - engine::Vector2(Transform().Position());
         enemy->TakeKnockback(GetKnockback(), SafeNormalize(outward));
     }
 
@@ -156,12 +153,12 @@ void SpinningStaffWeaponBehavior::PullEnemiesInRange() {
     if (!(weapon.staffPullStrength > 0.f) || !enemies) return;
 
     const float radius = GetEffectivePullRadius(weapon);
-    const engine::Vector2 centre = XY(Transform().Position());
+    const engine::Vector2 centre = engine::Vector2(Transform().Position());
     // The pull only adds forces, so the live set stays as it is during the walk.
     for (std::size_t i = 0; i < enemies->ActiveEnemies().size(); ++i) {
         BasicEnemy* enemy = enemies->ActiveEnemies()[i].TryGet();
         if (!IsPullableEnemy(enemy)) continue;
-        const engine::Vector2 offset = XY(enemy->Transform().Position()) - centre;
+        const engine::Vector2 offset = engine::Vector2(enemy->Transform().Position()) - centre;
         if (std::sqrt(offset.x * offset.x + offset.y * offset.y) > radius) continue;
         TryPullEnemy(*enemy, weapon, radius);
     }
@@ -193,7 +190,7 @@ void SpinningStaffWeaponBehavior::TryPullEnemy(BasicEnemy& enemy, const model::W
     if (!(weapon.staffPullStrength > 0.f) || !enemy.Enabled() || enemy.CurrentHP() <= 0.f || !player || !body)
         return;
 
-    const engine::Vector2 toPlayer = XY(player->Transform().Position()) - body->Position();
+    const engine::Vector2 toPlayer = engine::Vector2(player->Transform().Position()) - body->Position();
     const float distance = std::sqrt(toPlayer.x * toPlayer.x + toPlayer.y * toPlayer.y);
     const float deadZone = std::max(weapon.staffPullDeadZoneRadius, 0.f);
     if (distance <= deadZone || effectiveRadius <= deadZone) return;

@@ -17,10 +17,6 @@ namespace game::combat {
 
 namespace {
 
-engine::Vector2 XY(engine::Vector3 vector) noexcept {
-    return {vector.x, vector.y};
-}
-
 float Clamp01(float value) noexcept {
     return std::clamp(value, 0.f, 1.f);
 }
@@ -96,7 +92,7 @@ void ThrownProjectile::Launch(IDamageable* target) {
     if (!TryGetLiveTargetAnchor(live, anchor, anchorPosition)) return;
 
     _randomOffset = GetRandomOffset();
-    _startPosition = XY(Transform().Position());
+    _startPosition = engine::Vector2(Transform().Position());
     const engine::Vector2 end = anchorPosition + _randomOffset;
     const engine::Vector2 toEnd = end - _startPosition;
 
@@ -171,7 +167,8 @@ void ThrownProjectile::OnPhysicsStep() {
         const float degrees = -360.f * _fullSpinsOverDuration * _arcSide * step / duration;
         Transform().SetLocalRotation(Transform().LocalRotation() * engine::Rotation::AboutZ(degrees));
     }
-    if (progress >= 1.f && !_hit && _forceHitAtEnd) HandleHit(target, XY(Transform().Position()));
+    if (progress >= 1.f && !_hit && _forceHitAtEnd)
+        HandleHit(target, engine::Vector2(Transform().Position()));
 }
 
 void ThrownProjectile::OnTriggerEnter(engine::Collider& other) {
@@ -181,7 +178,7 @@ void ThrownProjectile::OnTriggerEnter(engine::Collider& other) {
     if (!TryGetLiveTargetCollider(target, mainCollider)) return;
     if (_hittableLayers != 0 && !OnLayers(_hittableLayers, other.Object().Layer())) return;
     if (&other != mainCollider) return;
-    HandleHit(target, XY(Transform().Position()));
+    HandleHit(target, engine::Vector2(Transform().Position()));
 }
 
 void ThrownProjectile::HandleHit(IDamageable* /*target*/, engine::Vector2 hitPosition) {
@@ -271,10 +268,10 @@ bool ThrownProjectile::TryGetLiveTargetAnchor(IDamageable*& target, engine::Tran
     if (!TryGetThrownAtTarget(target)) return false;
     if (engine::Collider* collider = target->MainCollider()) {
         anchor = &collider->Transform();
-        position = XY(collider->GetBounds().center);
+        position = engine::Vector2(collider->GetBounds().center);
     } else {
         anchor = &target->AsComponent().Transform();
-        position = XY(anchor->Position());
+        position = engine::Vector2(anchor->Position());
     }
     return true;
 }

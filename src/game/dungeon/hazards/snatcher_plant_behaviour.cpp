@@ -25,10 +25,6 @@ constexpr float SMALLEST = std::numeric_limits<float>::min();
 constexpr float TWO_PI = 2.f * std::numbers::pi_v<float>;
 constexpr float STEP = engine::Time::PHYSICS_STEP;
 
-engine::Vector2 XY(engine::Vector3 v) {
-    return {v.x, v.y};
-}
-
 engine::Vector2 NormalizedOrZero(engine::Vector2 v) {
     const float length = std::sqrt(v.x * v.x + v.y * v.y);
     return length > 1e-5f ? v / length : engine::Vector2(0.f);
@@ -273,11 +269,11 @@ engine::Task<> SnatcherPlantBehaviour::BehaviourLoop(engine::CancellationToken t
         SnapGuard guard{*this};
 
         if (engine::FeedbackPlayer* telegraph = _hazardTelegraphFeedback.TryGet()) telegraph->Play();
-        const engine::Vector2 snapshot = XY(hunted->Transform().Position());
+        const engine::Vector2 snapshot = engine::Vector2(hunted->Transform().Position());
         engine::Vector2 direction = snapshot - HeadPosition();
         if (direction.x * direction.x + direction.y * direction.y <= SMALLEST) {
             const engine::Transform* head = Head();
-            direction = head ? XY(head->Right()) : engine::Vector2(0.f);
+            direction = head ? engine::Vector2(head->Right()) : engine::Vector2(0.f);
             if (direction.x == 0.f && direction.y == 0.f) direction = {1.f, 0.f};
         }
         direction = NormalizedOrZero(direction);
@@ -293,7 +289,7 @@ engine::Task<> SnatcherPlantBehaviour::AimAtTarget(engine::CancellationToken tok
     while (true) {
         const engine::SceneObject* hunted = target.TryGet();
         if (!hunted || _isAttacking || _isAttackCommitted) co_return;
-        TurnHeadTowards(XY(hunted->Transform().Position()) - HeadPosition());
+        TurnHeadTowards(engine::Vector2(hunted->Transform().Position()) - HeadPosition());
         co_await engine::NextFrame(token);
     }
 }
@@ -306,7 +302,7 @@ engine::Task<> SnatcherPlantBehaviour::ChargeUp(engine::CancellationToken token)
     while (_currentCharge < 1.f) {
         const engine::SceneObject* hunted = target.TryGet();
         if (!hunted) break;
-        const engine::Vector2 offset = XY(hunted->Transform().Position()) - centre;
+        const engine::Vector2 offset = engine::Vector2(hunted->Transform().Position()) - centre;
         const float distance = std::sqrt(offset.x * offset.x + offset.y * offset.y);
         const float share = radius > 0.f ? distance / radius : 0.f;
         const float seconds = _chargeUpTime.min + share * (_chargeUpTime.max - _chargeUpTime.min);
@@ -366,8 +362,8 @@ engine::Task<> SnatcherPlantBehaviour::Attack(engine::Vector2 snapshot, engine::
 engine::Task<> SnatcherPlantBehaviour::Retract(engine::CancellationToken token) {
     const engine::Transform* head = Head();
     if (!head) co_return;
-    const engine::Vector2 from = XY(head->LocalPosition());
-    const engine::Vector2 to = XY(_hitBaseLocalPosition);
+    const engine::Vector2 from = engine::Vector2(head->LocalPosition());
+    const engine::Vector2 to = engine::Vector2(_hitBaseLocalPosition);
     if (_retractDelay > 0.f) co_await engine::Delay(_retractDelay, engine::ResumePoint::PhysicsStep, token);
     float elapsed = 0.f;
     while (true) {

@@ -16,10 +16,6 @@ namespace {
 constexpr float SMALLEST = std::numeric_limits<float>::min();
 constexpr float TWO_PI = 2.f * std::numbers::pi_v<float>;
 
-engine::Vector2 XY(engine::Vector3 v) {
-    return {v.x, v.y};
-}
-
 float MoveTowards(float current, float target, float maxDelta) {
     if (std::abs(target - current) <= maxDelta) return target;
     return current + (target > current ? maxDelta : -maxDelta);
@@ -109,7 +105,7 @@ void SnatcherPlantBehaviour::UpdateStem() {
     if (!stem || !_stemSpriteRenderer || !visual) return;
     const engine::Vector3 a = Transform().TransformPoint({_stemStartLocalOffset, 0.f});
     const engine::Vector3 b = visual->TransformPoint({_stemEndLocalOffset, 0.f});
-    const engine::Vector2 span = XY(b - a);
+    const engine::Vector2 span = engine::Vector2(b - a);
     const float length = std::sqrt(span.x * span.x + span.y * span.y);
     if (length <= SMALLEST) {
         ResetStem();
@@ -174,7 +170,7 @@ engine::Transform* SnatcherPlantBehaviour::TelegraphVisual() const {
 
 engine::Vector2 SnatcherPlantBehaviour::HeadPosition() const {
     const engine::Transform* head = Head();
-    return head ? XY(head->Position()) : XY(Transform().Position());
+    return head ? engine::Vector2(head->Position()) : engine::Vector2(Transform().Position());
 }
 
 void SnatcherPlantBehaviour::SetHeadPosition(engine::Vector2 position) {

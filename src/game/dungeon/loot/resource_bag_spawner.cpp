@@ -4,6 +4,7 @@
 #include <engine/core/time.h>
 #include <engine/feedback/feedback_player.h>
 #include <engine/physics/collider.h>
+#include <engine/scene/first_instance.h>
 #include <engine/scene/scene_object.h>
 #include <engine/tasks/waits.h>
 #include <foundation/containers/pooled_array_handle.h>
@@ -62,11 +63,7 @@ void ResourceBagSpawner::Describe(engine::Schema<ResourceBagSpawner>& schema) {
 }
 
 void ResourceBagSpawner::OnCreate() {
-    if (const ResourceBagSpawner* current = Instance(); current && current != this) {
-        engine::Destroy(Object());
-        return;
-    }
-    s_instance = engine::Ref<ResourceBagSpawner>(this);
+    if (!engine::ClaimFirstInstance(s_instance, *this)) return;
     MultiPool::OnCreate();
     _releaseBuffer.reserve(INITIAL_CAPACITY);
     flow::RunManager::OnRunStarted.Add(this, &ResourceBagSpawner::OnFloorStart);

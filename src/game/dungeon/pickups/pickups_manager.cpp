@@ -1,6 +1,7 @@
 #include <engine/content/schema.h>
 #include <engine/feedback/feedback_player.h>
 #include <engine/physics/collider.h>
+#include <engine/scene/first_instance.h>
 #include <engine/scene/scene_object.h>
 #include <game/dungeon/pickups/pickups_manager.h>
 #include <game/flow/game_manager.h>
@@ -14,11 +15,7 @@ void PickupsManager::Describe(engine::Schema<PickupsManager>& schema) {
 }
 
 void PickupsManager::OnCreate() {
-    if (const PickupsManager* current = Instance(); current && current != this) {
-        engine::Destroy(Object());
-        return;
-    }
-    s_instance = engine::Ref<PickupsManager>(this);
+    if (!engine::ClaimFirstInstance(s_instance, *this)) return;
     MultiPool::OnCreate();
     _releaseBuffer.reserve(INITIAL_CAPACITY);
     flow::GameManager::OnGameplayScreenClosed.Add(this, &PickupsManager::DestroyAllPickupsAndResetManager);

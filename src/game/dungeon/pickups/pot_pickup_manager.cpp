@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include <engine/content/schema.h>
+#include <engine/scene/first_instance.h>
 #include <engine/scene/scene_object.h>
 #include <game/dungeon/pickups/pot_pickup_manager.h>
 
@@ -12,11 +13,7 @@ void PotPickupManager::Describe(engine::Schema<PotPickupManager>& schema) {
 }
 
 void PotPickupManager::OnCreate() {
-    if (const PotPickupManager* current = Instance(); current && current != this) {
-        engine::Destroy(Object());
-        return;
-    }
-    s_instance = engine::Ref<PotPickupManager>(this);
+    engine::ClaimFirstInstance(s_instance, *this);
 }
 
 engine::Vector2 PotPickupManager::GetEndPosition(engine::Vector2 pickupPosition) const {

@@ -1,4 +1,5 @@
 #include <engine/content/schema.h>
+#include <engine/scene/first_instance.h>
 #include <engine/scene/scene_object.h>
 #include <engine/ui/canvas.h>
 #include <game/ui/hud/world_space_ui.h>
@@ -10,11 +11,7 @@ void WorldSpaceUI::Describe(engine::Schema<WorldSpaceUI>& schema) {
 }
 
 void WaterSplashHolder::OnCreate() {
-    if (s_instance.Get()) {
-        engine::Destroy(Object());
-        return;
-    }
-    s_instance = engine::Ref<WaterSplashHolder>(this);
+    if (!engine::ClaimFirstInstance(s_instance, *this)) return;
     _parentCanvas = Object().GetComponentInParent<engine::Canvas>(engine::Include::Inactive);
 }
 

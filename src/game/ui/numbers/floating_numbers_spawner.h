@@ -24,6 +24,7 @@
 #include <engine/core/ref.h>
 #include <engine/core/static_state.h>
 #include <engine/scene/component.h>
+#include <engine/scene/first_instance.h>
 #include <engine/scene/scene_object.h>
 
 namespace game::ui {
@@ -97,11 +98,7 @@ protected:
     /// object and reports false.
     template <class S>
     bool RegisterFirst(engine::Static<engine::Ref<S>>& instance, S& self) {
-        if (instance.Get()) {
-            engine::Destroy(Object());
-            return false;
-        }
-        instance = engine::Ref<S>(self);
+        if (!engine::ClaimFirstInstance(instance, self)) return false;
         InitPools();
         return true;
     }

@@ -2,6 +2,7 @@
 
 #include <engine/content/schema.h>
 #include <engine/render/render_system.h>
+#include <engine/scene/first_instance.h>
 #include <engine/scene/scene_object.h>
 #include <engine/tasks/waits.h>
 #include <engine/ui/canvas.h>
@@ -44,11 +45,7 @@ void TooltipController::Describe(engine::Schema<TooltipController>& schema) {
 }
 
 void TooltipController::OnCreate() {
-    if (TooltipController* first = Instance(); first && first != this) {
-        engine::Destroy(Object());
-        return;
-    }
-    s_instance = engine::Ref<TooltipController>(this);
+    if (!engine::ClaimFirstInstance(s_instance, *this)) return;
     // The canvas that draws the view decides how screen points map onto it.
     if (const TooltipView* view = _toolip.TryGet()) _canvas = engine::Canvas::RootOf(view->Object());
     if (engine::Canvas* canvas = _canvas.TryGet())

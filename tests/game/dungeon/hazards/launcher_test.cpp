@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,17 @@ protected:
     static engine::Rect Room() { return game::dungeon::LevelBorder::Instance()->Border(); }
     /// Seconds of game time at 60 frames a second.
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.f + 0.5f)); }
+    /// A player's foot: `step(true)` puts it on a plate at (-4, -1), `step(false)` far off, and
+    /// each lets a tenth of a second pass.
+    std::function<void(bool)> Foot() {
+        engine::SceneObject& foot = Object("Foot");
+        foot.SetLayer(PLAYER_LAYER);
+        foot.AddComponent<engine::CircleCollider>().SetRadius(0.2f);
+        return [this, foot = engine::Ref<engine::SceneObject>(foot)](bool on) {
+            foot->Transform().SetPosition(on ? Vector3(-4.f, -1.f, 0.f) : Vector3(10.f, -6.f, 0.f));
+            Seconds(0.1f);
+        };
+    }
 
     testing_support::TemporaryDataFolder data;
     engine::ContentLibrary* library = nullptr;
@@ -180,13 +192,7 @@ TEST_F(LauncherTest, PressurePlate_FiresOncePerPressAndRestsUntilItsCooldownAndF
     Seconds(2.f);
     EXPECT_TRUE(Shots().empty()); // a plate's launcher waits for a foot
 
-    engine::SceneObject& foot = Object("Foot");
-    foot.SetLayer(PLAYER_LAYER);
-    foot.AddComponent<engine::CircleCollider>().SetRadius(0.2f);
-    const auto step = [&](bool on) {
-        foot.Transform().SetPosition(on ? Vector3(-4.f, -1.f, 0.f) : Vector3(10.f, -6.f, 0.f));
-        Seconds(0.1f);
-    };
+    const auto step = Foot();
     step(true);
     EXPECT_FALSE(plate.Enabled()); // resting
     step(false);
@@ -211,13 +217,7 @@ TEST_F(LauncherTest, PressurePlate_ReleasedDuringItsRestIsReadyWhenReusedAndRest
     world.Scenes().ActiveScene().FindRoot("Dungeon")->FindChild("Enemies")->SetActive(false);
     Hazard& pair = Place("hazards/plate_launcher", {-4.f, -1.f, 0.f}, 0.f);
     auto& plate = *Part(pair, "Plate").GetComponent<PressurePlate>();
-    engine::SceneObject& foot = Object("Foot");
-    foot.SetLayer(PLAYER_LAYER);
-    foot.AddComponent<engine::CircleCollider>().SetRadius(0.2f);
-    const auto step = [&](bool on) {
-        foot.Transform().SetPosition(on ? Vector3(-4.f, -1.f, 0.f) : Vector3(10.f, -6.f, 0.f));
-        Seconds(0.1f);
-    };
+    const auto step = Foot();
     step(true);
     step(false);
     ASSERT_FALSE(plate.Enabled());
