@@ -74,6 +74,16 @@ bool ParseSize(const std::string& text, engine::Vector2Int& size) {
     return true;
 }
 
+/// "LEFT,BOTTOM,RIGHT,TOP": the pixels a notch, rounded corners and system bars take at each edge.
+bool ParseInsets(const std::string& text, engine::ScreenInsets& insets) {
+    int left = 0, bottom = 0, right = 0, top = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d,%d,%d,%d%c", &left, &bottom, &right, &top, &rest) != 4) return false;
+    if (left < 0 || bottom < 0 || right < 0 || top < 0) return false;
+    insets = {.left = left, .bottom = bottom, .right = right, .top = top};
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -88,11 +98,15 @@ int main(int argc, char** argv) {
     app.add_option("--size", size, "the screen in pixels, WxH")->default_val("1280x720");
     app.add_flag("--mobile", mobile, "run as on a phone: touch controls, safe area");
     app.add_option("--locale", locale, "the language to show from the start: en, zh-Hans, ja, ko, ...");
+    std::string safeArea;
+    app.add_option("--safe-area", safeArea,
+                   "with --mobile, the pixels a notch and the system bars take at the left, bottom, right "
+                   "and top edge: L,B,R,T (e.g. 132,63,132,0)");
     app.add_flag("--check-content", checkContent, "load every scene, template, asset and string table");
     std::string device, goal;
     playtest::autoplay::AutoplayOptions autoplay;
     std::string shots;
-    app.add_option("--autoplay", device, "let the bot play with this device: keyboard or gamepad");
+    app.add_option("--autoplay", device, "let the bot play with this device: keyboard, gamepad or touch");
     app.add_option("--until", goal,
                    "the bot's goal: room-2 (a run reaches its second room), boss-1 "
                    "(the first biome's boss is killed), first-sale (the shop pays for a dish) or "
@@ -110,6 +124,22 @@ int main(int argc, char** argv) {
                      size.c_str());
         return 2;
     }
+    if (!safeArea.empty()) {
+        const engine::Vector2Int screen = options.size;
+        if (!ParseInsets(safeArea, options.safeAreaInsets) ||
+            options.safeAreaInsets.left + options.safeAreaInsets.right >= screen.x ||
+            options.safeAreaInsets.bottom + options.safeAreaInsets.top >= screen.y) {
+            std::fprintf(
+                stderr,
+                "playtest: --safe-area wants LEFT,BOTTOM,RIGHT,TOP pixels within the screen, not '%s'\n",
+                safeArea.c_str());
+            return 2;
+        }
+        if (!mobile) {
+            std::fprintf(stderr, "playtest: --safe-area describes a phone's screen: give --mobile too\n");
+            return 2;
+        }
+    }
     const bool autoplaying = !device.empty();
     if ((scriptFile.empty() ? 0 : 1) + (checkContent ? 1 : 0) + (autoplaying ? 1 : 0) != 1) {
         std::fprintf(stderr, "playtest: give a script, --check-content or --autoplay (see --help)\n");
@@ -119,12 +149,8 @@ int main(int argc, char** argv) {
         const std::optional<playtest::autoplay::Device> named = playtest::autoplay::DeviceNamed(device);
         const std::optional<playtest::autoplay::Goal> wanted = playtest::autoplay::GoalNamed(goal);
         if (!named) {
-            std::fprintf(stderr, "playtest: --autoplay wants keyboard or gamepad, not '%s'\n",
+            std::fprintf(stderr, "playtest: --autoplay wants keyboard, gamepad or touch, not '%s'\n",
                          device.c_str());
-            return 2;
-        }
-        if (*named == playtest::autoplay::Device::Touch) {
-            std::fprintf(stderr, "playtest: --autoplay touch is not driven yet; use keyboard or gamepad\n");
             return 2;
         }
         if (!wanted) {
@@ -132,8 +158,10 @@ int main(int argc, char** argv) {
                          "playtest: --autoplay wants --until room-2, boss-1, first-sale or first-skill\n");
             return 2;
         }
-        if (mobile) {
-            std::fprintf(stderr, "playtest: --autoplay plays the desktop game: leave out --mobile\n");
+        if (mobile && *named != playtest::autoplay::Device::Touch) {
+            std::fprintf(stderr,
+                         "playtest: --autoplay by keyboard or gamepad plays the desktop game: leave out "
+                         "--mobile\n");
             return 2;
         }
         autoplay.device = *named;

@@ -70,6 +70,9 @@ engine::SceneObject* FindByName(engine::SceneObject& object, std::string_view na
     return nullptr;
 }
 
+/// The container a canvas moves its children into to keep them in the screen's safe area.
+constexpr std::string_view SAFE_AREA_CONTAINER = "Safe Area";
+
 /// Each name of the path is a child's, or "Name#N": the N-th (from 0) live child of that name,
 /// for the copies that a pool makes of one template.
 engine::SceneObject* FindPath(engine::SceneObject& from, std::string_view path) {
@@ -77,6 +80,7 @@ engine::SceneObject* FindPath(engine::SceneObject& from, std::string_view path) 
     while (current && !path.empty()) {
         const std::size_t slash = path.find('/');
         std::string_view name = path.substr(0, slash);
+        const std::string_view remaining = path;
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
         std::size_t wanted = 0;
         if (const std::size_t hash = name.rfind('#'); hash != std::string_view::npos) {
@@ -94,6 +98,13 @@ engine::SceneObject* FindPath(engine::SceneObject& from, std::string_view path) 
             else
                 --wanted;
         }
+        // A canvas keeps its content in a safe-area container that it makes as the game runs;
+        // paths name the content as authored, so the container is looked through.
+        if (!next && name != SAFE_AREA_CONTAINER) {
+            if (engine::SceneObject* container = current->FindChild(SAFE_AREA_CONTAINER)) {
+                return FindPath(*container, remaining);
+            }
+        }
         current = next;
     }
     return current;
@@ -108,6 +119,7 @@ Session::Session(const SessionOptions& options)
             .title = "Simmerdeep playtest", .size = options.size, .visible = false, .offscreen = true}});
     engine::PlatformDescription description;
     description.isMobile = options.mobile;
+    description.safeAreaInsets = options.safeAreaInsets;
     description.screenSize = options.size;
     engine::Platform::Describe(description);
     engine::Random::Seed(options.seed);

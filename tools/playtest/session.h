@@ -14,6 +14,7 @@
 
 #include <engine/core/math_types.h>
 #include <engine/input/device_event.h>
+#include <engine/platform/platform_description.h>
 
 namespace engine {
 class Application;
@@ -28,6 +29,8 @@ struct SessionOptions {
     bool mobile = false;
     /// The language to show from the start; empty for the game's own choice.
     std::string locale;
+    /// With mobile: what the safe area leaves out at each edge.
+    engine::ScreenInsets safeAreaInsets{};
 };
 
 /// A named number of the game's state, for `print numbers` and `expect number`.

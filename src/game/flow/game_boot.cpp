@@ -15,6 +15,7 @@
 #include <game/game_types.h>
 #include <game/model/format/percentage_formatter.h>
 #include <game/model/model_types.h>
+#include <game/ui/screen/mobile_bloom_quality.h>
 
 namespace game::flow {
 
@@ -41,6 +42,8 @@ engine::ContentErrors Boot(engine::World& world) {
     engine::RenderSystem& render = world.System<engine::RenderSystem>();
     if (!render.FindFeature<effects::JumpFloodOutlineFeature>())
         render.AddFeature<effects::JumpFloodOutlineFeature>();
+    // Phones draw the bloom without its costly filtering.
+    ui::MobileBloomQuality::Register(world);
 
     engine::ContentLibrary& content = engine::ContentLibrary::Install(world, std::move(registry));
     engine::ContentErrors errors = content.Load(engine::Paths::ContentFolder());

@@ -14,7 +14,9 @@
 #include <game/ui/menus/return_to_main_menu_button.h>
 #include <game/ui/menus/text_box.h>
 #include <game/ui/numbers/numbers_types.h>
+#include <game/ui/screen/screen_types.h>
 #include <game/ui/tooltip/tooltip_types.h>
+#include <game/ui/touch/touch_types.h>
 #include <game/ui/tutorials/tutorials_types.h>
 #include <game/ui/ui_types.h>
 #include <game/ui/widgets/auto_select_this_button.h>
@@ -69,6 +71,9 @@ void RegisterUiTypes(engine::ContentRegistry& registry) {
     // The skill tooltip and the tutorial windows.
     RegisterTooltipTypes(registry);
     RegisterTutorialTypes(registry);
+    // Touch controls and fitting the interface to the screen.
+    RegisterTouchTypes(registry);
+    RegisterScreenTypes(registry);
 }
 
 } // namespace game::ui

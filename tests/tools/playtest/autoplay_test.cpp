@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -191,8 +192,26 @@ TEST(Autoplay, APlayedSavesSkillsAreNotTakenForTheFirstSkill) {
     EXPECT_FALSE(*run.report.reached) << run.printed;
 }
 
-TEST(Autoplay, TheTouchDeviceIsRefusedUntilItIsDriven) {
-    EXPECT_THROW(Autoplay(SessionOptions{}, ToRoom2(Device::Touch, 1.0), stdout), std::invalid_argument);
+// On a phone with a notch the bot's fingers take it through the menus (taps) and the kitchen's
+// stairs (the interact button) into a run, where the movement stick walks the cook.
+TEST(Autoplay, ByTouchOnAPhoneTheFingersReachARunAndWalkTheCook) {
+    testing_support::TemporaryDataFolder folder;
+    std::FILE* out = std::tmpfile();
+    const SessionOptions phone{.seed = 1,
+                               .size = {2340, 1080},
+                               .mobile = true,
+                               .safeAreaInsets = {.left = 132, .bottom = 63, .right = 132, .top = 0}};
+    Autoplay bot(phone, ToRoom2(Device::Touch, 2.0), out);
+    while (bot.Step() && !(bot.Seen().screen == Screen::Run && !bot.Seen().covered && bot.Seen().cook)) {
+    }
+    ASSERT_EQ(bot.Seen().screen, Screen::Run);
+    const engine::Vector2 start = *bot.Seen().cook;
+    const double from = bot.Seen().time;
+    while (bot.Step() && bot.Seen().time - from < 3.0) {
+    }
+    ASSERT_TRUE(bot.Seen().cook);
+    EXPECT_GT(std::hypot(bot.Seen().cook->x - start.x, bot.Seen().cook->y - start.y), 0.5f);
+    std::fclose(out);
 }
 
 TEST(Autoplay, AGoalIsReachedOnlyInItsPlace) {

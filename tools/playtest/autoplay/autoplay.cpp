@@ -25,8 +25,6 @@ bool Reached(Goal goal, const View& view, const Baseline& before) {
 Autoplay::Autoplay(SessionOptions session, AutoplayOptions options, std::FILE* out)
     : _options(std::move(options))
     , _out(out) {
-    if (_options.device == Device::Touch)
-        throw std::invalid_argument("the touch device is not driven yet: use keyboard or gamepad");
     _session = std::make_unique<playtest::Session>(session);
     _hands = MakeHands(_options.device, *_session);
     _bot = std::make_unique<Bot>(*_session, _options.goal);

@@ -12,7 +12,7 @@ namespace playtest::autoplay {
 enum class Device {
     Keyboard, ///< Keyboard and mouse: WASD walks, the mouse aims and clicks the menus' buttons.
     Gamepad,  ///< Sticks and buttons only.
-    Touch,    ///< Not driven yet: asking for it is an error of the command line.
+    Touch,    ///< Fingers on the on-screen sticks and buttons, taps on the menus.
 };
 
 /// What counts as done.

@@ -1,6 +1,7 @@
 #include <tools/playtest/autoplay/gamepad_hands.h>
 #include <tools/playtest/autoplay/hands.h>
 #include <tools/playtest/autoplay/keyboard_hands.h>
+#include <tools/playtest/autoplay/touch_hands.h>
 
 namespace playtest::autoplay {
 
@@ -11,7 +12,7 @@ std::unique_ptr<Hands> MakeHands(Device device, Session& session) {
     case Device::Gamepad:
         return std::make_unique<GamepadHands>(session);
     case Device::Touch:
-        break;
+        return std::make_unique<TouchHands>(session);
     }
     return nullptr;
 }

@@ -2,7 +2,8 @@
 // this way, aim there, press that button) into the device events a player's
 // keyboard and mouse, or gamepad, would send, injected into the session. A
 // press lasts one frame: it goes down now and up at the next BeginFrame; a hold
-// of the interact input lasts until it is let go.
+// of the interact input lasts until it is let go. By touch the hands are
+// fingers on the on-screen sticks and buttons and taps on the menus.
 #pragma once
 
 #include <memory>
@@ -48,9 +49,13 @@ public:
     /// Presses an interface button as the device does: the mouse clicks it; the gamepad presses
     /// it once it is selected and otherwise moves the selection one step toward it.
     virtual void Choose(const engine::SceneObject& button) = 0;
+    /// A finger taps this screen point. Only touch has a finger; the others do nothing.
+    virtual void TapAt(engine::Vector2 /*screenPoint*/) {}
+    /// True for a finger: it presses what it means at once instead of moving a selection to it.
+    virtual bool Points() const noexcept { return false; }
 };
 
-/// The hands of a device; Touch is not driven (nullptr).
+/// The hands of a device.
 std::unique_ptr<Hands> MakeHands(Device device, Session& session);
 
 } // namespace playtest::autoplay

@@ -143,6 +143,7 @@ void Shopping::OnScreen(const View& view, Hands& hands) {
         _submits = 0;
         _otherAxis = false;
         _selectedBefore.reset();
+        _tappedSkill = false;
     }
     Press(view, plan, hands);
 }
@@ -156,6 +157,15 @@ void Shopping::Press(const View& view, const ShopPlan& plan, Hands& hands) {
         hands.Pause();
         break;
     case ShopAction::Submit:
+    case ShopAction::Navigate:
+        if (hands.Points()) {
+            if (!PressByPointing(view, target, hands)) return;
+            break;
+        }
+        if (_action == ShopAction::Navigate) {
+            if (!Navigate(view, plan, target, hands)) return;
+            break;
+        }
         if (_submits >= MAX_SUBMITS) {
             _givenUp[target] = true;
             return;
@@ -163,10 +173,32 @@ void Shopping::Press(const View& view, const ShopPlan& plan, Hands& hands) {
         hands.Submit();
         ++_submits;
         break;
-    case ShopAction::Navigate: {
+    }
+    _pressAt = view.time + PRESS_SECONDS;
+}
+
+// A finger taps the skill, which opens its tooltip, then the tooltip's buy button.
+bool Shopping::PressByPointing(const View& view, std::size_t target, Hands& hands) {
+    if (_submits >= MAX_SUBMITS) {
+        _givenUp[target] = true;
+        return false;
+    }
+    if (view.upgrades.buyButton && _tappedSkill) {
+        hands.TapAt(*view.upgrades.buyButton);
+        ++_submits;
+        _tappedSkill = false;
+    } else {
+        hands.TapAt(view.upgrades.skills[target].point);
+        _tappedSkill = true;
+    }
+    return true;
+}
+
+bool Shopping::Navigate(const View& view, const ShopPlan& plan, std::size_t target, Hands& hands) {
+    {
         if (++_steps > MAX_STEPS) {
             _givenUp[target] = true;
-            return;
+            return false;
         }
         // A step that left the selection where it was goes along the other axis next. The skill
         // is compared, not its place: the board may scroll to centre each selection.
@@ -181,10 +213,8 @@ void Shopping::Press(const View& view, const ShopPlan& plan, Hands& hands) {
             way = {way.x < 0.f ? -1.f : 1.f, 0.f};
         }
         hands.Navigate(way);
-        break;
     }
-    }
-    _pressAt = view.time + PRESS_SECONDS;
+    return true;
 }
 
 void Shopping::SawTree(const View& view) {

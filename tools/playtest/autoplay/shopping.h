@@ -67,6 +67,9 @@ public:
 
 private:
     void Press(const View& view, const ShopPlan& plan, Hands& hands);
+    /// False when nothing was pressed (the skill is given up).
+    bool PressByPointing(const View& view, std::size_t target, Hands& hands);
+    bool Navigate(const View& view, const ShopPlan& plan, std::size_t target, Hands& hands);
     void SawTree(const View& view);
 
     bool _looked = false; ///< This visit looked at the tree.
@@ -80,6 +83,7 @@ private:
     int _target = -1;
     int _steps = 0;
     int _submits = 0;
+    bool _tappedSkill = false; ///< By touch: the target was tapped, so its tooltip may show its buy button.
     int _levelsAtSubmit = 0;
     bool _otherAxis = false;
     std::optional<int> _selectedBefore; ///< The skill selected at the last step, or -1.

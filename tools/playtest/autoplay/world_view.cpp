@@ -237,6 +237,8 @@ void LookAtUpgrades(const Session& session, UpgradesView& upgrades) {
     const game::progression::SkillView* selectedSkill =
         selected ? selected->GetComponentInParent<game::progression::SkillView>() : nullptr;
     if (selected) upgrades.selectedPoint = session.ScreenPointOf(*selected);
+    if (const engine::SceneObject* buy = session.Find(objects::UPGRADES_BUY); buy && buy->ActiveInHierarchy())
+        upgrades.buyButton = session.ScreenPointOf(*buy);
     for (const engine::Ref<game::progression::SkillView>& ref : tree->SkillViews()) {
         const game::progression::SkillView* skill = ref.TryGet();
         if (!skill || !skill->IsVisible()) continue;

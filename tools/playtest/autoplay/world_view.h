@@ -66,6 +66,16 @@ inline constexpr const char* POT_TAKE_OUT = "Kitchen/Pot/TakeOut"; ///< Held: ta
 inline constexpr const char* SHOP = "Kitchen/Shop";                ///< Held: hands the arms' dishes over.
 inline constexpr const char* SKILL_STATION = "Kitchen/SkillTree";  ///< Pressed: opens the upgrade screen.
 inline constexpr const char* TUTORIALS = "Tutorials/Queue";        ///< Tutorial windows show under it.
+// The on-screen controls of touch play and the buttons a finger presses in their place.
+inline constexpr const char* MOVE_STICK = "TouchControls/Controls/MoveArea";
+inline constexpr const char* MOVE_STICK_REST = "TouchControls/Controls/MoveArea/Visual";
+inline constexpr const char* AIM_STICK = "DungeonUi/TouchControls/Controls/AimStick";
+inline constexpr const char* TOUCH_PAUSE = "TouchControls/Controls/Pause";
+inline constexpr const char* TOUCH_INTERACT = "Kitchen/Ui/TouchInteract/Interact";
+inline constexpr const char* PAUSE_RESUME = "Pause/Panel/Window/Buttons/Resume";
+inline constexpr const char* UPGRADES_CLOSE = "Kitchen/Ui/SkillTree/Close";
+inline constexpr const char* UPGRADES_BUY =
+    "Kitchen/Ui/SkillTree/Tooltip/Panel/Buy"; ///< The tooltip's buy button.
 } // namespace objects
 
 /// A station's interaction zone as a player meets it.
@@ -116,6 +126,8 @@ struct UpgradesView {
     bool purchaseLocked = false; ///< Just opened: a press would not buy yet.
     /// Where the selection is on screen, when something is selected.
     std::optional<engine::Vector2> selectedPoint;
+    /// Where the tooltip's buy button is, while it shows.
+    std::optional<engine::Vector2> buyButton;
 };
 
 struct View {

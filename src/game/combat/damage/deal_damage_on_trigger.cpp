@@ -64,8 +64,9 @@ float DealDamageOnTrigger::GetDamage(const IDamageable& damageable,
 
 bool DealDamageOnTrigger::IsPlayerTarget(const IDamageable& damageable, const engine::Collider* hitCollider) {
     if (dynamic_cast<const PlayerManager*>(&damageable)) return true;
+    // No collider is the cook's, not even when the cook has none of its own.
     const PlayerManager* player = PlayerManager::Instance();
-    return player && PlayerManagerExtensions::IsPlayerCollider(*player, hitCollider);
+    return hitCollider && player && PlayerManagerExtensions::IsPlayerCollider(*player, hitCollider);
 }
 
 bool DealDamageOnTrigger::IsEndLevelChest(const IDamageable& damageable) {

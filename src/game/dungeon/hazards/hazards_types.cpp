@@ -9,6 +9,7 @@
 #include <game/dungeon/hazards/hazards_types.h>
 #include <game/dungeon/hazards/move_to_level_border.h>
 #include <game/dungeon/hazards/pressure_plate.h>
+#include <game/dungeon/hazards/release_effect_on_room_change.h>
 #include <game/dungeon/hazards/release_hazard_after_death_feedback.h>
 #include <game/dungeon/hazards/scale_pulse.h>
 #include <game/dungeon/hazards/set_target_on_trigger_enter.h>
@@ -23,6 +24,7 @@ void RegisterHazardsTypes(engine::ContentRegistry& registry) {
     registry.AddComponent<HazardSpawnerHybrid>("HazardSpawnerHybrid");
     registry.AddComponent<HazardSpawnerOneshot>("HazardSpawnerOneshot");
     registry.AddComponent<ReleaseHazardAfterDeathFeedback>("ReleaseHazardAfterDeathFeedback");
+    registry.AddComponent<ReleaseEffectOnRoomChange>("ReleaseEffectOnRoomChange");
     registry.AddComponent<ScalePulse>("ScalePulse");
     registry.AddComponent<SewerLightController>("SewerLightController");
 

@@ -26,9 +26,9 @@
 //       _deathFeedback: Feedback/Death
 //       _stemVisual: Stem
 //       _openMouthSprite: dungeon/snatcher_head_open
-//       _attackSpeed: 14
+//       _attackSpeed: 10
 //       _retractTime: 0.35
-//       _attackDelay: 0.25
+//       _attackDelay: 0.45
 //       _retractDelay: 0.15
 //
 // The four timings have no defaults: a template gives them. All motion runs on

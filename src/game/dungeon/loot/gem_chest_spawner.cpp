@@ -82,9 +82,9 @@ std::int32_t GemChestSpawner::GetChestCountToSpawn() {
     const float whole = std::floor(chance);
     const flow::RunManager* run = flow::RunManager::Instance();
     const std::int32_t extra = GetGuaranteedExtraForRoom(run ? run->GetCurrentLevelIndexBaseOf1() : 1);
-    // A whole chance needs no roll; leaving the generator alone keeps the room's other draws as they were.
-    const float fraction = chance - whole;
-    const std::int32_t rolled = fraction > 0.f && engine::Random::Value() < fraction ? 1 : 0;
+    // Every room with chests unlocked rolls for its extra chest, a whole chance included (it
+    // cannot win then), so the draws after it do not hang on the chance.
+    const std::int32_t rolled = engine::Random::Value() < chance - whole ? 1 : 0;
     const std::int64_t count = static_cast<std::int64_t>(engine::SaturatingToInt(whole)) + extra + rolled;
     return static_cast<std::int32_t>(std::min<std::int64_t>(count, std::numeric_limits<std::int32_t>::max()));
 }

@@ -23,7 +23,9 @@ void LevelProgressionBar::Describe(engine::Schema<LevelProgressionBar>& schema) 
 
 float LevelProgressionBar::CurrentResourcePercentage() const {
     const flow::RunManager* run = flow::RunManager::Instance();
-    if (!run) return 0.f;
+    // Outside a run there may be no room whose requirement could be read (no run's biome and no
+    // biome chosen): a kill counted then fills nothing.
+    if (!run || run->CurrentLevelIndex() >= flow::RunManager::LevelsInCurrentBiome()) return 0.f;
     return static_cast<float>(run->currentKillScore()) /
            static_cast<float>(run->killScoreRequirementAfterPlayerBonus());
 }

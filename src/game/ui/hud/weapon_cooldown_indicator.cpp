@@ -125,48 +125,60 @@ bool WeaponCooldownIndicator::TryGetIsReady(bool& ready) const {
 }
 
 void WeaponCooldownIndicator::BindBar() {
-    if (isBarBound || !IsLive()) return;
-    switch (_weaponType) {
-    case WeaponType::RollingPin:
-        if (RollingPinThrower* thrower = RollingPinThrower::Instance()) {
-            thrower->OnCooldownPercentChanged().Add(this, &WeaponCooldownIndicator::UpdateBar);
-            thrower->OnRollingPinOffCooldown().Add(this, &WeaponCooldownIndicator::OnWeaponCooldownOver);
-            thrower->OnRollingPinFired().Add(this, &WeaponCooldownIndicator::OnWeaponFired);
-        }
-        break;
-    case WeaponType::Staff:
-        if (SpinningStaffCooldownManager* staff = SpinningStaffCooldownManager::Instance()) {
-            staff->OnCooldownPercentChanged().Add(this, &WeaponCooldownIndicator::UpdateBar);
-            staff->OnStaffOffCooldown().Add(this, &WeaponCooldownIndicator::OnWeaponCooldownOver);
-            staff->OnStaffFired().Add(this, &WeaponCooldownIndicator::OnWeaponFired);
-        }
-        break;
-    default:
-        ThrowUnknownWeapon();
-    }
+    if (!IsLive()) return;
+    FollowCurrentWeapon();
+    if (isBarBound) return;
     isBarBound = true;
     RefreshStateFromSource(false);
 }
 
 void WeaponCooldownIndicator::UnBindBar() {
     if (!isBarBound) return;
-    switch (_weaponType) {
-    case WeaponType::RollingPin:
-        if (RollingPinThrower* thrower = RollingPinThrower::Instance()) {
-            thrower->OnCooldownPercentChanged().Remove(this, &WeaponCooldownIndicator::UpdateBar);
-            thrower->OnRollingPinOffCooldown().Remove(this, &WeaponCooldownIndicator::OnWeaponCooldownOver);
-            thrower->OnRollingPinFired().Remove(this, &WeaponCooldownIndicator::OnWeaponFired);
-        }
-        break;
-    case WeaponType::Staff:
-        if (SpinningStaffCooldownManager* staff = SpinningStaffCooldownManager::Instance()) {
-            staff->OnCooldownPercentChanged().Remove(this, &WeaponCooldownIndicator::UpdateBar);
-            staff->OnStaffOffCooldown().Remove(this, &WeaponCooldownIndicator::OnWeaponCooldownOver);
-            staff->OnStaffFired().Remove(this, &WeaponCooldownIndicator::OnWeaponFired);
-        }
-        break;
-    }
+    StopListening();
     isBarBound = false;
+}
+
+void WeaponCooldownIndicator::FollowCurrentWeapon() {
+    switch (_weaponType) {
+    case WeaponType::RollingPin: {
+        RollingPinThrower* thrower = RollingPinThrower::Instance();
+        if (thrower == _listenedPin.TryGet()) return;
+        StopListening();
+        if (!thrower) return;
+        thrower->OnCooldownPercentChanged().Add(this, &WeaponCooldownIndicator::UpdateBar);
+        thrower->OnRollingPinOffCooldown().Add(this, &WeaponCooldownIndicator::OnWeaponCooldownOver);
+        thrower->OnRollingPinFired().Add(this, &WeaponCooldownIndicator::OnWeaponFired);
+        _listenedPin = thrower;
+        return;
+    }
+    case WeaponType::Staff: {
+        SpinningStaffCooldownManager* staff = SpinningStaffCooldownManager::Instance();
+        if (staff == _listenedStaff.TryGet()) return;
+        StopListening();
+        if (!staff) return;
+        staff->OnCooldownPercentChanged().Add(this, &WeaponCooldownIndicator::UpdateBar);
+        staff->OnStaffOffCooldown().Add(this, &WeaponCooldownIndicator::OnWeaponCooldownOver);
+        staff->OnStaffFired().Add(this, &WeaponCooldownIndicator::OnWeaponFired);
+        _listenedStaff = staff;
+        return;
+    }
+    }
+    ThrowUnknownWeapon();
+}
+
+void WeaponCooldownIndicator::StopListening() {
+    if (RollingPinThrower* thrower = _listenedPin.TryGet()) {
+        thrower->OnCooldownPercentChanged().Remove(this, &WeaponCooldownIndicator::UpdateBar);
+        thrower->OnRollingPinOffCooldown().Remove(this, &WeaponCooldownIndicator::OnWeaponCooldownOver);
+        thrower->OnRollingPinFired().Remove(this, &WeaponCooldownIndicator::OnWeaponFired);
+    }
+    if (SpinningStaffCooldownManager* staff = _listenedStaff.TryGet()) {
+        staff->OnCooldownPercentChanged().Remove(this, &WeaponCooldownIndicator::UpdateBar);
+        staff->OnStaffOffCooldown().Remove(this, &WeaponCooldownIndicator::OnWeaponCooldownOver);
+        staff->OnStaffFired().Remove(this, &WeaponCooldownIndicator::OnWeaponFired);
+    }
+    _listenedPin = {};
+    _listenedStaff = {};
 }
 
 void WeaponCooldownIndicator::UpdateBar(float fraction) {
@@ -329,6 +341,7 @@ void WeaponCooldownIndicator::OnCreate() {
 }
 
 void WeaponCooldownIndicator::OnDestroy() {
+    StopListening();
     flow::RunManager::OnRunStarted.Remove(this, &WeaponCooldownIndicator::OnRunStarted);
     flow::RunManager::OnRunEnded.Remove(this, &WeaponCooldownIndicator::UnBindBar);
 }
@@ -358,7 +371,10 @@ void WeaponCooldownIndicator::OnDisable() {
 }
 
 void WeaponCooldownIndicator::OnUpdate() {
-    if (isBarBound) RefreshStateFromSource(false);
+    if (isBarBound) {
+        FollowCurrentWeapon();
+        RefreshStateFromSource(false);
+    }
     UpdateReadyPresentation();
 }
 

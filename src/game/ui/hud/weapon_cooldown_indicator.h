@@ -7,7 +7,10 @@
 //
 // It listens to its weapon's cooldown events from run start (or from being
 // enabled during a run) to run end, and also polls the weapon every frame, so
-// that a missed event cannot leave it wrong. The ready look runs on scaled
+// that a missed event cannot leave it wrong. While bound it follows the weapon
+// that is there now: one that came after the binding (the run's cook is made
+// after the head-up display shows) or replaced the bound one is listened to
+// from the next frame or run start on. The ready look runs on scaled
 // game time and sits still while the pause menu is open. A widget hidden for a
 // locked weapon shows itself again at the next run start when the weapon has
 // been unlocked meanwhile.
@@ -31,6 +34,11 @@ template <class T>
 class Schema;
 } // namespace engine
 
+namespace game::combat {
+class RollingPinThrower;
+class SpinningStaffCooldownManager;
+} // namespace game::combat
+
 namespace game::ui {
 
 enum class WeaponType : std::int32_t { RollingPin = 0, Staff = 1 };
@@ -47,7 +55,7 @@ public:
     bool IsBarBound() const noexcept { return isBarBound; }
 
     /// Subscribes to the weapon's events when active, enabled and not yet bound, then shows
-    /// the weapon's state.
+    /// the weapon's state; already bound, it only follows a weapon that came or changed since.
     void BindBar();
     void UnBindBar();
 
@@ -67,6 +75,9 @@ private:
     static constexpr float NEVER = std::numeric_limits<float>::infinity();
 
     void OnRunStarted();
+    /// Listens to the weapon that is there now, and no longer to one it listened to before.
+    void FollowCurrentWeapon();
+    void StopListening();
     bool IsLive() const noexcept { return IsActiveAndEnabled(); }
     bool TryGetCooldownPercent(float& percent) const;
     bool TryGetIsReady(bool& ready) const;
@@ -114,6 +125,9 @@ private:
     float _readyReminderPulseDuration = 0.2f;
 
     bool isBarBound = false;
+    /// The weapon whose events reach the widget while it is bound.
+    engine::Ref<combat::RollingPinThrower> _listenedPin;
+    engine::Ref<combat::SpinningStaffCooldownManager> _listenedStaff;
     engine::Vector3 _baseScale{1.f};
     CooldownVisualState _visualState = CooldownVisualState::Locked;
     float _nextReadyReminderAt = NEVER;

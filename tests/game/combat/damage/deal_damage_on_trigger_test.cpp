@@ -129,13 +129,26 @@ TEST_F(DealDamageOnTriggerTest, DealDamageOnTrigger_ThePlayersColliderTakesThePl
     engine::SceneObject& cook = Object("Cook");
     auto& player = cook.AddComponent<game::combat::PlayerManager>();
     engine::Collider& body = cook.AddComponent<engine::CircleCollider>();
-    player.SetCollider(&body);
     DamageableMono& chest = Target({3.f, 0.f});
 
-    EXPECT_EQ(hazard.GetDamage(player, nullptr), 1.f);
-    // A damageable reached through the player's own collider is the player.
-    EXPECT_EQ(hazard.GetDamage(chest, &body), 1.f);
-    EXPECT_EQ(hazard.GetDamage(chest, chest.MainCollider()), 5.f);
+    struct Case {
+        const char* name;
+        bool cookHasCollider;
+        const IDamageable* target;
+        const engine::Collider* hit;
+        float damage;
+    };
+    // A damageable reached through the player's own collider is the player; no collider at all
+    // is nobody's, not even that of a cook who has none.
+    for (const Case& c : {Case{"the cook itself", true, &player, nullptr, 1.f},
+                          Case{"through the cook's collider", true, &chest, &body, 1.f},
+                          Case{"through its own collider", true, &chest, chest.MainCollider(), 5.f},
+                          Case{"without a collider", true, &chest, nullptr, 5.f},
+                          Case{"without a collider, the cook without one", false, &chest, nullptr, 5.f},
+                          Case{"the cook without a collider", false, &player, nullptr, 1.f}}) {
+        player.SetCollider(c.cookHasCollider ? &body : nullptr);
+        EXPECT_EQ(hazard.GetDamage(*c.target, c.hit), c.damage) << c.name;
+    }
 }
 
 TEST_F(DealDamageOnTriggerTest, DealDamageOnTrigger_KnockbackDirections) {

@@ -10,6 +10,7 @@
 #include <engine/render/sprite_renderer.h>
 #include <game/flow/game_manager.h>
 #include <game/flow/run_manager.h>
+#include <game/ui/hud/level_progression_bar.h>
 
 namespace {
 
@@ -243,6 +244,21 @@ TEST_F(BasicEnemyTest, BasicEnemy_WithoutManagerOrLookupItStillFightsAndDies) {
     Frames(30);
     EXPECT_EQ(journal, (Strings{"damage 2->0 of 2", "health 0", "about to die", "death", "death static"}));
     EXPECT_TRUE(enemy.Object().ActiveSelf()); // no pool to go back to
+}
+
+TEST_F(BasicEnemyTest, BasicEnemy_ADeathOutsideARunCountsForNoRoom) {
+    // A run manager that has run nothing, no biome to choose from, and the room's progress bar:
+    // the kill is counted, and the bar has no room requirement to measure it against.
+    auto& run = Object("Run").AddComponent<game::flow::RunManager>();
+    Object("Progress").AddComponent<game::ui::LevelProgressionBar>();
+    Frame();
+    BasicEnemy& enemy = Spawn("enemies/blob", 2.f);
+    Listen(enemy);
+    enemy.TakeDamage(2.f, nullptr, false);
+    Frames(30);
+    EXPECT_EQ(journal, (Strings{"damage 2->0 of 2", "health 0", "about to die", "death", "death static"}));
+    EXPECT_EQ(run.currentKillScore(), Kind("enemies/blob").killScoreValue);
+    EXPECT_FALSE(run.RoundInProgress());
 }
 
 TEST_F(BasicEnemyTest, EnemyManager_TheFirstManagerStaysTheInstance) {

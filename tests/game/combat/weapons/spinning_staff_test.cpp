@@ -14,10 +14,12 @@
 #include <engine/content/content_library.h>
 #include <engine/content/instantiate.h>
 #include <engine/core/time.h>
+#include <engine/feedback/feedback_player.h>
 #include <engine/input/device_event.h>
 #include <engine/input/input_system.h>
 #include <engine/scene/scene.h>
 #include <engine/scene/scene_object.h>
+#include <engine/ui/graphics/image.h>
 #include <game/combat/damage/damage_interfaces.h>
 #include <game/combat/enemies/basic_enemy.h>
 #include <game/combat/enemies/enemy_data.h>
@@ -32,6 +34,7 @@
 #include <game/flow/run_manager.h>
 #include <game/flow/stats/player_stats_manager.h>
 #include <game/model/save/save_data_handler.h>
+#include <game/ui/hud/weapon_cooldown_indicator.h>
 
 namespace {
 
@@ -40,6 +43,8 @@ using game::combat::PlayerManager;
 using game::combat::SpinningStaffCooldownManager;
 using game::combat::SpinningStaffVisualController;
 using game::combat::SpinningStaffWeaponBehavior;
+using game::ui::CooldownVisualState;
+using game::ui::WeaponCooldownIndicator;
 
 constexpr engine::DeviceId KEYBOARD = 2;
 constexpr engine::DeviceId MOUSE = 3;
@@ -138,6 +143,20 @@ protected:
         EXPECT_TRUE(whoosh->IsPlaying()) << name;
         ASSERT_TRUE(FramesUntil([this] { return PutAway(); }, 400)) << name;
         EXPECT_FALSE(whoosh->IsPlaying()) << name;
+    }
+
+    /// The staff's widget in the run's head-up display.
+    WeaponCooldownIndicator& StaffWidget() {
+        engine::SceneObject* widget =
+            world.Scenes().ActiveScene().FindRoot("DungeonUi")->FindChild("Hud/Staff");
+        return *widget->GetComponent<WeaponCooldownIndicator>();
+    }
+    static engine::FeedbackPlayer& ReadyFlash(const WeaponCooldownIndicator& widget) {
+        return *widget.Object().FindChild("Feedback/Ready")->GetComponent<engine::FeedbackPlayer>();
+    }
+    /// How much of the face the veil still covers: all of it just after a firing.
+    static float Veil(const WeaponCooldownIndicator& widget) {
+        return widget.Object().FindChild("Veil")->GetComponent<engine::Image>()->FillAmount();
     }
 
     // Reached by the cases' cuts too.
@@ -286,6 +305,89 @@ TEST_F(SpinningStaffTest, SpinningStaff_ACookDestroyedInMidActionLeavesNothingBe
         ASSERT_EQ(&PlayerManager::Instance()->Object(), &next);
         FindCook();
         FireAndCompleteACycle(duringSpin ? "destroyed in the spin" : "destroyed in the draw");
+    }
+}
+
+TEST_F(SpinningStaffTest, SpinningStaff_ItsWidgetCoolsDownFromTheFiringAndFlashesOnceTheStaffIsReady) {
+    WeaponCooldownIndicator& widget = StaffWidget();
+    ASSERT_TRUE(widget.IsBarBound());
+    ASSERT_EQ(widget.VisualState(), CooldownVisualState::Ready) << "the unlock is seen by the poll";
+    EXPECT_FALSE(ReadyFlash(widget).IsPlaying());
+
+    ClickRight();
+    ASSERT_TRUE(manager->IsCurrentlyActive());
+    EXPECT_EQ(widget.VisualState(), CooldownVisualState::CoolingDown);
+    EXPECT_NEAR(Veil(widget), 1.f - manager->CooldownPercent(), 1e-5f);
+    EXPECT_GT(Veil(widget), 0.9f);
+
+    // Through the draw, the spin and the put-away the veil sweeps away with the cooldown.
+    ASSERT_TRUE(FramesUntil([this] { return Spinning(); }, 60));
+    ASSERT_TRUE(FramesUntil([this] { return PutAway(); }, 400));
+    EXPECT_EQ(widget.VisualState(), CooldownVisualState::CoolingDown);
+    EXPECT_NEAR(Veil(widget), 1.f - manager->CooldownPercent(), 1e-5f);
+    EXPECT_LT(Veil(widget), 0.7f);
+    EXPECT_FALSE(ReadyFlash(widget).IsPlaying());
+
+    // The staff's own word that it is ready again flashes the widget, in that very frame.
+    ASSERT_TRUE(FramesUntil([this] { return manager->IsReady(); }, 600));
+    EXPECT_EQ(widget.VisualState(), CooldownVisualState::Ready);
+    EXPECT_EQ(Veil(widget), 0.f);
+    EXPECT_TRUE(ReadyFlash(widget).IsPlaying());
+}
+
+TEST_F(SpinningStaffTest, SpinningStaff_AWidgetSwitchedOffAndOnDuringARunShowsTheStaffAsItIsNow) {
+    struct Case {
+        const char* name;
+        bool wholeObject; // the widget's object, or only its component
+        bool firedBefore; // switched off while cooling down, or while ready
+    };
+    WeaponCooldownIndicator& widget = StaffWidget();
+    for (const Case& c :
+         {Case{"component off while cooling down", false, true},
+          Case{"object off while cooling down", true, true}, Case{"component off while ready", false, false},
+          Case{"object off while ready", true, false}}) {
+        ASSERT_EQ(widget.VisualState(), CooldownVisualState::Ready) << c.name;
+        if (c.firedBefore) {
+            manager->TryFire();
+            ASSERT_EQ(widget.VisualState(), CooldownVisualState::CoolingDown) << c.name;
+        }
+        auto off = [&](bool on) {
+            if (c.wholeObject)
+                widget.Object().SetActive(on);
+            else
+                widget.SetEnabled(on);
+        };
+        off(false);
+        EXPECT_FALSE(widget.IsBarBound()) << c.name;
+        // What it misses meanwhile: a whole action ending in the ready word, or a firing.
+        if (c.firedBefore) {
+            ASSERT_TRUE(FramesUntil([this] { return PutAway(); }, 400)) << c.name;
+            manager->ResetCooldown();
+            Frame();
+            ASSERT_TRUE(manager->IsReady()) << c.name;
+        } else {
+            manager->TryFire();
+            Frames(10);
+        }
+        off(true);
+        EXPECT_TRUE(widget.IsBarBound()) << c.name;
+        if (c.firedBefore) {
+            EXPECT_EQ(widget.VisualState(), CooldownVisualState::Ready) << c.name;
+            EXPECT_EQ(Veil(widget), 0.f) << c.name;
+        } else {
+            EXPECT_EQ(widget.VisualState(), CooldownVisualState::CoolingDown) << c.name;
+            EXPECT_NEAR(Veil(widget), 1.f - manager->CooldownPercent(), 1e-5f) << c.name;
+        }
+        // Bound again: the staff's next firing and its ready word reach it as they happen.
+        ASSERT_TRUE(FramesUntil([this] { return PutAway(); }, 400)) << c.name;
+        manager->ResetCooldown();
+        Frame();
+        manager->TryFire();
+        EXPECT_EQ(widget.VisualState(), CooldownVisualState::CoolingDown) << c.name;
+        ASSERT_TRUE(FramesUntil([this] { return PutAway(); }, 400)) << c.name;
+        manager->ResetCooldown();
+        EXPECT_EQ(widget.VisualState(), CooldownVisualState::Ready) << c.name;
+        EXPECT_TRUE(ReadyFlash(widget).IsPlaying()) << c.name;
     }
 }
 

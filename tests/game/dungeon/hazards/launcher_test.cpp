@@ -16,6 +16,8 @@
 #include <game/dungeon/hazards/hazard_spawner.h>
 #include <game/dungeon/hazards/pressure_plate.h>
 #include <game/dungeon/room/level_border.h>
+#include <game/effects/vfx.h>
+#include <game/effects/vfx_pool.h>
 #include <game/flow/game_boot.h>
 #include <game/flow/game_manager.h>
 #include <game/flow/run_manager.h>
@@ -30,6 +32,8 @@ using game::dungeon::HazardSpawner;
 using game::dungeon::PressurePlate;
 
 constexpr int PLAYER_LAYER = 1;
+/// How far in front of the wall a launcher's mouth stands: its warning and its gob start there.
+constexpr float MUZZLE = 0.7f;
 
 /// The game itself in the first room of a run in the root cellar (1.2 s telegraphs, a room 35
 /// wide), the cook parked in a corner out of the sewers' way, and the game's own launchers taken
@@ -101,7 +105,12 @@ TEST_F(LauncherTest, WallLauncher_MountsOnTheWallBehindWarnsAndSpitsAGobAcrossTh
     const engine::SceneObject& wall = Part(launcher, "Mount/Wall");
     EXPECT_EQ(wall.GetComponent<engine::SpriteRenderer>()->GetSprite().Name(), "dungeon/launcher_left");
     EXPECT_NEAR(wall.Transform().LocalPosition().x, -0.76f, 1e-5f);
-    EXPECT_TRUE(world.Scenes().ActiveScene().FindRoot("Effects")->FindChild("goo_telegraph")->ActiveSelf());
+    const engine::SceneObject& warning =
+        *world.Scenes().ActiveScene().FindRoot("Effects")->FindChild("goo_telegraph");
+    EXPECT_TRUE(warning.ActiveSelf());
+    // On the floor in front of the launcher, not half in the wall.
+    EXPECT_NEAR(warning.Transform().Position().x, Room().x + MUZZLE, 1e-4f);
+    EXPECT_NEAR(warning.Transform().Position().y, -1.f, 1e-4f);
 
     Seconds(1.1f);
     EXPECT_TRUE(Shots().empty()); // still warning
@@ -109,14 +118,14 @@ TEST_F(LauncherTest, WallLauncher_MountsOnTheWallBehindWarnsAndSpitsAGobAcrossTh
     ASSERT_EQ(Shots().size(), 1u);
     Hazard& shot = *Shots().front();
     const float startX = At(shot).x;
-    EXPECT_NEAR(startX, Room().x, 1.f); // just out of the muzzle
+    EXPECT_NEAR(startX, Room().x + MUZZLE, 1.f); // just out of the muzzle
     EXPECT_NEAR(At(shot).y, -1.f, 1e-4f);
     Seconds(1.f);
     EXPECT_NEAR(At(shot).x - startX, 6.f, 0.15f); // six units a second
     const float flight = Room().width / 6.f;      // as far as the room is wide
     Seconds(flight - 1.4f);
     ASSERT_TRUE(shot.IsActive());
-    EXPECT_NEAR(At(shot).x, Room().x + Room().width - 6.f * 0.3f, 0.35f);
+    EXPECT_NEAR(At(shot).x, Room().x + MUZZLE + Room().width - 6.f * 0.3f, 0.35f);
     Seconds(0.5f);
     EXPECT_FALSE(shot.IsActive());
 }
@@ -273,3 +282,33 @@ TEST_F(LauncherTest, AimedStrike_LandsWhenItsLeadIsUpHurtsBrieflyAndGivesItselfB
 }
 
 } // namespace
+
+// The warnings share the launchers' room too: one shown as the cook takes the door outlasts the
+// transition's cover by its own length, and must not stand in the next room.
+TEST_F(LauncherTest, Warning_ShownAsTheCookTakesTheDoorIsGoneWhenTheNextRoomShowsAndLivesAnewWhenReused) {
+    game::effects::VFXPool& effects = *game::effects::VFXPool::Instance();
+    const auto pool = [&](const char* name) {
+        return effects[engine::TemplateRef<game::effects::VFX>(Named(name))];
+    };
+    std::vector<game::effects::VFX*> warnings;
+    for (const char* name : {"hazards/goo_telegraph", "hazards/plant_telegraph"})
+        warnings.push_back(&pool(name).Get(Vector3(2.f, -1.f, 0.f)));
+
+    game::flow::RunManager& run = *game::flow::RunManager::Instance();
+    game::flow::RunManagerProbe::EnterDoor(run);
+    Seconds(0.2f);
+    for (const game::effects::VFX* warning : warnings)
+        EXPECT_TRUE(warning->IsActive()) << "still warning as the screen darkens";
+    ASSERT_TRUE(FramesUntil([&] { return !run.IsTransitioningRoom(); }));
+    EXPECT_EQ(run.CurrentLevelIndex(), 1);
+    for (const game::effects::VFX* warning : warnings)
+        EXPECT_FALSE(warning->IsActive()) << warning->Object().Name();
+
+    // Taken again, a warning shows for its own full 1.2 s.
+    game::effects::VFX& again = pool("hazards/goo_telegraph").Get(Vector3(2.f, -1.f, 0.f));
+    ASSERT_EQ(&again, warnings.front());
+    Seconds(1.1f);
+    EXPECT_TRUE(again.IsActive());
+    Seconds(0.2f);
+    EXPECT_FALSE(again.IsActive());
+}

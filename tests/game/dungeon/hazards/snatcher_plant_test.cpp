@@ -106,19 +106,20 @@ TEST_F(SnatcherPlantTest, SnatcherPlant_ChargesFasterTheCloserTheCookAndStartsOv
     Frames(3);
     EXPECT_FALSE(plant.target);
 
-    // 0.5 s at the circle's centre: 25 steps of charge, the last one waited out too.
+    // 1 s at the circle's centre: 50 steps of charge, and one more, as fifty fiftieths added up
+    // fall just short of a whole.
     Place(*cook, {0.f, 0.f});
     Step();
     EXPECT_EQ(plant.target.TryGet(), cook);
-    EXPECT_EQ(StepsToCommit(plant), 25);
+    EXPECT_EQ(StepsToCommit(plant), 51);
     cook->Transform().SetPosition({20.f, 0.f, 0.f});
     EXPECT_GT(StepsUntil([&] { return !plant.IsAttackCommitted() && !plant.IsAttacking(); }), 0);
 
-    // 1.75 s halfway to its 3.2-unit rim.
+    // 2 s halfway to its 3.2-unit rim (3 s there).
     Place(*cook, {1.6f, 0.f});
     Step();
-    Frames(30, STEP); // 0.6 s of 1.75
-    EXPECT_NEAR(plant.CurrentCharge(), 0.6f / 1.75f, 0.03f);
+    Frames(30, STEP); // 0.6 s of 2
+    EXPECT_NEAR(plant.CurrentCharge(), 0.6f / 2.f, 0.03f);
     // Gone before the snap: the plant lets go and its charge falls back to nothing.
     Place(*cook, {20.f, 0.f});
     Step();
@@ -126,16 +127,16 @@ TEST_F(SnatcherPlantTest, SnatcherPlant_ChargesFasterTheCloserTheCookAndStartsOv
     EXPECT_FALSE(plant.target);
     EXPECT_EQ(plant.CurrentCharge(), 0.f);
     Place(*cook, {1.6f, 0.f});
-    EXPECT_EQ(StepsToCommit(plant), 88);
+    EXPECT_EQ(StepsToCommit(plant), 101);
 }
 
 TEST_F(SnatcherPlantTest, SnatcherPlant_MeasuresTheCooksDistanceAgainstItsCircleAsItStandsInTheRoom) {
-    // Twice the size, the circle reaches 6.4 units: 3.2 is halfway, 1.75 s.
+    // Twice the size, the circle reaches 6.4 units: 3.2 is halfway, 2 s.
     SnatcherPlantBehaviour& plant = Plant();
     plant.Object().Transform().SetLocalScale({2.f, 2.f, 1.f});
     Frames(3);
     Place(*cook, {3.2f, 0.f});
-    EXPECT_EQ(StepsToCommit(plant), 88);
+    EXPECT_EQ(StepsToCommit(plant), 101);
 }
 
 TEST_F(SnatcherPlantTest, SnatcherPlant_WarnsThenSnapsAtWhereTheCookStoodWithItsMouthOpenAndComesHome) {
@@ -151,9 +152,9 @@ TEST_F(SnatcherPlantTest, SnatcherPlant_WarnsThenSnapsAtWhereTheCookStoodWithIts
     Frames(5, STEP);
     EXPECT_GT(alert.Transform().LocalScale().x, 0.5f);
     EXPECT_FALSE(plant.IsAttacking());
-    // The attack delay (0.3 s) and the draw-back (0.08 s) come before the lunge.
+    // The attack delay (0.45 s) and the draw-back (0.08 s) come before the lunge.
     const int warning = 5 + StepsUntil([&] { return plant.IsAttacking(); });
-    EXPECT_NEAR(warning * engine::Time::PHYSICS_STEP, 0.38f, 0.03f);
+    EXPECT_NEAR(warning * engine::Time::PHYSICS_STEP, 0.53f, 0.03f);
     EXPECT_TRUE(plant.IsMouthOpen());
 
     const int lunge = StepsUntil([&] { return !plant.IsMouthOpen(); });

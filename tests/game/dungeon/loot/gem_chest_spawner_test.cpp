@@ -54,8 +54,18 @@ TEST_F(RoomLootTest, Chests_HowManyARoomGets) {
     EXPECT_EQ(GemChestSpawner::GetGuaranteedExtraForRoom(5), 3);
     EXPECT_EQ(GemChestSpawner::GetGuaranteedExtraForRoom(6), 0) << "past the fifth room";
 
+    // A room rolls for its extra chest once, also on a whole chance, which cannot win it; a
+    // locked room does not roll.
+    RaiseStat("chests.spawnChancePercent", 0.5f);
+    std::uint64_t draws = engine::Random::DrawCount();
+    engine::Random::Script({0.f});
+    EXPECT_EQ(GemChestSpawner::GetChestCountToSpawn(), 2) << "a whole chance of 2";
+    EXPECT_EQ(engine::Random::DrawCount(), draws + 1);
+
     RaiseStat("player.gemChestUnlocked", -1);
+    draws = engine::Random::DrawCount();
     EXPECT_EQ(GemChestSpawner::GetChestCountToSpawn(), 0) << "locked";
+    EXPECT_EQ(engine::Random::DrawCount(), draws);
 }
 
 TEST_F(RoomLootTest, Chests_AKilledChestDropsItsLootAndItsDeathFeedbackRemovesIt) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <engine/content/instantiate.h>
+#include <engine/physics/collider.h>
 #include <engine/scene/scene_object.h>
 #include <game/dungeon/pickups/recipe_scroll_pickup.h>
 
@@ -45,6 +46,22 @@ TEST_F(RecipeScrollTest, RecipeScroll_AFailedUnlockLeavesItToBeTakenLater) {
     EXPECT_FALSE(scroll.Claimed());
     Frames(30);
     EXPECT_FALSE(scroll.Object().IsDestroyRequested());
+    EXPECT_EQ(save->data.latestUnlockedRecipeIndex, 2);
+    ASSERT_TRUE(scroll.Object().GetComponent<engine::Collider>()->Enabled()) << "still to be touched";
+
+    // Once there is a recipe to learn again, the cook's next touch takes it.
+    save->data.latestUnlockedRecipeIndex = 0;
+    scroll.Transform().SetPosition({5.f, 2.f, 0.f});
+    Frames(3);
+    EXPECT_FALSE(scroll.Claimed());
+    scroll.Transform().SetPosition(Cook().Transform().Position());
+    Frames(3);
+    EXPECT_TRUE(scroll.Claimed());
+    EXPECT_EQ(save->data.latestUnlockedRecipeIndex, 1);
+    const engine::Ref<RecipeScrollPickup> ref(scroll);
+    Frames(20);
+    EXPECT_FALSE(ref.IsAlive());
+    EXPECT_EQ(save->data.latestUnlockedRecipeIndex, 1);
 }
 
 } // namespace
