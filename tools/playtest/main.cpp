@@ -118,7 +118,8 @@ int main(int argc, char** argv) {
                    "a folder for the bot's pictures: every few game seconds and at the goal");
     CLI11_PARSE(app, argc, argv);
 
-    playtest::SessionOptions options{.seed = seed, .mobile = mobile, .locale = locale};
+    playtest::SessionOptions options{.seed = seed, .mobile = mobile};
+    options.locale = locale;
     if (!ParseSize(size, options.size)) {
         std::fprintf(stderr, "playtest: --size wants WIDTHxHEIGHT, each from 64 to 8192, not '%s'\n",
                      size.c_str());

@@ -27,10 +27,10 @@ struct SessionOptions {
     std::uint64_t seed = 1;
     engine::Vector2Int size{1280, 720};
     bool mobile = false;
-    /// The language to show from the start; empty for the game's own choice.
-    std::string locale;
     /// With mobile: what the safe area leaves out at each edge.
     engine::ScreenInsets safeAreaInsets{};
+    /// The language to show from the start; empty for the game's own choice.
+    std::string locale{};
 };
 
 /// A named number of the game's state, for `print numbers` and `expect number`.
