@@ -145,10 +145,10 @@ protected:
         EXPECT_FALSE(whoosh->IsPlaying()) << name;
     }
 
-    /// The staff's widget in the run's head-up display.
+    /// The staff's widget in the run's head-up display (the canvas keeps it in its safe area).
     WeaponCooldownIndicator& StaffWidget() {
         engine::SceneObject* widget =
-            world.Scenes().ActiveScene().FindRoot("DungeonUi")->FindChild("Hud/Staff");
+            world.Scenes().ActiveScene().FindRoot("DungeonUi")->FindChild("Safe Area/Hud/Staff");
         return *widget->GetComponent<WeaponCooldownIndicator>();
     }
     static engine::FeedbackPlayer& ReadyFlash(const WeaponCooldownIndicator& widget) {
