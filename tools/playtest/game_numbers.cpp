@@ -5,6 +5,8 @@
 #include <string>
 
 #include <engine/core/static_state.h>
+#include <engine/platform/cursor.h>
+#include <engine/platform/frame_pacing.h>
 #include <engine/render/render_system.h>
 #include <engine/render/screen_fade.h>
 #include <engine/scene/scene_object.h>
@@ -31,6 +33,7 @@
 #include <game/kitchen/shop/dish_seller.h>
 #include <game/model/save/save_data.h>
 #include <game/model/save/save_data_handler.h>
+#include <game/model/settings/settings_data_handler.h>
 #include <game/progression/tasks/task_flow_controller.h>
 #include <game/progression/tasks/task_manager.h>
 #include <game/ui/menus/pause_menu.h>
@@ -256,6 +259,32 @@ void AddTaskNumbers(const game::model::SaveData& save, std::vector<Number>& numb
     numbers.push_back({"task.popup", Flag(tasks->IsTaskPanelOpen())});
 }
 
+namespace {
+
+/// The player's preferences as the settings hold them, and what the engine took of them.
+void AddSettingsNumbers(std::vector<Number>& numbers) {
+    numbers.push_back(
+        {"cursor.confined", Flag(engine::Cursor::LockMode() == engine::CursorLockMode::Confined)});
+    numbers.push_back({"frames.targetRate", static_cast<double>(engine::FramePacing::TargetFrameRate())});
+    numbers.push_back({"frames.vSync", static_cast<double>(engine::FramePacing::VSyncCount())});
+    const game::model::SettingsDataHandler* handler = game::model::SettingsDataHandler::Instance();
+    if (!handler || !handler->data) return;
+    const game::model::SettingsData& settings = *handler->data;
+    numbers.push_back({"settings.vSyncCount", static_cast<double>(settings.vSyncCount)});
+    numbers.push_back({"settings.targetFrameRate", static_cast<double>(settings.targetFrameRate)});
+    numbers.push_back({"settings.screenShake", static_cast<double>(settings.screenShake)});
+    numbers.push_back({"settings.masterVolume", static_cast<double>(settings.masterVolume)});
+    numbers.push_back({"settings.musicVolume", static_cast<double>(settings.musicVolume)});
+    numbers.push_back({"settings.sfxVolume", static_cast<double>(settings.sfxVolume)});
+    numbers.push_back({"settings.damageNumbers", Flag(settings.damageNumbers)});
+    numbers.push_back({"settings.confineCursor", Flag(settings.confineCursor)});
+    numbers.push_back({"settings.moveToCursor", Flag(settings.moveToCursor)});
+    numbers.push_back({"settings.manualAiming", Flag(settings.enableManualAimingMode)});
+    numbers.push_back({"settings.automaticAbilities", Flag(settings.automaticActiveAbilities)});
+}
+
+} // namespace
+
 std::vector<Number> GameNumbers(const Session& session) {
     std::vector<Number> numbers;
     if (const engine::RenderSystem* render = engine::RenderSystem::TryCurrent())
@@ -264,6 +293,7 @@ std::vector<Number> GameNumbers(const Session& session) {
     AddFightNumbers(numbers);
     AddChestNumbers(session, numbers);
     AddKitchenNumbers(session, numbers);
+    AddSettingsNumbers(numbers);
     if (const game::flow::InputListener* input = game::flow::InputListener::Instance())
         numbers.push_back({"input.enabled", Flag(input->IsActiveAndEnabled())});
     if (const game::flow::PlayerStatsManager* stats = game::flow::PlayerStatsManager::Instance()) {

@@ -5,12 +5,14 @@
 
 #include <stb_image_write.h>
 
+#include <engine/audio/audio_system.h>
 #include <engine/core/log.h>
 #include <engine/core/random.h>
 #include <engine/core/time.h>
 #include <engine/input/input_system.h>
 #include <engine/platform/application.h>
 #include <engine/platform/platform_description.h>
+#include <engine/platform/screen.h>
 #include <engine/render/camera.h>
 #include <engine/render/render_system.h>
 #include <engine/scene/scene_object.h>
@@ -114,15 +116,28 @@ engine::SceneObject* FindPath(engine::SceneObject& from, std::string_view path) 
 
 Session::Session(const SessionOptions& options)
     : _size(options.size) {
-    _application = std::make_unique<engine::Application>(engine::ApplicationOptions{
-        .display = {
-            .title = "Simmerdeep playtest", .size = options.size, .visible = false, .offscreen = true}});
+    _application = std::make_unique<engine::Application>(
+        engine::ApplicationOptions{.display = {.title = "Simmerdeep playtest",
+                                               .size = options.size,
+                                               .visible = false,
+                                               .offscreen = true,
+                                               .rememberScreen = true}});
     engine::PlatformDescription description;
     description.isMobile = options.mobile;
     description.safeAreaInsets = options.safeAreaInsets;
     description.screenSize = options.size;
     engine::Platform::Describe(description);
     engine::Random::Seed(options.seed);
+    // The mix goes to memory, a frame at a time, so that scripts can hear how loud the game is.
+    try {
+        engine::AudioSystem& audio = engine::AudioSystem::Current();
+        engine::AudioOutput output;
+        output.kind = engine::AudioOutput::Kind::Loopback;
+        audio.Open(output);
+        _mix.resize(2 * static_cast<std::size_t>(std::lround(audio.SampleRate() * FRAME_SECONDS)));
+    } catch (const std::exception& error) {
+        engine::Log::Warning(std::string("The playtest mixes no sound: ") + error.what());
+    }
     // Drawing costs more than the whole game: it happens only for a picture.
     engine::RenderSystem::Current().SetDrawingEnabled(false);
 
@@ -142,6 +157,17 @@ Session::~Session() = default;
 void Session::Frame() {
     _application->RunFrame(FRAME_SECONDS, /*present*/ false);
     ++_frames;
+    ListenToFrame();
+}
+
+void Session::ListenToFrame() {
+    if (_mix.empty()) return;
+    engine::AudioSystem::Current().Render(_mix);
+    double energy = 0.0;
+    for (const float sample : _mix)
+        energy += static_cast<double>(sample) * static_cast<double>(sample);
+    _energy[_listened % LISTENED_FRAMES] = energy;
+    ++_listened;
 }
 
 void Session::Inject(engine::DeviceEvent event) {
@@ -186,6 +212,18 @@ std::vector<Number> Session::Numbers() const {
         {"frames", static_cast<double>(_frames)},
         {"scene.index", static_cast<double>(SceneIndex())},
     };
+    const engine::Resolution screen = engine::Screen::CurrentResolution();
+    numbers.push_back({"screen.width", static_cast<double>(screen.width)});
+    numbers.push_back({"screen.height", static_cast<double>(screen.height)});
+    numbers.push_back({"screen.mode", static_cast<double>(engine::Screen::Mode())});
+    if (!_mix.empty()) {
+        const std::size_t frames = std::min<std::uint64_t>(_listened, LISTENED_FRAMES);
+        double energy = 0.0;
+        for (std::size_t i = 0; i < frames; ++i)
+            energy += _energy[i];
+        const double samples = static_cast<double>(frames * _mix.size());
+        numbers.push_back({"audio.loudness", samples > 0.0 ? std::sqrt(energy / samples) : 0.0});
+    }
     for (Number& number : GameNumbers(*this))
         numbers.push_back(std::move(number));
     return numbers;
@@ -224,6 +262,8 @@ std::uint64_t Session::StateHash() const {
     for (std::size_t i = 0; i < scene.RootCount(); ++i)
         DigestObject(scene.Root(i), digest);
     for (const Number& number : Numbers()) {
+        // What the mix sounds like is the sound library's arithmetic, not the game's state.
+        if (number.name.starts_with("audio.")) continue;
         digest.Add(number.name);
         digest.Add(number.value);
     }

@@ -3,6 +3,7 @@
 // when a picture is taken. Input arrives only as injected device events.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -95,8 +96,19 @@ public:
     engine::Vector2Int ScreenSize() const noexcept { return _size; }
 
 private:
+    /// Mixes this frame's sound into memory and keeps its loudness.
+    void ListenToFrame();
+
+    /// Frames of sound whose loudness `audio.loudness` tells: a quarter of a second.
+    static constexpr std::size_t LISTENED_FRAMES = 15;
+
     std::unique_ptr<engine::Application> _application;
     engine::Vector2Int _size;
+    /// The mix of one frame, interleaved stereo; empty when no sound could be mixed.
+    std::vector<float> _mix;
+    /// The sums of the squared samples of the last frames, and how many frames were mixed.
+    std::array<double, LISTENED_FRAMES> _energy{};
+    std::uint64_t _listened = 0;
     std::uint64_t _frames = 0;
     std::size_t _contentErrors = 0;
 };

@@ -16,6 +16,7 @@
 #include <game/flow/run_manager.h>
 #include <game/flow/run_time_driver.h>
 #include <game/flow/screen_transition.h>
+#include <game/flow/settings/settings_types.h>
 #include <game/flow/start_game.h>
 #include <game/flow/stats/stats_types.h>
 
@@ -28,6 +29,7 @@ void RegisterFlowTypes(engine::ContentRegistry& registry) {
     registry.AddDataAsset<ScreenTransition>("ScreenTransition");
     RegisterInputTypes(registry);
     RegisterStatsTypes(registry);
+    RegisterSettingsTypes(registry);
 
     registry.AddComponent<GameManager>("GameManager");
     registry.AddComponent<RunManager>("RunManager");

@@ -5,6 +5,8 @@
 #include <engine/core/paths.h>
 #include <engine/engine_types.h>
 #include <engine/input/input_system.h>
+#include <engine/platform/platform_description.h>
+#include <engine/platform/screen.h>
 #include <engine/render/render_system.h>
 #include <engine/render/sorting_layer.h>
 #include <engine/scene/world.h>
@@ -15,7 +17,10 @@
 #include <game/game_types.h>
 #include <game/model/format/percentage_formatter.h>
 #include <game/model/model_types.h>
+#include <game/model/settings/locale_selector.h>
+#include <game/model/settings/settings_data_handler.h>
 #include <game/ui/screen/mobile_bloom_quality.h>
+#include <game/ui/settings/locale_fallback_fonts.h>
 
 namespace game::flow {
 
@@ -45,6 +50,12 @@ engine::ContentErrors Boot(engine::World& world) {
     // Phones draw the bloom without its costly filtering.
     ui::MobileBloomQuality::Register(world);
 
+    // The default frame rate of the settings follows the screen, which the settings read as
+    // content loads.
+    const engine::RefreshRate refreshRate = engine::Screen::CurrentResolution().refreshRate;
+    model::SettingsDataHandler::SetDisplayFacts(
+        {engine::Platform::IsMobile(), refreshRate.numerator, refreshRate.denominator});
+
     engine::ContentLibrary& content = engine::ContentLibrary::Install(world, std::move(registry));
     engine::ContentErrors errors = content.Load(engine::Paths::ContentFolder());
     for (const engine::ContentError& error : layerErrors.All())
@@ -55,6 +66,11 @@ engine::ContentErrors Boot(engine::World& world) {
     model::PercentageFormatter::Register(localization);
     for (const engine::ContentError& error : stringErrors.All())
         errors.Add(error);
+    // The player's language, then the font it needs beside the game's own.
+    if (const engine::Locale* locale =
+            model::LocaleSelector::GetStartupLocale(model::SettingsDataHandler::Instance(), localization))
+        localization.SelectLocale(locale->code);
+    ui::LocaleFallbackFonts::Register();
 
     for (std::size_t index = 0; index < SCENES.size(); ++index) {
         if (content.HasScene(SCENES[index]))

@@ -15,6 +15,7 @@
 #include <game/ui/menus/text_box.h>
 #include <game/ui/numbers/numbers_types.h>
 #include <game/ui/screen/screen_types.h>
+#include <game/ui/settings/settings_types.h>
 #include <game/ui/tooltip/tooltip_types.h>
 #include <game/ui/touch/touch_types.h>
 #include <game/ui/tutorials/tutorials_types.h>
@@ -74,6 +75,8 @@ void RegisterUiTypes(engine::ContentRegistry& registry) {
     // Touch controls and fitting the interface to the screen.
     RegisterTouchTypes(registry);
     RegisterScreenTypes(registry);
+    // The settings screen.
+    RegisterSettingsTypes(registry);
 }
 
 } // namespace game::ui
