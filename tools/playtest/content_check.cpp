@@ -1,14 +1,23 @@
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
+#include <engine/content/content_library.h>
 #include <engine/core/log.h>
+#include <engine/core/paths.h>
+#include <engine/scene/world.h>
+#include <engine/text/font_asset.h>
 #include <engine/text/localization.h>
+#include <engine/ui/graphics/text.h>
 #include <game/model/content/content_lookup.h>
 #include <game/progression/tasks/task_flow_controller.h>
 #include <game/progression/tasks/task_list.h>
 #include <game/progression/tasks/task_objective_text.h>
 #include <tools/playtest/content_check.h>
+#include <tools/playtest/content_check_strings.h>
 
 namespace playtest {
 
@@ -49,18 +58,68 @@ void CheckTasks() {
     fmt::print("tasks: {} checked\n", list->Count());
 }
 
+using FontList = std::vector<std::shared_ptr<const engine::Font>>;
+
+/// The fonts of the scene's texts, by the "Table/Entry" they show. A text whose entry the default
+/// language lacks is an error of its own: it would show "No translation found".
+void GatherTextFonts(std::map<std::string, FontList, std::less<>>& fonts) {
+    engine::Scene& scene = engine::World::Current().Scenes().ActiveScene();
+    std::vector<engine::Text*> texts;
+    for (std::size_t i = 0; i < scene.RootCount(); ++i)
+        scene.Root(i).GetComponentsInChildren<engine::Text>(texts, engine::Include::Inactive);
+    for (const engine::Text* text : texts) {
+        const engine::LocalizedString& string = text->Localized();
+        if (string.IsEmpty()) continue;
+        const std::string key = string.Table() + "/" + string.Entry();
+        if (engine::Localization::Current().Resolve(string).starts_with("No translation found"))
+            engine::Log::Error(fmt::format("The text shows '{}', which the string tables lack.", key), *text);
+        FontList& list = fonts[key];
+        if (std::shared_ptr<const engine::Font> font = text->GetFont();
+            font && std::ranges::find(list, font) == list.end())
+            list.push_back(std::move(font));
+    }
+}
+
+/// Every language's tables against the default one's, and every character shown against the fonts.
+void CheckStrings(const std::map<std::string, FontList, std::less<>>& textFonts) {
+    engine::ContentLibrary& content = engine::ContentLibrary::Current();
+    engine::FontAsset* defaultFont = content.FindAsset<engine::FontAsset>(engine::Text::DEFAULT_FONT);
+    StringTableFonts fonts{.textFonts =
+                               [&](std::string_view table, std::string_view entry) {
+                                   // An entry no text of the scenes names is shown by code in a text of the
+                                   // default font.
+                                   const auto found = textFonts.find(fmt::format("{}/{}", table, entry));
+                                   if (found != textFonts.end()) return found->second;
+                                   return defaultFont ? FontList{defaultFont->Get()} : FontList{};
+                               },
+                           .fallback = [&](std::string_view code) -> std::shared_ptr<const engine::Font> {
+                               engine::FontAsset* font = content.FindAsset<engine::FontAsset>(
+                                   fmt::format("Fonts/Fallback/{}", code));
+                               return font ? font->Get() : nullptr;
+                           }};
+    const std::vector<std::string> problems =
+        CheckStringTables(engine::Paths::ContentFolder() / "strings", fonts);
+    for (const std::string& problem : problems)
+        engine::Log::Error(problem);
+    fmt::print("strings: {} languages checked, {} problem(s)\n",
+               engine::Localization::Current().Locales().size(), problems.size());
+}
+
 } // namespace
 
 void CheckContent(const SessionOptions& options, Report& report) {
     Session session(options);
     fmt::print("content: {} error(s) in the files\n", session.ContentErrorCount());
     // Building a scene resolves what only a live object can: its wiring and its references.
+    std::map<std::string, FontList, std::less<>> textFonts;
     for (int index = 0; index < session.SceneCount(); ++index) {
         session.LoadScene(index);
         session.Frame();
         CheckTasks();
+        GatherTextFonts(textFonts);
         fmt::print("scene {} ({}) built\n", index, session.SceneName(index));
     }
+    CheckStrings(textFonts);
     report.frames = session.Frames();
     report.gameSeconds = session.GameSeconds();
     report.stateHash = session.StateHash();

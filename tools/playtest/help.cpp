@@ -41,6 +41,7 @@ path, Name#N is the N-th (from 0) child of that name, as a pool's copies are.
   play keyboard|gamepad until CONDITION [timeout S]
                                        device, in a run only (default timeout 10 s)
   picture FILE.png                   draw the current frame and save it
+  locale CODE                        show the game in this language (en, zh-Hans, ja, ko)
   quit                               end the game (the script ends too)
   relaunch                           end the game and start it again on the same data
                                        folder; a game that quits by itself goes on here

@@ -89,7 +89,7 @@ bool ParseInsets(const std::string& text, engine::ScreenInsets& insets) {
 int main(int argc, char** argv) {
     CLI::App app{"Runs the real game without a window or a sound device, driven by a script.", "playtest"};
     app.footer(std::string("\nThe script language:\n\n") + std::string(playtest::ScriptLanguageHelp()));
-    std::string scriptFile, dataDir, size = "1280x720";
+    std::string scriptFile, dataDir, size = "1280x720", locale;
     std::uint64_t seed = 1;
     bool mobile = false, checkContent = false;
     app.add_option("script", scriptFile, "the script to run");
@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", dataDir, "the user's data folder (default: a fresh temporary folder)");
     app.add_option("--size", size, "the screen in pixels, WxH")->default_val("1280x720");
     app.add_flag("--mobile", mobile, "run as on a phone: touch controls, safe area");
+    app.add_option("--locale", locale, "the language to show from the start: en, zh-Hans, ja, ko, ...");
     std::string safeArea;
     app.add_option("--safe-area", safeArea,
                    "with --mobile, the pixels a notch and the system bars take at the left, bottom, right "
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     playtest::SessionOptions options{.seed = seed, .mobile = mobile};
+    options.locale = locale;
     if (!ParseSize(size, options.size)) {
         std::fprintf(stderr, "playtest: --size wants WIDTHxHEIGHT, each from 64 to 8192, not '%s'\n",
                      size.c_str());

@@ -165,6 +165,9 @@ void Runner::Execute(const Command& command, Report& report) {
                     fmt::print(_out, "picture {}\n", action.file);
                 else
                     Fail(command, "no picture: " + reason, report);
+            } else if constexpr (std::is_same_v<A, SelectLocale>) {
+                if (!_session->SelectLocale(action.code))
+                    Fail(command, "the game offers no language '" + action.code + "'", report);
             } else if constexpr (std::is_same_v<A, Quit>) {
                 _quit = true;
             } else if constexpr (std::is_same_v<A, Relaunch>) {

@@ -337,6 +337,7 @@ Action ReadCommand(Cursor& cursor) {
     if (verb == "play") return ReadPlay(cursor);
     if (verb == "remember") return Remember{cursor.Word("a number's name")};
     if (verb == "picture") return Picture{cursor.Word("a file name")};
+    if (verb == "locale") return SelectLocale{cursor.Word("a locale code")};
     if (verb == "quit") return Quit{};
     if (verb == "relaunch") return Relaunch{};
     throw LineError("'" + verb + "' is not a command");

@@ -115,11 +115,16 @@ struct Picture {
     std::string file;
 };
 
+/// Selects the language the game shows, as the language menu does.
+struct SelectLocale {
+    std::string code;
+};
+
 struct Quit {};
 struct Relaunch {};
 
 using Action = std::variant<Wait, Key, TypeText, Mouse, Pad, Finger, PressControl, Print, Expect, Play,
-                            Remember, Picture, Quit, Relaunch>;
+                            Remember, Picture, SelectLocale, Quit, Relaunch>;
 
 struct Command {
     int line = 0;

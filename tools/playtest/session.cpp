@@ -17,6 +17,7 @@
 #include <engine/render/render_system.h>
 #include <engine/scene/scene_object.h>
 #include <engine/scene/transform.h>
+#include <engine/text/localization.h>
 #include <engine/ui/graphics/text.h>
 #include <engine/ui/rect_utility.h>
 #include <game/flow/game_boot.h>
@@ -143,6 +144,12 @@ Session::Session(const SessionOptions& options)
     _contentErrors = game::flow::Boot(_application->World()).Count();
     CountSales();
     game::flow::StartFirstScene(_application->World());
+    if (!options.locale.empty() && !SelectLocale(options.locale))
+        engine::Log::Error("The game offers no language '" + options.locale + "'.");
+}
+
+bool Session::SelectLocale(std::string_view code) {
+    return engine::Localization::Current().SelectLocale(code);
 }
 
 Session::~Session() = default;

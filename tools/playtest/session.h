@@ -30,6 +30,8 @@ struct SessionOptions {
     bool mobile = false;
     /// With mobile: what the safe area leaves out at each edge.
     engine::ScreenInsets safeAreaInsets{};
+    /// The language to show from the start; empty for the game's own choice.
+    std::string locale{};
 };
 
 /// A named number of the game's state, for `print numbers` and `expect number`.
@@ -83,6 +85,10 @@ public:
     std::string SceneName(int index) const;
     /// Replaces the loaded scene with this one at the end of the next frame.
     void LoadScene(int index);
+
+    /// Selects a language the game offers, as its language menu does; false when it offers none
+    /// of that code.
+    bool SelectLocale(std::string_view code);
 
     /// True once the game asked to quit.
     bool QuitRequested() const;

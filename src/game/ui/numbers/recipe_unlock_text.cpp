@@ -20,13 +20,18 @@ void RecipeUnlockFloatingText::ReleaseNumber() {
 void RecipeUnlockTextSpawner::Describe(engine::Schema<RecipeUnlockTextSpawner>& schema) {
     DescribeSpawner(schema);
     schema.Field("_spawnOffset", &RecipeUnlockTextSpawner::_spawnOffset);
+    schema.Field("_unlockText", &RecipeUnlockTextSpawner::_unlockText);
+}
+
+std::string RecipeUnlockTextSpawner::UnlockText() const {
+    return _unlockText.IsEmpty() ? std::string(DefaultUnlockText) : _unlockText.Resolve();
 }
 
 RecipeUnlockFloatingText* RecipeUnlockTextSpawner::ShowAbovePlayer() {
     const combat::PlayerManager* player = combat::PlayerManager::Instance();
     if (!player) return nullptr;
     const engine::Vector3 feet = player->Transform().Position();
-    return &ShowText(engine::Vector2{feet.x, feet.y} + _spawnOffset, DefaultUnlockText);
+    return &ShowText(engine::Vector2{feet.x, feet.y} + _spawnOffset, UnlockText());
 }
 
 RecipeUnlockFloatingText& RecipeUnlockTextSpawner::ShowText(engine::Vector2 worldPosition,

@@ -1,6 +1,7 @@
 // The "New recipe!" notice that rises above the cook when a recipe reward
-// unlocks the next recipe. A notice whose spawner is gone when it ends
-// destroys itself.
+// unlocks the next recipe, in the words of the spawner's `_unlockText` entry
+// (the English constant when none is authored). A notice whose spawner is gone
+// when it ends destroys itself.
 //
 //   RecipeUnlockTextSpawner::Instance()->ShowAbovePlayer();
 #pragma once
@@ -10,6 +11,7 @@
 #include <engine/core/math_types.h>
 #include <engine/core/ref.h>
 #include <engine/core/static_state.h>
+#include <engine/text/localized_string.h>
 #include <game/ui/numbers/floating_number.h>
 #include <game/ui/numbers/floating_numbers_spawner.h>
 
@@ -31,6 +33,8 @@ public:
 
     static RecipeUnlockTextSpawner* Instance() noexcept { return s_instance.Get().TryGet(); }
 
+    /// The notice's words in the selected language.
+    std::string UnlockText() const;
     /// The notice at the cook plus the offset; none without a cook.
     RecipeUnlockFloatingText* ShowAbovePlayer();
     RecipeUnlockFloatingText& ShowText(engine::Vector2 worldPosition, const std::string& text);
@@ -40,6 +44,7 @@ protected:
 
 private:
     engine::Vector2 _spawnOffset{0.f, 1.75f}; ///< World units above the cook's feet.
+    engine::LocalizedString _unlockText;
 
     inline static engine::Static<engine::Ref<RecipeUnlockTextSpawner>> s_instance;
 };

@@ -7,10 +7,12 @@
 #include <engine/core/errors.h>
 #include <engine/core/time.h>
 #include <engine/scene/scene_object.h>
+#include <engine/text/localization.h>
 #include <engine/ui/graphics/image.h>
 #include <engine/ui/graphics/text.h>
 #include <game/ui/numbers/buff_number.h>
 #include <game/ui/numbers/damage_number.h>
+#include <game/ui/numbers/recipe_unlock_text.h>
 #include <game/ui/numbers/resource_number.h>
 
 namespace {
@@ -96,6 +98,17 @@ TEST_F(FloatingNumbersTest, ASecondSpawner_DestroysItselfAndTheFirstStays) {
     Frame();
     EXPECT_FALSE(second) << "the newcomer destroyed its own object";
     EXPECT_EQ(DamageNumberSpawner::Instance(), first);
+}
+
+TEST_F(FloatingNumbersTest, RecipeNotice_SpeaksTheSelectedLanguage) {
+    using game::ui::RecipeUnlockTextSpawner;
+    engine::Localization& localization = engine::Localization::Current();
+    localization.Load(testing_support::SourceFolder("tests/game/ui/hud/fixtures/strings"));
+    Make("recipe_notices");
+    RecipeUnlockTextSpawner& notices = *RecipeUnlockTextSpawner::Instance();
+    EXPECT_EQ(LabelOf(notices.ShowText({0.f, 0.f}, notices.UnlockText())), "New recipe!");
+    localization.SelectLocale("ja");
+    EXPECT_EQ(LabelOf(notices.ShowText({0.f, 0.f}, notices.UnlockText())), "新しいレシピ！");
 }
 
 TEST_F(FloatingNumbersTest, ResourceCounts_ShowGroupedWithTheCompactFormAbove999) {
