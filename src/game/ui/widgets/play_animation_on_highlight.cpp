@@ -43,7 +43,8 @@ void AnimationExtensions::Create(engine::SequenceBuilder& sequence, const Highli
                                  engine::SceneObject& target, int loops) {
     const engine::Ref<engine::SceneObject> object(&target);
     const engine::Transform& transform = target.Transform();
-    const float angle = foundation::Math::GetClosestAngle(animation.rotation.value, transform.LocalEulerAngles().z);
+    const float angle =
+        foundation::Math::GetClosestAngle(animation.rotation.value, transform.LocalEulerAngles().z);
     const int runs = loops < 1 ? 1 : loops;
     sequence.Time(engine::TweenTime::Real)
         .Insert(0.f,

@@ -32,7 +32,7 @@ protected:
 
 TEST_F(ClickMarkTest, Click_OnEmptySpaceLeavesOneMarkThereWithItsSound) {
     engine::SceneObject& screen = Make("widgets/click_screen");
-    Frame(); // laid out
+    Frame();                  // laid out
     MouseClick({96.f, 80.f}); // the very first press marks: no earlier mark to wait for
     const std::vector<VFXParticleSystem*> marks = Marks({&screen});
     ASSERT_EQ(marks.size(), 1u);
