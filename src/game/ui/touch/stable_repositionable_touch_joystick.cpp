@@ -104,44 +104,6 @@ void StableRepositionableTouchJoystick::OnPointerDown(engine::PointerEventData& 
     SetRawValue(engine::Vector2{0.f});
 }
 
-void StableRepositionableTouchJoystick::OnDrag(engine::PointerEventData& data) {
-    if (OwnsPointer(&data)) ProcessDragPosition(data.position);
-}
-
-void StableRepositionableTouchJoystick::OnEndDrag(engine::PointerEventData& data) {
-    if (OwnsPointer(&data)) RepositionableTouchJoystick::OnEndDrag(data);
-}
-
-void StableRepositionableTouchJoystick::OnPointerUp(engine::PointerEventData& data) {
-    if (OwnsPointer(&data)) Release();
-}
-
-void StableRepositionableTouchJoystick::Release() {
-    ResetJoystick();
-    OnReleased.Raise();
-    _owner.Clear();
-}
-
-void StableRepositionableTouchJoystick::UpdateOwnedTouchPosition() {
-    const std::optional<TouchPointerOwnership::Poll> poll = _owner.PollOwnedTouch();
-    if (!poll) return;
-    if (poll->ended) {
-        Release();
-    } else {
-        ProcessDragPosition(poll->position);
-    }
-}
-
-void StableRepositionableTouchJoystick::Step() {
-    UpdateOwnedTouchPosition();
-    RepositionableTouchJoystick::Step();
-}
-
-void StableRepositionableTouchJoystick::OnDisable() {
-    _owner.Clear();
-    ResetJoystick();
-}
-
 // ---- The knob ------------------------------------------------------------------------------
 
 void StableRepositionableTouchJoystick::ProcessDragPosition(engine::Vector2 screenPoint) {

@@ -7,7 +7,7 @@
 // the visual root's parent, so the stick follows its layout.
 //
 // Pointer ownership, finger polling, the hub's registration and disabling
-// behave as for the fixed stick (stable_touch_joystick.h). A stick whose
+// behave as for the fixed stick (stable_stick.h). A stick whose
 // visual root, its parent or the knob cannot be found ignores presses and
 // drags.
 //
@@ -21,21 +21,16 @@
 
 #include <engine/ui/canvas.h>
 #include <engine/ui/controls/repositionable_touch_joystick.h>
-#include <game/ui/touch/touch_pointer_ownership.h>
+#include <game/ui/touch/stable_stick.h>
 
 namespace game::ui {
 
-class StableRepositionableTouchJoystick final : public engine::RepositionableTouchJoystick {
+class StableRepositionableTouchJoystick final : public StableStick<engine::RepositionableTouchJoystick> {
 public:
     static void Describe(engine::Schema<StableRepositionableTouchJoystick>& schema);
 
     void OnPointerDown(engine::PointerEventData& data) override;
-    void OnDrag(engine::PointerEventData& data) override;
-    void OnEndDrag(engine::PointerEventData& data) override;
-    void OnPointerUp(engine::PointerEventData& data) override;
 
-    bool OwnsPointer(const engine::PointerEventData* data) const noexcept { return _owner.Owns(data); }
-    const TouchPointerOwnership& Ownership() const noexcept { return _owner; }
     /// The centre, in the visual root's anchored coordinates.
     engine::Vector2 NeutralAnchoredPosition() const noexcept { return _neutralAnchoredPosition; }
 
@@ -59,16 +54,11 @@ protected:
     void Initialize() override;
     void ResetJoystick() override;
     void ProcessDragPosition(engine::Vector2 screenPoint) override;
-    void Step() override;
-    void OnDisable() override;
 
 private:
     void CacheLayout(bool force);
-    void UpdateOwnedTouchPosition();
-    void Release();
 
     engine::Ref<engine::RectTransform> _visualRoot; ///< Authored; optional.
-    TouchPointerOwnership _owner;
     engine::Ref<engine::RectTransform> _visualParentRect;
     engine::Ref<engine::RectTransform> _knobRect;
     engine::Ref<engine::Canvas> _parentCanvasReference;

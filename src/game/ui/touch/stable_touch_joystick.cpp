@@ -18,44 +18,6 @@ void StableTouchJoystick::OnPointerDown(engine::PointerEventData& data) {
     Press();
 }
 
-void StableTouchJoystick::OnDrag(engine::PointerEventData& data) {
-    if (OwnsPointer(&data)) ProcessDragPosition(data.position);
-}
-
-void StableTouchJoystick::OnEndDrag(engine::PointerEventData& data) {
-    if (OwnsPointer(&data)) TouchJoystick::OnEndDrag(data);
-}
-
-void StableTouchJoystick::OnPointerUp(engine::PointerEventData& data) {
-    if (OwnsPointer(&data)) Release();
-}
-
-void StableTouchJoystick::Release() {
-    ResetJoystick();
-    OnReleased.Raise();
-    _owner.Clear();
-}
-
-void StableTouchJoystick::UpdateOwnedTouchPosition() {
-    const std::optional<TouchPointerOwnership::Poll> poll = _owner.PollOwnedTouch();
-    if (!poll) return;
-    if (poll->ended) {
-        Release();
-    } else {
-        ProcessDragPosition(poll->position);
-    }
-}
-
-void StableTouchJoystick::Step() {
-    UpdateOwnedTouchPosition();
-    TouchJoystick::Step();
-}
-
-void StableTouchJoystick::OnDisable() {
-    _owner.Clear();
-    ResetJoystick();
-}
-
 // ---- The centre and the knob ---------------------------------------------------------------
 
 void StableTouchJoystick::Initialize() {
