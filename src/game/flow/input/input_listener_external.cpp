@@ -31,15 +31,18 @@ void InputListener::SwitchToTouchscreen() {
     SetControlScheme(ControlScheme::Touchscreen);
 }
 
+// A stick at rest is no sign of a finger: its zero comes from a release, or from the stick being
+// switched off as its controls hide, and hiding them is what a change away from touch does.
+// Taken as touch, that zero would bring the controls straight back on a desktop.
 void InputListener::ExternalMove(engine::Vector2 value) {
     if (!IsActiveAndEnabled()) return;
-    SwitchToTouchscreen();
+    if (value != engine::Vector2(0.f)) SwitchToTouchscreen();
     MoveRequested.Raise(value);
 }
 
 void InputListener::ExternalAim(engine::Vector2 value) {
     if (!IsActiveAndEnabled()) return;
-    SwitchToTouchscreen();
+    if (value != engine::Vector2(0.f)) SwitchToTouchscreen();
     _aimFromStick = true;
     _hasDirectionalAimInput = glm::dot(value, value) > DirectionalAimActiveThresholdSqr;
     AimScreen.Raise(value);

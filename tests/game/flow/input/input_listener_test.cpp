@@ -84,9 +84,25 @@ TEST_F(HubTest, InputListener_AStickAtRestStillSaysAStickSentIt) {
     RightStick({0.f, -1.f});
     game::flow::InputCacheExtensions::Disable(hub.Player()); // lets go of the stick: canceled with zero
     hub.ExternalAim({0.f, 0.f});
-    EXPECT_EQ(journal->Take(),
-              (Strings{"Scheme 2", "Aim 0,1 stick aiming", "Aim 0,0 stick", "Aim 0,-1 stick aiming",
-                       "Aim 0,0 stick", "Scheme 5", "Aim 0,0 stick"}));
+    EXPECT_EQ(journal->Take(), (Strings{"Scheme 2", "Aim 0,1 stick aiming", "Aim 0,0 stick",
+                                        "Aim 0,-1 stick aiming", "Aim 0,0 stick", "Aim 0,0 stick"}));
+}
+
+// An on-screen stick publishes zero when it is let go or switched off, and the touch controls
+// are switched off when the scheme leaves touch: a zero that claimed touch would bring them back.
+TEST_F(HubTest, InputListener_OnlyAStickThatIsPushedClaimsTouch) {
+    MouseTo({40.f, 30.f});
+    journal->Take();
+    hub.ExternalMove({0.f, 0.f});
+    hub.ExternalAim({0.f, 0.f});
+    EXPECT_EQ(hub.CurrentControlScheme(), Scheme::KeyboardAndMouse);
+    EXPECT_EQ(journal->Take(), (Strings{"Move 0,0", "Aim 0,0 stick"}));
+
+    hub.ExternalMove({0.f, 1.f});
+    EXPECT_EQ(hub.CurrentControlScheme(), Scheme::Touchscreen);
+    MouseTo({50.f, 30.f});
+    hub.ExternalAim({0.f, 0.f});
+    EXPECT_EQ(hub.CurrentControlScheme(), Scheme::KeyboardAndMouse);
 }
 
 TEST_F(HubTest, InputListener_TouchesOnAHeldOnScreenControlDoNotAim) {
