@@ -1,5 +1,8 @@
+#include <vector>
+
 #include <engine/content/schema.h>
 #include <engine/ui/controls/button.h>
+#include <engine/ui/controls/dropdown.h>
 #include <game/flow/input/input_listener.h>
 #include <game/ui/menus/invoke_cancel_button_on_back_input.h>
 
@@ -10,19 +13,32 @@ void InvokeCancelButtonOnBackInput::Describe(engine::Schema<InvokeCancelButtonOn
 }
 
 void InvokeCancelButtonOnBackInput::OnEnable() {
-    _input = flow::InputListener::Instance();
-    if (flow::InputListener* input = _input.TryGet())
-        input->UI().Pause().Performed.Add(this, &InvokeCancelButtonOnBackInput::OnBackInput);
+    if (flow::InputListener* input = flow::InputListener::Instance()) {
+        engine::InputAction& back = input->UI().Pause();
+        back.Performed.Add(this, &InvokeCancelButtonOnBackInput::OnBackInput);
+        _back = &back;
+    }
 }
 
 void InvokeCancelButtonOnBackInput::OnDisable() {
-    if (flow::InputListener* input = _input.TryGet())
-        input->UI().Pause().Performed.Remove(this, &InvokeCancelButtonOnBackInput::OnBackInput);
-    _input.Reset();
+    // Through the action itself: it outlives the hub that handed it out.
+    if (engine::InputAction* back = _back.TryGet())
+        back->Performed.Remove(this, &InvokeCancelButtonOnBackInput::OnBackInput);
+    _back = nullptr;
 }
 
 void InvokeCancelButtonOnBackInput::OnBackInput(const engine::InputActionContext& /*context*/) {
     if (!IsActiveAndEnabled()) return;
+    // A list open on one of the dialog's dropdowns answers the back input first: the press
+    // closes that list and leaves the dialog open.
+    std::vector<engine::Dropdown*> dropdowns;
+    Object().GetComponentsInChildren(dropdowns);
+    for (engine::Dropdown* dropdown : dropdowns) {
+        if (dropdown->IsExpanded()) {
+            dropdown->Hide();
+            return;
+        }
+    }
     if (engine::Button* button = _button.TryGet()) button->Press();
 }
 

@@ -1,6 +1,7 @@
 // InvokeCancelButtonOnBackInput: lets a dialog answer the "UI" map's "Pause"
 // action (Esc, the pad's Start) as a press of its cancel button. The pause
-// menu hears the same press and handles it by its own rules.
+// menu hears the same press and handles it by its own rules. A list open on
+// one of the dialog's dropdowns takes the press first and only closes.
 #pragma once
 
 #include <engine/core/ref.h>
@@ -8,14 +9,11 @@
 
 namespace engine {
 class Button;
+class InputAction;
 struct InputActionContext;
 template <class T>
 class Schema;
 } // namespace engine
-
-namespace game::flow {
-class InputListener;
-}
 
 namespace game::ui {
 
@@ -32,7 +30,7 @@ private:
     void OnBackInput(const engine::InputActionContext& context);
 
     engine::Ref<engine::Button> _button;
-    engine::Ref<flow::InputListener> _input; ///< The hub listened to while enabled.
+    engine::Ref<engine::InputAction> _back; ///< The "Pause" action listened to while enabled.
 };
 
 } // namespace game::ui

@@ -42,16 +42,23 @@ void JoystickBootstrapper::OnDisable() {
         joystick->OnValueChanged.Remove(this, &JoystickBootstrapper::OnJoystickValueChanged);
         joystick->OnReleased.Remove(this, &JoystickBootstrapper::OnJoystickReleased);
     }
-    Publish(engine::Vector2{0.f});
+    // Only a stick that moved the cook has something to stop: a zero from one never touched would
+    // tell the hub that the player plays by touch (the controls hide on a desktop as they start).
+    if (_moving) Send(engine::Vector2{0.f});
 }
 
 void JoystickBootstrapper::OnJoystickValueChanged(engine::Vector2 value) {
     if (foundation::Approximately(glm::length(value), 0.f)) return;
-    Publish(value);
+    Send(value);
 }
 
 void JoystickBootstrapper::OnJoystickReleased() {
-    Publish(engine::Vector2{0.f});
+    Send(engine::Vector2{0.f});
+}
+
+void JoystickBootstrapper::Send(engine::Vector2 value) {
+    _moving = value != engine::Vector2{0.f};
+    Publish(value);
 }
 
 void VirtualJoystickBootstrapper::PublishMovement(engine::Vector2 value) {

@@ -6,6 +6,7 @@
 #include <engine/core/time.h>
 #include <engine/input/input_system.h>
 #include <engine/ui/controls/button.h>
+#include <engine/ui/controls/dropdown.h>
 #include <game/flow/input/input_listener.h>
 #include <game/ui/menus/kitchen_ui_manager.h>
 #include <game/ui/menus/pause_menu.h>
@@ -106,6 +107,40 @@ TEST_F(ScreensInput, CancelOnBack_ADialogInsideTheMenuTakesThePressAndTheMenuSta
     EXPECT_FALSE(dialog.ActiveSelf());
     Press(engine::Key::Escape); // and out of the menu
     EXPECT_FALSE(PauseMenu::IsOpenNow());
+}
+
+TEST_F(ScreensInput, CancelOnBack_AnOpenListTakesThePressBeforeTheDialog) {
+    engine::SceneObject& dialog = Make("dialog_with_list");
+    int cancelled = 0;
+    Child(dialog, "No").GetComponent<engine::Button>()->OnClick.Add(dialog, [&cancelled] { ++cancelled; });
+    auto& list = *Child(dialog, "Mode").GetComponent<engine::Dropdown>();
+    Frames(2);
+    list.Show();
+    ASSERT_TRUE(list.IsExpanded());
+
+    Press(engine::Key::Escape); // the list closes, the dialog stays
+    EXPECT_FALSE(list.IsExpanded());
+    EXPECT_EQ(cancelled, 0);
+    Press(engine::Key::Escape); // and then the dialog answers
+    EXPECT_EQ(cancelled, 1);
+}
+
+TEST_F(ScreensInput, CancelOnBack_LetsGoOfTheBackActionAfterItsHubHasGone) {
+    engine::InputAction& back = hub->UI().Pause();
+    const std::size_t alone = back.Performed.Count();
+    engine::SceneObject& dialog = Make("dialog");
+    EXPECT_EQ(back.Performed.Count(), alone + 1);
+
+    engine::Destroy(hub->Object());
+    Frame();
+    const std::size_t withoutHub = back.Performed.Count();
+    dialog.SetActive(false);
+    EXPECT_EQ(back.Performed.Count(), withoutHub - 1);
+
+    Make("hub");
+    const std::size_t withNewHub = back.Performed.Count();
+    dialog.SetActive(true);
+    EXPECT_EQ(back.Performed.Count(), withNewHub + 1); // listening once, not twice
 }
 
 } // namespace
