@@ -42,23 +42,16 @@ void JoystickBootstrapper::OnDisable() {
         joystick->OnValueChanged.Remove(this, &JoystickBootstrapper::OnJoystickValueChanged);
         joystick->OnReleased.Remove(this, &JoystickBootstrapper::OnJoystickReleased);
     }
-    // Only a stick that moved the cook has something to stop: a zero from one never touched would
-    // tell the hub that the player plays by touch (the controls hide on a desktop as they start).
-    if (_moving) Send(engine::Vector2{0.f});
+    Publish(engine::Vector2{0.f});
 }
 
 void JoystickBootstrapper::OnJoystickValueChanged(engine::Vector2 value) {
     if (foundation::Approximately(glm::length(value), 0.f)) return;
-    Send(value);
+    Publish(value);
 }
 
 void JoystickBootstrapper::OnJoystickReleased() {
-    Send(engine::Vector2{0.f});
-}
-
-void JoystickBootstrapper::Send(engine::Vector2 value) {
-    _moving = value != engine::Vector2{0.f};
-    Publish(value);
+    Publish(engine::Vector2{0.f});
 }
 
 void VirtualJoystickBootstrapper::PublishMovement(engine::Vector2 value) {

@@ -2,8 +2,7 @@
 // values become ExternalMove, the aim stick's ExternalAim. A stick raises its
 // value every frame; a value of no length is never passed on, so an idle stick
 // says nothing and a keyboard or pad beside it is not overruled. The stick's
-// release passes on a zero, so the cook stops; so does disabling the bridge,
-// when its last value was not a zero.
+// release, and disabling the bridge, pass on a zero, so the cook stops.
 //
 // At creation the bridge points the stick at the main camera, and keeps trying
 // every frame until a main camera exists.
@@ -44,12 +43,9 @@ protected:
     virtual void Publish(engine::Vector2 value) = 0;
 
 private:
-    void Send(engine::Vector2 value);
-
     engine::Ref<engine::TouchJoystick> _joystick;
     engine::Ref<engine::Canvas> _canvas;
     bool _strappedCamera = false;
-    bool _moving = false; ///< The last value passed on was not a zero.
 };
 
 class VirtualJoystickBootstrapper final : public JoystickBootstrapper {

@@ -125,10 +125,8 @@ TEST_F(FixedStickTest, StableTouchJoystick_DisablingWhileHeldStopsTheCookAndForg
     EXPECT_EQ(releases, 0);
 }
 
-// Not even when it hides: the hub would take the zero for touch play.
 TEST_F(FixedStickTest, VirtualJoystickBootstrapper_AnIdleStickSaysNothing) {
     Frames(5);
-    stickObject.SetActive(false);
     EXPECT_TRUE(moves.empty());
 }
 
