@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,8 @@
 #include <game/combat/damage/weapon_damage_tracker.h>
 #include <game/combat/enemies/enemy_manager.h>
 #include <game/combat/player/player_kitchen_controller.h>
+#include <game/combat/player/player_manager.h>
+#include <game/combat/player/player_movement.h>
 #include <game/combat/weapons/projectile_spawner.h>
 #include <game/dungeon/hazards/hazard.h>
 #include <game/dungeon/hazards/hazard_spawner.h>
@@ -37,6 +40,7 @@
 #include <game/progression/tasks/task_flow_controller.h>
 #include <game/progression/tasks/task_manager.h>
 #include <game/ui/menus/pause_menu.h>
+#include <game/ui/numbers/damage_number.h>
 #include <tools/playtest/game_numbers.h>
 
 namespace playtest {
@@ -158,6 +162,16 @@ void AddFightNumbers(std::vector<Number>& numbers) {
         numbers.push_back({"bags.collected", static_cast<double>(slime->ResourceBagsCollected())});
     if (const game::effects::VFXPool* effects = game::effects::VFXPool::Instance())
         AddPoolNumbers<game::effects::VFX>(*effects, "effects", numbers);
+    if (const game::ui::DamageNumberSpawner* spawner = game::ui::DamageNumberSpawner::Instance()) {
+        // Every damage number the spawner made lives under it; those showing are active.
+        std::vector<game::ui::DamageNumber*> made;
+        spawner->Object().GetComponentsInChildren<game::ui::DamageNumber>(made, engine::Include::Inactive);
+        const auto showing = std::ranges::count_if(
+            made, [](const game::ui::DamageNumber* number) { return number->Object().ActiveSelf(); });
+        numbers.push_back({"damageNumbers.active", static_cast<double>(showing)});
+        numbers.push_back(
+            {"damageNumbers.resting", static_cast<double>(made.size()) - static_cast<double>(showing)});
+    }
     if (const game::combat::WeaponDamageTracker* damage = game::combat::WeaponDamageTracker::Instance())
         numbers.push_back({"damage.run", static_cast<double>(damage->CurrentRunBreakdown().TotalDamage())});
 }
@@ -261,12 +275,29 @@ void AddTaskNumbers(const game::model::SaveData& save, std::vector<Number>& numb
 
 namespace {
 
-/// The player's preferences as the settings hold them, and what the engine took of them.
+/// The cook the player moves now: the dungeon's during a run, else the kitchen's.
+const game::combat::PlayerMovement* PlayingCook() {
+    if (const game::combat::PlayerManager* player = game::combat::PlayerManager::Instance()) {
+        const game::combat::PlayerMovement* movement = player->PlayerMovement();
+        if (movement && movement->IsActiveAndEnabled()) return movement;
+    }
+    if (const game::combat::PlayerKitchenController* cook = game::combat::PlayerKitchenController::Instance())
+        return &cook->PlayerMovement();
+    return nullptr;
+}
+
+/// The player's preferences as the settings hold them, and what the game took of them.
 void AddSettingsNumbers(std::vector<Number>& numbers) {
     numbers.push_back(
         {"cursor.confined", Flag(engine::Cursor::LockMode() == engine::CursorLockMode::Confined)});
     numbers.push_back({"frames.targetRate", static_cast<double>(engine::FramePacing::TargetFrameRate())});
     numbers.push_back({"frames.vSync", static_cast<double>(engine::FramePacing::VSyncCount())});
+    numbers.push_back(
+        {"aim.towardsMovement", Flag(game::combat::PlayerMovement::EnableAimTowardsMovementMode.Get())});
+    if (const game::combat::PlayerMovement* cook = PlayingCook()) {
+        numbers.push_back({"cook.walksToCursor", Flag(cook->MouseMovementEnabled())});
+        numbers.push_back({"cook.x", static_cast<double>(cook->Transform().Position().x)});
+    }
     const game::model::SettingsDataHandler* handler = game::model::SettingsDataHandler::Instance();
     if (!handler || !handler->data) return;
     const game::model::SettingsData& settings = *handler->data;

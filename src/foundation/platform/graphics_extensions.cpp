@@ -10,9 +10,8 @@ namespace foundation::GraphicsExtensions {
 std::vector<engine::Resolution> GetResolutions(engine::FullScreenMode mode, engine::RefreshRate refreshRate) {
     std::vector<engine::Resolution> offered = engine::Screen::Resolutions();
     if (mode == engine::FullScreenMode::ExclusiveFullScreen) return offered;
-    const engine::Resolution current = engine::Screen::CurrentResolution();
     std::erase_if(offered, [&](const engine::Resolution& resolution) {
-        return !(resolution.refreshRate == refreshRate) && !(resolution == current);
+        return !(resolution.refreshRate == refreshRate);
     });
     return offered;
 }

@@ -12,7 +12,7 @@ namespace foundation::GraphicsExtensions {
 
 /// For exclusive full screen every resolution the screen offers, in the engine's order
 /// (largest first); for the other modes only those whose refresh rate equals `refreshRate`
-/// as a ratio. The current resolution is always kept, so the list is never empty.
+/// as a ratio, which may be none.
 std::vector<engine::Resolution> GetResolutions(engine::FullScreenMode mode, engine::RefreshRate refreshRate);
 
 /// The index of the current resolution in the list; else of the entry of the current width

@@ -2,6 +2,7 @@
 // every way of quitting.
 #include <chrono>
 #include <csignal>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -60,11 +61,37 @@ TEST(Application, RunsPacedFramesUntilAQuitIsAskedThenTellsTheWorld) {
     EXPECT_GE(seconds, 2 * 0.05 * 0.9); // it slept between its three frames
 }
 
+TEST(Application, RunsUnpacedForAFrameRateOfZeroOrLess) {
+    for (const int rate : {0, -30}) {
+        Application application(Hidden());
+        Quitter& quitter = engine::SceneObject::Create("Quitter").AddComponent<Quitter>();
+        quitter.quitAfter = 40;
+        engine::FramePacing::SetTargetFrameRate(rate);
+
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(application.Run(), 0);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(quitter.frames, 40) << rate;
+        // Paced at even the default 60 a second, 40 frames would take 0.65 s.
+        EXPECT_LT(seconds, 0.5) << rate;
+    }
+}
+
+TEST(Application, TheSyncCountIsBroughtIntoWhatTheDisplayTakes) {
+    Application application(Hidden());
+    const std::pair<int, int> cases[] = {{-3, 0}, {0, 0}, {1, 1}, {4, 4}, {9, 4}};
+    for (const auto& [asked, taken] : cases) {
+        engine::FramePacing::SetVSyncCount(asked);
+        EXPECT_EQ(engine::FramePacing::VSyncCount(), taken) << asked;
+    }
+    engine::FramePacing::SetVSyncCount(0);
+}
+
 TEST(Application, SigtermIsAQuitLikeAnyOther) {
     Application application(Hidden());
     Quitter& quitter = engine::SceneObject::Create("Quitter").AddComponent<Quitter>();
     quitter.bySignal = true;
-    engine::FramePacing::SetTargetFrameRate(0);
     EXPECT_EQ(application.Run(), 0);
     EXPECT_EQ(quitter.frames, 3);
     EXPECT_TRUE(quitter.quitNoticed);

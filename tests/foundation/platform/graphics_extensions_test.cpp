@@ -28,12 +28,12 @@ protected:
 TEST_F(GraphicsExtensionsTest, ExclusiveFullScreenOffersEveryResolutionTheOthersOnlyThoseAtTheRate) {
     Describe({{2560, 1440, {144, 1}}, {2560, 1440, {60, 1}}, {1280, 720, {120, 2}}, {1920, 1080, HZ_59_94}});
     EXPECT_EQ(GetResolutions(FullScreenMode::ExclusiveFullScreen, {30, 1}).size(), 4u);
-    EXPECT_EQ(
-        GetResolutions(FullScreenMode::Windowed, {60, 1}),
-        (std::vector<Resolution>{{2560, 1440, {60, 1}}, {1280, 720, {120, 2}}, {1920, 1080, HZ_59_94}}));
-    // The current resolution is kept at any rate, so the list is never empty.
-    EXPECT_EQ(GetResolutions(FullScreenMode::FullScreenWindow, {75, 1}),
-              (std::vector<Resolution>{{1920, 1080, HZ_59_94}}));
+    EXPECT_EQ(GetResolutions(FullScreenMode::Windowed, {60, 1}),
+              (std::vector<Resolution>{{2560, 1440, {60, 1}}, {1280, 720, {120, 2}}}));
+    // The current resolution is no exception: at another rate than its own it is left out.
+    EXPECT_EQ(GetResolutions(FullScreenMode::FullScreenWindow, {144, 1}),
+              (std::vector<Resolution>{{2560, 1440, {144, 1}}}));
+    EXPECT_TRUE(GetResolutions(FullScreenMode::FullScreenWindow, {75, 1}).empty());
 }
 
 TEST_F(GraphicsExtensionsTest, TheCurrentIndexIsTheExactOneElseTheClosestRateAtItsSizeElseTheLast) {

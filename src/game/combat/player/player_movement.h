@@ -59,6 +59,8 @@ public:
 
     ControlMode CurrentMode() const noexcept { return _currentMode; }
     void SetEnableMouseMovement(bool enabled) noexcept { _enableMouseMovement = enabled; }
+    /// The cook walks toward where the mouse points.
+    bool MouseMovementEnabled() const noexcept { return _enableMouseMovement; }
     float OverrideMovementSpeed() const noexcept { return overrideMovementSpeed; }
     void SetOverrideMovementSpeed(float speed, OverrideMovementHandling handling) noexcept;
 

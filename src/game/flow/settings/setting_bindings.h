@@ -1,10 +1,12 @@
 // The setting bindings that the scenes place: each keeps one property of the
 // engine or of the scene in step with the setting it names (bind_setting.h).
 //
+// clang-format off
 //   Settings:
 //     components:
-//       BindSettingToMixerParameter: { _setting: MusicVolume, mixer: audio/mixer, parameterName: musicVolume
-//       } BindSettingToVSync: { _setting: VSyncCount }
+//       BindSettingToMixerParameter: { _setting: MusicVolume, mixer: audio/mixer, parameterName: musicVolume }
+//       BindSettingToVSync: { _setting: VSyncCount }
+// clang-format on
 #pragma once
 
 #include <string>

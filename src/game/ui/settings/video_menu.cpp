@@ -72,6 +72,9 @@ void VideoMenu::LoadAll() {
 
 void VideoMenu::RefreshResolutionsList(engine::FullScreenMode mode, engine::RefreshRate refreshRate) {
     _resolutions = foundation::GraphicsExtensions::GetResolutions(mode, refreshRate);
+    // A rate the screen offers nothing at still lists where the screen is, so there is always a
+    // resolution to show as chosen.
+    if (_resolutions.empty()) _resolutions.push_back(engine::Screen::CurrentResolution());
     engine::Dropdown* dropdown = _resolution.TryGet();
     if (!dropdown) return;
     std::vector<std::string> options;

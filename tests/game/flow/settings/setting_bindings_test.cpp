@@ -137,6 +137,29 @@ TEST_F(SettingBindingsTest, OnlyABoolBindingAppliesAgainWhenReEnabled) {
     EXPECT_NEAR(Level("masterVolume"), -40.f, 0.01f);
 }
 
+TEST_F(SettingBindingsTest, TheWalkTowardTheCursorFollowsItsSettingAndEveryEnable) {
+    engine::SceneObject& walker = Make("walker");
+    const auto& movement = *walker.GetComponent<game::combat::PlayerMovement>();
+    auto& binding = *walker.GetComponent<game::flow::BindSettingToMouseMovement>();
+    EXPECT_FALSE(movement.MouseMovementEnabled()); // the setting's default over the authored on
+
+    Settings().Set(SettingBool::MoveToCursor, true);
+    EXPECT_TRUE(movement.MouseMovementEnabled());
+    Settings().Set(SettingBool::DamageNumbers, false); // another setting's change is not its own
+    EXPECT_TRUE(movement.MouseMovementEnabled());
+
+    // Switched off, it misses the change; switched on again, it applies the setting as it stands.
+    binding.SetEnabled(false);
+    Settings().Set(SettingBool::MoveToCursor, false);
+    EXPECT_TRUE(movement.MouseMovementEnabled());
+    binding.SetEnabled(true);
+    EXPECT_FALSE(movement.MouseMovementEnabled());
+
+    Settings().Set(SettingBool::MoveToCursor, true);
+    SettingsData::ResetToDefault(game::model::SettingsDataHandler::Instance()->data);
+    EXPECT_FALSE(movement.MouseMovementEnabled());
+}
+
 TEST_F(SettingBindingsTest, BloomBindingsDriveTheCamerasBloomOrLeaveWithoutOne) {
     engine::SceneObject& scene = Make("bloom");
     EXPECT_EQ(scene.FindChild("Plain")->GetComponent<game::flow::BindSettingToVolumeIntensity>(), nullptr);

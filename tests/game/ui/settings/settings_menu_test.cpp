@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,13 +13,18 @@
 #include <support/world_fixture.h>
 
 #include <engine/content/instantiate.h>
+#include <engine/platform/display.h>
 #include <engine/platform/platform_description.h>
+#include <engine/platform/screen.h>
 #include <engine/text/fallback_fonts.h>
 #include <engine/text/localization.h>
 #include <engine/ui/controls/dropdown.h>
 #include <engine/ui/controls/slider.h>
 #include <engine/ui/controls/toggle.h>
+#include <foundation/platform/graphics_extensions.h>
+#include <foundation/platform/resolution_text.h>
 #include <game/model/settings/settings_data_handler.h>
+#include <game/model/settings/settings_json.h>
 #include <game/ui/settings/language_menu.h>
 #include <game/ui/settings/locale_fallback_fonts.h>
 #include <game/ui/settings/reset_settings.h>
@@ -121,6 +130,17 @@ TEST_F(SettingsMenuTest, ResetShowsTheDefaultsOnEveryControlWithoutChangeEvents)
     EXPECT_FLOAT_EQ(Settings()[SettingFloat::MusicVolume], 0.5f);
 }
 
+/// The music volume in the settings file, or the default when there is no file.
+float StoredMusicVolume(const std::filesystem::path& file) {
+    auto stored = std::make_shared<SettingsData>(60);
+    if (std::filesystem::exists(file)) {
+        std::ifstream in(file);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(game::model::ReadJson(text, stored, {}));
+    }
+    return (*stored)[SettingFloat::MusicVolume];
+}
+
 std::vector<std::string> Options(const engine::Dropdown& dropdown) {
     return dropdown.Options();
 }
@@ -146,15 +166,51 @@ TEST_F(SettingsMenuTest, VideoMenuListsTheResolutionsOfTheModeWithTheCurrentChos
     video.RefreshResolutionsList(engine::FullScreenMode::ExclusiveFullScreen, {60000, 1001});
     EXPECT_EQ(resolution.Options().size(), 5u);
     EXPECT_EQ(resolution.Options()[resolution.Value()], "1280 x 720 @ 60Hz");
-    // Other rates list only their own, and the current resolution stays chosen.
+    // Other rates list only their own; the current size is chosen at the closest rate.
     video.RefreshResolutionsList(engine::FullScreenMode::Windowed, {144, 1});
-    EXPECT_EQ(Options(resolution),
-              (std::vector<std::string>{"1920 x 1080 @ 144Hz", "1280 x 720 @ 144Hz", "1280 x 720 @ 60Hz"}));
-    EXPECT_EQ(resolution.Value(), 2);
+    EXPECT_EQ(Options(resolution), (std::vector<std::string>{"1920 x 1080 @ 144Hz", "1280 x 720 @ 144Hz"}));
+    EXPECT_EQ(resolution.Value(), 1);
+    // A rate nothing is offered at still lists where the screen is.
+    video.RefreshResolutionsList(engine::FullScreenMode::Windowed, {75, 1});
+    EXPECT_EQ(Options(resolution), (std::vector<std::string>{"1280 x 720 @ 60Hz"}));
+    EXPECT_EQ(resolution.Value(), 0);
+}
 
-    video.SetResolution(7); // outside the list: nothing
-    video.SetFullscreenMode(9);
-    EXPECT_EQ(mode.Value(), 3);
+TEST_F(SettingsMenuTest, VideoMenuSwitchesTheScreenOnlyForAChoiceItLists) {
+    engine::Display display(
+        engine::DisplayOptions{.title = "test", .size = {320, 200}, .visible = false, .offscreen = true});
+    engine::SceneObject& menu = Make("video");
+    auto& video = *menu.GetComponent<game::ui::VideoMenu>();
+    const engine::Dropdown& resolution = Control<engine::Dropdown>(menu, "ResolutionRow/Resolution");
+    ASSERT_EQ(engine::Screen::Mode(), engine::FullScreenMode::Windowed);
+
+    // The listed resolution is taken, in the current mode.
+    const engine::Resolution listed = video.Resolutions().at(0);
+    engine::Screen::SetResolution(300, 180, engine::FullScreenMode::Windowed);
+    video.SetResolution(0);
+    EXPECT_EQ(engine::Screen::Mode(), engine::FullScreenMode::Windowed);
+    EXPECT_EQ(engine::Screen::Size(), engine::Vector2Int(listed.width, listed.height));
+
+    // Indexes outside the list or the modes, and the mode the screen is in, change nothing.
+    engine::Screen::SetResolution(300, 180, engine::FullScreenMode::Windowed);
+    const std::vector<std::string> options = resolution.Options();
+    for (const int index : {-1, 3, 9}) {
+        if (index != 3) video.SetResolution(index);
+        video.SetFullscreenMode(index);
+        EXPECT_EQ(engine::Screen::Mode(), engine::FullScreenMode::Windowed) << index;
+        EXPECT_EQ(engine::Screen::Size(), engine::Vector2Int(300, 180)) << index;
+        EXPECT_EQ(resolution.Options(), options) << index;
+    }
+
+    // Another mode switches the screen and lists what that mode offers, the current one chosen.
+    video.SetFullscreenMode(2);
+    EXPECT_EQ(engine::Screen::Mode(), engine::FullScreenMode::MaximizedWindow);
+    EXPECT_EQ(video.Resolutions(),
+              foundation::GraphicsExtensions::GetResolutions(
+                  engine::FullScreenMode::MaximizedWindow, engine::Screen::CurrentResolution().refreshRate));
+    ASSERT_EQ(resolution.Options().size(), video.Resolutions().size());
+    EXPECT_EQ(resolution.Options().at(static_cast<std::size_t>(resolution.Value())),
+              foundation::StringExtensions::ToStringRounded(engine::Screen::CurrentResolution()));
 }
 
 TEST_F(SettingsMenuTest, VideoMenuHidesItsRowsOnAPhoneAndWritesTheSettingsWhenClosed) {
@@ -166,9 +222,12 @@ TEST_F(SettingsMenuTest, VideoMenuHidesItsRowsOnAPhoneAndWritesTheSettingsWhenCl
     EXPECT_FALSE(Shown(menu, "ResolutionRow"));
     EXPECT_TRUE(Control<engine::Dropdown>(menu, "ResolutionRow/Resolution").Options().empty());
 
+    // The settings file holds the change once the menu closes, and not before.
+    const std::filesystem::path file = folder.Path() / "settings.json";
     Settings().Set(SettingFloat::MusicVolume, 0.2f);
+    EXPECT_FLOAT_EQ(StoredMusicVolume(file), 1.f);
     menu.SetActive(false);
-    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "settings.json"));
+    EXPECT_FLOAT_EQ(StoredMusicVolume(file), 0.2f);
 }
 
 TEST_F(SettingsMenuTest, LanguageMenuSelectsTheChosenLocaleAndKeepsItsCode) {
