@@ -80,6 +80,12 @@ public:
     /// The control's current value on this device: buttons and triggers in x, vectors in x and
     /// y. A control of another class reads 0.
     Vector2 Read(InputControl control) const noexcept;
+    /// Whether the button control (a key, a mouse or pad button, the touch screen's Press) went
+    /// down in this frame on this device; false for other kinds and for another class.
+    bool WasPressedThisFrame(InputControl control) const noexcept {
+        return control.device == _class && control.Kind() == ControlKind::Button && control.code < BUTTONS &&
+               _pressed.test(control.code);
+    }
 
 private:
     friend class InputSystem;

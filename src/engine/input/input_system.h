@@ -63,6 +63,9 @@ public:
     /// The device of a class that was used (or added) last, or nullptr.
     const InputDevice* CurrentDevice(DeviceClass deviceClass) const noexcept;
     const InputDevice* CurrentGamepad() const noexcept { return CurrentDevice(DeviceClass::Gamepad); }
+    /// The mouse or touch screen of the last pointer event (a mouse motion or button, a finger
+    /// down, moved or up), or nullptr before any or once that device has left.
+    const InputDevice* LastPointerDevice() const noexcept { return FindDevice(_lastPointer); }
 
     // The keyboard's key state, read directly (over every keyboard).
     bool IsKeyDown(Key key) const noexcept;
@@ -115,6 +118,7 @@ private:
     InputDevice* Find(DeviceId id) noexcept;
     InputDevice& Add(DeviceId id, DeviceClass deviceClass, std::string name, GamepadFamily family);
     void MarkUsed(InputDevice& device) noexcept { device._lastUsed = ++_uses; }
+    void MarkPointed(const InputDevice& device) noexcept { _lastPointer = device.Id(); }
     /// Sets a button's bit; true when it changed.
     static bool SetButton(InputDevice& device, std::size_t code, bool down);
     /// Tells the enabled maps that a control of the device changed.
@@ -130,6 +134,7 @@ private:
     std::vector<Ref<InputActionMap>> _scratch;
     std::map<std::string, std::unique_ptr<InputComposite>, std::less<>> _composites;
     std::uint64_t _uses = 0;
+    DeviceId _lastPointer = 0; ///< The device of the last pointer event, or 0.
     std::int32_t _nextTouchId = 1;
     bool _applying = false;
 };

@@ -94,6 +94,7 @@ void InputSystem::Apply(const MouseMoved& event) {
     InputDevice* device = DeviceFor(event.device, DeviceClass::Mouse);
     if (!device) return;
     MarkUsed(*device);
+    MarkPointed(*device);
     const bool moved = device->_position != event.position;
     device->_position = event.position;
     device->_delta = device->_movedThisFrame ? device->_delta + event.delta : event.delta;
@@ -107,6 +108,7 @@ void InputSystem::Apply(const MouseButtonChanged& event) {
     InputDevice* device = DeviceFor(event.device, DeviceClass::Mouse);
     if (!device || event.button >= MouseButton::Count) return;
     MarkUsed(*device);
+    MarkPointed(*device);
     const bool moved = device->_position != event.position;
     device->_position = event.position;
     const bool changed = SetButton(*device, static_cast<std::size_t>(event.button), event.down);

@@ -25,6 +25,7 @@ void InputSystem::Apply(const FingerDown& event) {
         if (touch.InProgress() && touch.finger == event.finger) return; // already down
     }
     MarkUsed(*device);
+    MarkPointed(*device);
     device->_touches.push_back(Touch{.touchId = _nextTouchId++,
                                      .phase = TouchPhase::Began,
                                      .position = event.position,
@@ -43,6 +44,7 @@ void InputSystem::Apply(const FingerMoved& event) {
         if (!touch.InProgress() || touch.finger != event.finger) continue;
         if (touch.position == event.position) return;
         MarkUsed(*device);
+        MarkPointed(*device);
         touch.delta += event.position - touch.position;
         touch.position = event.position;
         if (touch.phase != TouchPhase::Began) touch.phase = TouchPhase::Moved;
@@ -59,6 +61,7 @@ void InputSystem::Apply(const FingerUp& event) {
     for (Touch& touch : device->_touches) {
         if (!touch.InProgress() || touch.finger != event.finger) continue;
         MarkUsed(*device);
+        MarkPointed(*device);
         touch.delta += event.position - touch.position;
         touch.position = event.position;
         touch.phase = TouchPhase::Ended;

@@ -173,4 +173,41 @@ TEST_F(InputTest, Events_OfAnotherClassOfDeviceOrWithoutAnIdAreIgnored) {
     EXPECT_EQ(input.Devices().size(), 1u);
 }
 
+TEST_F(InputTest, LastPointerDevice_IsTheOneOfTheLastPointerEvent) {
+    EXPECT_EQ(input.LastPointerDevice(), nullptr);
+    input.Inject(engine::MouseMoved{.device = MOUSE, .position = {5.f, 5.f}});
+    Frame();
+    ASSERT_NE(input.LastPointerDevice(), nullptr);
+    EXPECT_EQ(input.LastPointerDevice()->Id(), MOUSE);
+
+    input.Inject(engine::FingerDown{TOUCH, 0, {10.f, 10.f}});
+    input.Inject(engine::FingerUp{TOUCH, 0, {10.f, 10.f}});
+    Key(Key::W, true); // keys and pads are no pointers
+    Frame();
+    Frame(); // the finger has lifted and left the list, but it pointed last
+    ASSERT_NE(input.LastPointerDevice(), nullptr);
+    EXPECT_EQ(input.LastPointerDevice()->Id(), TOUCH);
+
+    input.Inject(engine::MouseButtonChanged{.device = MOUSE, .down = true, .position = {5.f, 5.f}});
+    Frame();
+    EXPECT_EQ(input.LastPointerDevice()->Id(), MOUSE);
+    input.Inject(engine::DeviceRemoved{MOUSE});
+    Frame();
+    EXPECT_EQ(input.LastPointerDevice(), nullptr) << "the mouse has left";
+}
+
+TEST_F(InputTest, WasPressedThisFrame_ForTheTouchScreenIsItsPressNotEveryFinger) {
+    const engine::InputControl press = engine::InputControl::Of(engine::TouchscreenControl::Press);
+    input.Inject(engine::FingerDown{TOUCH, 0, {10.f, 10.f}});
+    Frame();
+    const engine::InputDevice* screen = input.FindDevice(TOUCH);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->WasPressedThisFrame(press));
+    EXPECT_FALSE(screen->WasPressedThisFrame(engine::InputControl::Of(engine::MouseButton::Left)))
+        << "a control of another class";
+    input.Inject(engine::FingerDown{TOUCH, 1, {50.f, 50.f}});
+    Frame();
+    EXPECT_FALSE(input.FindDevice(TOUCH)->WasPressedThisFrame(press)) << "a second finger while one holds";
+}
+
 } // namespace

@@ -18,25 +18,12 @@ namespace game::ui {
 
 namespace {
 
-/// Whether the control behind an action's value went down in this frame.
+/// Whether the control behind an action's value went down in this frame: for a touch, the
+/// screen's press (the first finger down), not just any finger that landed.
 bool PressedThisFrame(const engine::InputActionContext& context) {
     const engine::InputSystem* input = engine::InputSystem::TryCurrent();
     const engine::InputDevice* device = input ? input->FindDevice(context.device) : nullptr;
-    if (!device || context.control.Kind() != engine::ControlKind::Button) return false;
-    const std::uint8_t code = context.control.code;
-    switch (context.control.device) {
-    case engine::DeviceClass::Keyboard:
-        return device->WasKeyPressedThisFrame(static_cast<engine::Key>(code));
-    case engine::DeviceClass::Mouse:
-        return device->WasButtonPressedThisFrame(static_cast<engine::MouseButton>(code));
-    case engine::DeviceClass::Gamepad:
-        return device->WasButtonPressedThisFrame(static_cast<engine::GamepadButton>(code));
-    case engine::DeviceClass::Touchscreen:
-        return std::ranges::any_of(device->Touches(), [](const engine::Touch& touch) {
-            return touch.phase == engine::TouchPhase::Began;
-        });
-    }
-    return false;
+    return device && device->WasPressedThisFrame(context.control);
 }
 
 /// The camera through which the canvas sees screen points: none for an overlay.

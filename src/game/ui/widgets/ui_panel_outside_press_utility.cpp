@@ -72,23 +72,15 @@ bool ShouldCloseForPointerPosition(const engine::RectTransform* bounds, const en
 }
 
 bool TryGetCurrentPointerPosition(engine::Vector2& screenPoint) {
-    // A touch in progress (or lifted this frame) is the pointer in use, at its primary touch;
-    // otherwise the mouse.
-    const engine::InputDevice* touchscreen = CurrentOf(engine::DeviceClass::Touchscreen);
-    if (touchscreen && !touchscreen->Touches().empty()) {
-        screenPoint = touchscreen->Position();
-        return true;
-    }
-    if (const engine::InputDevice* mouse = CurrentOf(engine::DeviceClass::Mouse)) {
-        screenPoint = mouse->Position();
-        return true;
-    }
-    if (touchscreen) {
-        screenPoint = touchscreen->Position();
-        return true;
-    }
-    screenPoint = engine::Vector2(0.f);
-    return false;
+    // The pointer that moved or pressed last: a finger that lifted gives way to the mouse as soon
+    // as the mouse moves, and the mouse to the next finger. The touch screen's Position is its
+    // primary touch, or where that lifted.
+    const engine::InputSystem* input = engine::InputSystem::TryCurrent();
+    const engine::InputDevice* pointer = input ? input->LastPointerDevice() : nullptr;
+    if (!pointer) pointer = CurrentOf(engine::DeviceClass::Touchscreen);
+    if (!pointer) pointer = CurrentOf(engine::DeviceClass::Mouse);
+    screenPoint = pointer ? pointer->Position() : engine::Vector2(0.f);
+    return pointer != nullptr;
 }
 
 engine::SceneObject* GetRaycastHit(engine::Vector2 screenPoint) {

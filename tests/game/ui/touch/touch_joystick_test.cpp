@@ -2,6 +2,7 @@
 
 #include "touch_fixture.h"
 
+#include <engine/render/camera.h>
 #include <engine/ui/controls/button.h>
 #include <game/ui/touch/on_screen_buttons.h>
 #include <game/ui/touch/stable_repositionable_touch_joystick.h>
@@ -13,6 +14,7 @@ namespace {
 using game::ui::PlayerInputButtonInvoker;
 using game::ui::StableRepositionableTouchJoystick;
 using game::ui::StableTouchJoystick;
+using game::ui::VirtualAimJoystickBootstrapper;
 using game::ui::VirtualJoystickBootstrapper;
 
 constexpr engine::Vector2 MIDDLE{200.f, 200.f};
@@ -98,31 +100,6 @@ TEST_F(FixedStickTest, StableTouchJoystick_AMouseOwnerIsNotPolledAndLetsGoOnlyOn
     stick->OnPointerUp(mouse);
     EXPECT_EQ(releases, 1);
     EXPECT_FALSE(stick->Ownership().HasOwner());
-}
-
-// Switched off under a finger, the stick returns the hub's finger without a release notice, the
-// bridge stops the cook, and nothing held over makes the cook walk once it is back.
-TEST_F(FixedStickTest, StableTouchJoystick_DisablingWhileHeldStopsTheCookAndForgetsTheValue) {
-    engine::PointerEventData mouse = MouseEvent({200.f, 120.f});
-    stick->OnPointerDown(mouse);
-    stick->OnDrag(mouse);
-    Frame();
-    ASSERT_NEAR(moves.back().y, -0.8f, 1e-4f);
-
-    stickObject.SetActive(false);
-    EXPECT_EQ(releases, 0);
-    EXPECT_FALSE(stick->Ownership().HasOwner());
-    EXPECT_FALSE(stick->Ownership().HoldsRegistration());
-    EXPECT_EQ(moves.back(), engine::Vector2(0.f));
-
-    moves.clear();
-    stickObject.SetActive(true);
-    Frames(3);
-    EXPECT_EQ(stick->RawValue(), engine::Vector2(0.f));
-    for (const engine::Vector2 move : moves)
-        EXPECT_EQ(move, engine::Vector2(0.f));
-    stick->OnPointerUp(mouse); // the old pointer no longer owns it
-    EXPECT_EQ(releases, 0);
 }
 
 TEST_F(FixedStickTest, VirtualJoystickBootstrapper_AnIdleStickSaysNothing) {
@@ -249,6 +226,110 @@ TEST_F(FloatingStickTest, StableRepositionableTouchJoystick_WithoutResetItStaysW
     EXPECT_EQ(stick.RawValue(), engine::Vector2(0.f));
 }
 
+// ---- Both sticks and their bridges -------------------------------------------------------
+
+class SticksTest : public touch_test::TouchTest {
+protected:
+    /// The fixed stick of the fixed stick's tests, 200 across with its middle at (200, 200).
+    template <class Bridge>
+    StableTouchJoystick& MakeFixedStick() {
+        engine::SceneObject& object = AddRect(canvasObject, "Stick", MIDDLE, {200.f, 200.f}).Object();
+        object.SetActive(false);
+        auto& stick = object.AddComponent<StableTouchJoystick>();
+        stick.SetKnob(&AddChild(object, "Knob", {80.f, 80.f}));
+        object.AddComponent<Bridge>();
+        return Listen(stick);
+    }
+    /// The floating stick of fixtures/templates/floating_stick.yaml, with a movement bridge.
+    StableRepositionableTouchJoystick& MakeFloatingStick() {
+        engine::SceneObject& area = Make("floating_stick", &canvasObject);
+        area.SetActive(false);
+        area.AddComponent<VirtualJoystickBootstrapper>();
+        return Listen(*area.GetComponent<StableRepositionableTouchJoystick>());
+    }
+
+    template <class Stick>
+    Stick& Listen(Stick& stick) {
+        stick.OnReleased.Add(recorder, [this] { ++releases; });
+        stick.Object().SetActive(true);
+        Frame();
+        moves.clear();
+        aims.clear();
+        return stick;
+    }
+
+    // Switched off under a finger, a stick returns the hub's finger without a release notice,
+    // the bridge stops the cook, and nothing held over makes the cook walk once it is back.
+    template <class Stick>
+    void DisableWhileHeld(Stick& stick, engine::Vector2 press, engine::Vector2 drag, float y) {
+        engine::SceneObject& object = stick.Object();
+        engine::PointerEventData mouse = MouseEvent(press);
+        stick.OnPointerDown(mouse);
+        mouse.position = drag;
+        stick.OnDrag(mouse);
+        Frame();
+        ASSERT_FALSE(moves.empty());
+        ASSERT_NEAR(moves.back().y, y, 1e-4f);
+
+        object.SetActive(false);
+        EXPECT_EQ(releases, 0);
+        EXPECT_FALSE(stick.Ownership().HasOwner());
+        EXPECT_FALSE(stick.Ownership().HoldsRegistration());
+        EXPECT_EQ(moves.back(), engine::Vector2(0.f));
+
+        moves.clear();
+        object.SetActive(true);
+        Frames(3);
+        EXPECT_EQ(stick.RawValue(), engine::Vector2(0.f));
+        for (const engine::Vector2 move : moves)
+            EXPECT_EQ(move, engine::Vector2(0.f));
+        stick.OnPointerUp(mouse); // the old pointer no longer owns it
+        EXPECT_EQ(releases, 0);
+    }
+
+    int releases = 0;
+};
+
+TEST_F(SticksTest, BothSticks_DisablingWhileHeldStopsTheCookAndForgetsTheValue) {
+    {
+        SCOPED_TRACE("the fixed stick");
+        DisableWhileHeld(MakeFixedStick<VirtualJoystickBootstrapper>(), {200.f, 120.f}, {200.f, 120.f},
+                         -0.8f);
+    }
+    {
+        SCOPED_TRACE("the floating stick");
+        DisableWhileHeld(MakeFloatingStick(), {250.f, 200.f}, {250.f, 160.f}, -0.8f);
+    }
+}
+
+TEST_F(SticksTest, VirtualAimJoystickBootstrapper_AimsWithTheStickAndLetsGoOnRelease) {
+    StableTouchJoystick& stick = MakeFixedStick<VirtualAimJoystickBootstrapper>();
+    engine::PointerEventData mouse = MouseEvent({260.f, 280.f});
+    stick.OnPointerDown(mouse);
+    stick.OnDrag(mouse);
+    Frame();
+    ASSERT_FALSE(aims.empty());
+    EXPECT_NEAR(aims.back().x, 0.6f, 1e-4f);
+    EXPECT_NEAR(aims.back().y, 0.8f, 1e-4f);
+    stick.OnPointerUp(mouse);
+    EXPECT_EQ(aims.back(), engine::Vector2(0.f));
+    EXPECT_TRUE(moves.empty()) << "the aim stick does not walk the cook";
+}
+
+TEST_F(SticksTest, VirtualJoystickBootstrapper_WithoutAMainCameraTriesAgainEveryFrame) {
+    StableTouchJoystick& stick = MakeFixedStick<VirtualJoystickBootstrapper>();
+    const auto& bridge = *stick.Object().GetComponent<VirtualJoystickBootstrapper>();
+    ASSERT_EQ(engine::Camera::Main(), nullptr);
+    Frames(2);
+    EXPECT_FALSE(bridge.StrappedCamera());
+    EXPECT_EQ(stick.TargetCamera(), nullptr);
+
+    auto& camera = Object("Camera").AddComponent<engine::Camera>();
+    Frame();
+    EXPECT_TRUE(bridge.StrappedCamera());
+    EXPECT_EQ(stick.TargetCamera(), &camera);
+}
+
 TEST(StableRepositionableTouchJoystickMaths, LocalPointToAnchoredPosition_PutsTheChildsPivotOnThePoint) {
     engine::World world;
     engine::SceneObject& parentObject = engine::SceneObject::Create("Parent");
@@ -284,6 +365,8 @@ protected:
     engine::PointerEventData finger = FingerEvent(11, 1, {600.f, 100.f});
     int started = 0;
     int canceled = 0;
+    int interactStarted = 0;
+    int interactCanceled = 0;
 };
 
 TEST_F(ButtonTest, PlayerInputButtonInvoker_HoldsTheActionUntilReleasedOrLeft) {
@@ -318,6 +401,24 @@ TEST_F(ButtonTest, PlayerInputButtonInvoker_APressTheHubRefusesRaisesNothingOnRe
     EXPECT_EQ(started, 1);
     EXPECT_EQ(canceled, 0);
     EXPECT_FALSE(invoker.TryInvoke(game::flow::ExternalPlayerInputPhase::Started));
+}
+
+TEST_F(ButtonTest, MobileVirtualInteractButton_StartsAndEndsTheInteractionWhileTheHubListens) {
+    hub.InteractStarted.Add(recorder, [this] { ++interactStarted; });
+    hub.InteractCanceled.Add(recorder, [this] { ++interactCanceled; });
+    auto& interact = Object("Interact", &canvasObject).AddComponent<game::ui::MobileVirtualInteractButton>();
+    Frame();
+    interact.OnPointerDown();
+    EXPECT_EQ(interactStarted, 1);
+    interact.OnPointerUp();
+    EXPECT_EQ(interactCanceled, 1);
+
+    hub.SetEnabled(false); // the hub lets go of a held interaction itself
+    interactStarted = interactCanceled = 0;
+    interact.OnPointerDown();
+    interact.OnPointerUp();
+    EXPECT_EQ(interactStarted, 0);
+    EXPECT_EQ(interactCanceled, 0);
 }
 
 } // namespace

@@ -61,6 +61,30 @@ TEST_F(ClickMarkTest, Click_MarksAtMostOncePerCooldownAcrossSpawners) {
     EXPECT_EQ(Marks({&one, &two}).size(), 2u);
 }
 
+TEST_F(ClickMarkTest, Touch_MarksForTheScreensPressNotForAnotherFingerLanding) {
+    constexpr engine::DeviceId TOUCH = 3;
+    engine::SceneObject& screen = Make("widgets/click_screen");
+    Frame();
+    input.Inject(engine::FingerDown{TOUCH, 0, {96.f, 80.f}});
+    Frame(); // the first finger presses the screen
+    ASSERT_EQ(Marks({&screen}).size(), 1u);
+    Frame(0.05);
+
+    // A second finger lands while the first holds: the screen's press is not new, so a click
+    // reported now (as when the map is enabled under a held finger) leaves no mark.
+    input.Inject(engine::FingerDown{TOUCH, 1, {90.f, 90.f}});
+    Frame();
+    const std::size_t before = Marks({&screen}).size();
+    engine::InputActionContext context;
+    context.phase = engine::InputActionPhase::Performed;
+    context.value = {1.f, 0.f};
+    context.device = TOUCH;
+    context.deviceClass = engine::DeviceClass::Touchscreen;
+    context.control = engine::InputControl::Of(engine::TouchscreenControl::Press);
+    screen.GetComponent<ScreenClickEffectSpawner>()->OnClickPerformed(context);
+    EXPECT_EQ(Marks({&screen}).size(), before);
+}
+
 TEST(ClickMarkRules, APressCountsInItsOwnFrameAndTheCooldownKeepsTheLastMark) {
     EXPECT_TRUE(ScreenClickEffectSpawner::ShouldHandlePress(1.f, true));
     EXPECT_FALSE(ScreenClickEffectSpawner::ShouldHandlePress(1.f, false));

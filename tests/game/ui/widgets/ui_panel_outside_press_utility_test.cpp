@@ -64,4 +64,25 @@ TEST_F(OutsidePressTest, ShouldCloseFromDirectInput_OnlyInTheFrameOfAPressOutsid
     EXPECT_FALSE(Outside::ShouldCloseFromDirectInput(&panel, canvas, &panel.Transform()));
 }
 
+TEST_F(OutsidePressTest, TryGetCurrentPointerPosition_FollowsThePointerUsedLast) {
+    engine::InputSystem& input = engine::InputSystem::Current();
+    Vector2 pointer;
+    EXPECT_FALSE(Outside::TryGetCurrentPointerPosition(pointer)) << "no pointer at all";
+    EXPECT_EQ(pointer, Vector2(0.f));
+
+    PressMouse({10.f, 10.f});
+    input.Inject(engine::FingerDown{.device = 2, .finger = 1, .position = {120.f, 120.f}});
+    input.Inject(engine::FingerUp{.device = 2, .finger = 1, .position = {120.f, 120.f}});
+    Frame();
+    Frame(); // the finger has lifted; the mouse still rests inside the panel
+    ASSERT_TRUE(Outside::TryGetCurrentPointerPosition(pointer));
+    EXPECT_EQ(pointer, Vector2(120.f, 120.f)) << "the tap, not the resting mouse";
+    EXPECT_TRUE(Outside::ShouldCloseForCurrentPointer(&panel, canvas, &panel.Transform()));
+
+    input.Inject(engine::MouseMoved{.device = 1, .position = {20.f, 20.f}});
+    Frame();
+    ASSERT_TRUE(Outside::TryGetCurrentPointerPosition(pointer));
+    EXPECT_EQ(pointer, Vector2(20.f, 20.f)) << "the mouse moved after the finger";
+}
+
 } // namespace

@@ -1,13 +1,19 @@
 // The interface's sounds: click and highlight cooldowns, the silent selection after a click or
-// under the pointer, and the slider that sounds only by whole steps.
+// under the pointer, the slider that sounds only by whole steps, and the value sounds of toggles
+// and lists and the highlight tick.
+#include <functional>
+
 #include "widgets_content_fixture.h"
 
 #include <engine/ui/controls/button.h>
+#include <engine/ui/controls/dropdown.h>
 #include <engine/ui/controls/slider.h>
+#include <engine/ui/controls/toggle.h>
 #include <game/ui/widgets/ui_sounds.h>
 
 namespace {
 
+using game::ui::SoundOnHighlight;
 using game::ui::SoundOnUIInteraction;
 
 class UiSoundsTest : public widgets_test::WidgetsContentTest {
@@ -64,6 +70,41 @@ TEST_F(UiSoundsTest, Slider_SoundsOnlyByWholeSteps) {
     Frame(0.1);
     sliders.FindChild("Smooth")->GetComponent<engine::Slider>()->SetValue(0.5f);
     EXPECT_EQ(Sounds(), 1);
+}
+
+// The value sounds and the highlight tick, each driven the way the interface drives it.
+TEST_F(UiSoundsTest, ValueChangesAndHighlights_SoundOncePerChangeOrSelection) {
+    engine::SceneObject& root = Make("widgets/sound_changes");
+    auto& toggle = *root.FindChild("Toggle")->GetComponent<engine::Toggle>();
+    auto& list = *root.FindChild("List")->GetComponent<engine::Dropdown>();
+    auto& hovered = *root.FindChild("Hovered")->GetComponent<SoundOnHighlight>();
+    auto& keysOnly = *root.FindChild("KeysOnly")->GetComponent<SoundOnHighlight>();
+    toggle.SetIsOnWithoutNotify(false);
+    list.SetValueWithoutNotify(0);
+    engine::PointerEventData pointer = Pointer();
+    engine::BaseEventData navigation = Navigation();
+
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        int sounds;
+    };
+    const Case cases[] = {
+        {"the toggle switched on", [&] { toggle.SetIsOn(true); }, 1},
+        {"the toggle set quietly", [&] { toggle.SetIsOnWithoutNotify(false); }, 0},
+        {"a choice in the list", [&] { list.SetValue(2); }, 1},
+        {"the list set quietly", [&] { list.SetValueWithoutNotify(1); }, 0},
+        {"the pointer over a hover button", [&] { hovered.OnPointerEnter(pointer); }, 1},
+        {"a hover button selected", [&] { hovered.OnSelect(navigation); }, 1},
+        {"the pointer over a keys-only button", [&] { keysOnly.OnPointerEnter(pointer); }, 0},
+        {"a keys-only button selected", [&] { keysOnly.OnSelect(navigation); }, 1},
+    };
+    for (const Case& c : cases) {
+        const int before = Sounds();
+        c.act();
+        EXPECT_EQ(Sounds() - before, c.sounds) << c.what;
+        Frame(0.2);
+    }
 }
 
 } // namespace
