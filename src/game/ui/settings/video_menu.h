@@ -2,9 +2,9 @@
 // phone both rows hide). The mode dropdown's option index is the screen mode's
 // value; the resolution dropdown lists what the screen offers for the mode: all
 // resolutions in exclusive full screen, otherwise those at the current refresh
-// rate (the current resolution alone when there are none), as "1920 x 1080 @ 60Hz". A choice goes to the screen at once, which
-// remembers it between launches; the settings file is written when the menu is
-// disabled.
+// rate (the current resolution alone when there are none), as
+// "1920 x 1080 @ 60Hz". A choice goes to the screen at once, which remembers it
+// between launches; the settings file is written when the menu is disabled.
 #pragma once
 
 #include <cstdint>
