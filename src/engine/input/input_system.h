@@ -66,6 +66,9 @@ public:
     /// The mouse or touch screen of the last pointer event (a mouse motion or button, a finger
     /// down, moved or up), or nullptr before any or once that device has left.
     const InputDevice* LastPointerDevice() const noexcept { return FindDevice(_lastPointer); }
+    /// The device that gave input last (a key, a button, a stick or trigger past its dead zone, a
+    /// pointer, a finger), or nullptr before any or once it has left. Being plugged in is no input.
+    const InputDevice* LastActiveDevice() const noexcept { return FindDevice(_lastActive); }
 
     // The keyboard's key state, read directly (over every keyboard).
     bool IsKeyDown(Key key) const noexcept;
@@ -117,7 +120,10 @@ private:
     InputDevice* DeviceFor(DeviceId id, DeviceClass deviceClass);
     InputDevice* Find(DeviceId id) noexcept;
     InputDevice& Add(DeviceId id, DeviceClass deviceClass, std::string name, GamepadFamily family);
-    void MarkUsed(InputDevice& device) noexcept { device._lastUsed = ++_uses; }
+    void MarkUsed(InputDevice& device) noexcept {
+        device._lastUsed = ++_uses;
+        _lastActive = device.Id();
+    }
     void MarkPointed(const InputDevice& device) noexcept { _lastPointer = device.Id(); }
     /// Sets a button's bit; true when it changed.
     static bool SetButton(InputDevice& device, std::size_t code, bool down);
@@ -135,6 +141,7 @@ private:
     std::map<std::string, std::unique_ptr<InputComposite>, std::less<>> _composites;
     std::uint64_t _uses = 0;
     DeviceId _lastPointer = 0; ///< The device of the last pointer event, or 0.
+    DeviceId _lastActive = 0;  ///< The device of the last input, or 0.
     std::int32_t _nextTouchId = 1;
     bool _applying = false;
 };

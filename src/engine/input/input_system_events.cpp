@@ -25,7 +25,7 @@ void InputSystem::Apply(const DeviceEvent& event) {
 
 InputDevice& InputSystem::Add(DeviceId id, DeviceClass deviceClass, std::string name, GamepadFamily family) {
     InputDevice& device = _devices.emplace_back(id, deviceClass, std::move(name), family);
-    MarkUsed(device);
+    device._lastUsed = ++_uses; // the newest of its class, though it gave no input yet
     DeviceChanged.Raise(DeviceNotice{id, deviceClass, DeviceChange::Added});
     // A listener may not change the list (events wait in the queue), so the reference holds.
     return device;

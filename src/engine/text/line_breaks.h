@@ -1,6 +1,7 @@
 // Where lines may end, by the Unicode line breaking rules (libunibreak):
 // between words, between most Chinese and Japanese characters but not before
-// closing punctuation, and always after a newline.
+// closing punctuation, and always after a newline. Korean breaks between words
+// only, never inside one.
 #pragma once
 
 #include <cstdint>

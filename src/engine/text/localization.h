@@ -44,6 +44,8 @@ public:
     /// The languages, in the order of the language menu.
     std::span<const Locale> Locales() const noexcept { return _catalog.Locales(); }
     const Locale* FindLocale(std::string_view code) const;
+    /// The tables' default locale, the one selected at Load; nullptr before Load.
+    const Locale* DefaultLocale() const { return FindLocale(_catalog.DefaultCode()); }
     /// The selected locale; empty before Load.
     const Locale& SelectedLocale() const noexcept { return _selected; }
 

@@ -196,6 +196,26 @@ TEST_F(InputTest, LastPointerDevice_IsTheOneOfTheLastPointerEvent) {
     EXPECT_EQ(input.LastPointerDevice(), nullptr) << "the mouse has left";
 }
 
+TEST_F(InputTest, LastActiveDevice_IsTheOneThatGaveInputLastNotTheOnePluggedInLast) {
+    Key(Key::W, true);
+    Frame();
+    AddPad(PAD);
+    Frame();
+    ASSERT_NE(input.LastActiveDevice(), nullptr);
+    EXPECT_EQ(input.LastActiveDevice()->Id(), KEYBOARD) << "a pad plugged in has not been used";
+
+    input.Inject(engine::GamepadAxisMoved{PAD, engine::GamepadAxis::LeftX, 0.05f});
+    Frame();
+    EXPECT_EQ(input.LastActiveDevice()->Id(), KEYBOARD) << "a stick inside its dead zone is no input";
+    input.Inject(engine::GamepadButtonChanged{PAD, engine::GamepadButton::South, true});
+    Frame();
+    EXPECT_EQ(input.LastActiveDevice()->Id(), PAD);
+
+    input.Inject(engine::DeviceRemoved{PAD});
+    Frame();
+    EXPECT_EQ(input.LastActiveDevice(), nullptr) << "the pad has left";
+}
+
 TEST_F(InputTest, WasPressedThisFrame_ForTheTouchScreenIsItsPressNotEveryFinger) {
     const engine::InputControl press = engine::InputControl::Of(engine::TouchscreenControl::Press);
     input.Inject(engine::FingerDown{TOUCH, 0, {10.f, 10.f}});

@@ -65,6 +65,10 @@ TEST(LineBreaks, WordsCjkCharactersAndNewlines) {
     // Between ideographs and kana, but never before the full stop.
     EXPECT_EQ(engine::FindLineBreaks(U"天気です。", "ja"),
               (std::vector<LineBreak>{Allow, Allow, Allow, None, None}));
+    // Korean only between words: a word of syllables, or of syllables and figures, stays whole.
+    EXPECT_EQ(engine::FindLineBreaks(U"요리 3개", "ko"),
+              (std::vector<LineBreak>{None, None, Allow, None, None}));
+    EXPECT_EQ(engine::FindLineBreaks(U"요리", "ja"), (std::vector<LineBreak>{Allow, None}));
     EXPECT_EQ(engine::FindLineBreaks(U"end\n", "en").back(), Must);
     EXPECT_TRUE(engine::FindLineBreaks(U"", "en").empty());
 }

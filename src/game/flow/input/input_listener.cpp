@@ -54,8 +54,12 @@ void InputListener::OnCreate() {
     _ui = UICache(actions->FindMap("UI"));
     _player.ActionMap().Enable();
     _ui.ActionMap().Enable();
-    engine::InputSystem::Current().AnyButtonPressed.Add(this, &InputListener::OnAnyButtonPressed);
+    engine::InputSystem& input = engine::InputSystem::Current();
+    input.AnyButtonPressed.Add(this, &InputListener::OnAnyButtonPressed);
     _ready = true;
+    // A new scene's hub carries on with the device in hand: a pad player is not shown the
+    // keyboard's prompts until the pad is touched again.
+    if (const engine::InputDevice* device = input.LastActiveDevice()) DetectScheme(device->Class());
 }
 
 void InputListener::OnEnable() {

@@ -57,6 +57,7 @@ void DeathScreenTaskView::Bind(TaskManager* manager) {
         return;
     }
     Object().SetActive(true);
+    _boundTask = task;
     _objectiveDescription = TaskManagerExtensions::GetObjectiveText(task);
     _shownProgress.reset();
     _progressAtRoundStart = manager->GetProgress();
@@ -82,6 +83,8 @@ void DeathScreenTaskView::OnEnable() {
         return;
     }
     Object().SetActive(true);
+    // The language may have changed during the run.
+    if (_boundTask) _objectiveDescription = TaskManagerExtensions::GetObjectiveText(_boundTask);
     _newProgress = manager->GetProgress();
     if (_clampToTargetGoal) _newProgress = std::min(_newProgress, _target);
     foundation::TryCancel(_animationCancellationTokenSource);

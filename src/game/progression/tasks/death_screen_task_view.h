@@ -74,6 +74,7 @@ private:
     std::uint64_t _progressAtRoundStart = 0;
     std::uint64_t _newProgress = 0;
     std::uint64_t _target = 0;
+    TaskInstance _boundTask; ///< The task cached at run start, its sentence made again when shown.
     std::string _objectiveDescription;
     /// The number the text shows; none once the task changed, so that the next step writes it.
     std::optional<std::uint64_t> _shownProgress;

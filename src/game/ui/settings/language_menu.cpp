@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,22 +17,39 @@ void LanguageMenu::Describe(engine::Schema<LanguageMenu>& schema) {
 void LanguageMenu::OnEnable() {
     engine::Dropdown* dropdown = _dropdown.TryGet();
     if (!dropdown) return;
-    const engine::Localization& localization = engine::Localization::Current();
     std::vector<std::string> names;
-    std::int32_t selected = 0;
-    for (const engine::Locale& locale : localization.Locales()) {
-        if (locale == localization.SelectedLocale()) selected = static_cast<std::int32_t>(names.size());
+    for (const engine::Locale& locale : engine::Localization::Current().Locales())
         names.push_back(locale.name);
-    }
     dropdown->ClearOptions();
     dropdown->AddOptions(names);
-    dropdown->SetValueWithoutNotify(selected);
+    ShowSelected();
     dropdown->OnValueChanged.Add(this, &LanguageMenu::SetLanguage);
+    if (model::SettingsData* settings = model::SettingsData::Instance())
+        settings->ValuesReset().Add(this, &LanguageMenu::OnValuesReset);
 }
 
 void LanguageMenu::OnDisable() {
     if (engine::Dropdown* dropdown = _dropdown.TryGet())
         dropdown->OnValueChanged.Remove(this, &LanguageMenu::SetLanguage);
+    if (model::SettingsData* settings = model::SettingsData::Instance())
+        settings->ValuesReset().Remove(this, &LanguageMenu::OnValuesReset);
+}
+
+void LanguageMenu::ShowSelected() {
+    engine::Dropdown* dropdown = _dropdown.TryGet();
+    if (!dropdown) return;
+    const engine::Localization& localization = engine::Localization::Current();
+    const auto locales = localization.Locales();
+    const auto found = std::ranges::find(locales, localization.SelectedLocale());
+    dropdown->SetValueWithoutNotify(
+        found == locales.end() ? 0 : static_cast<std::int32_t>(found - locales.begin()));
+}
+
+void LanguageMenu::OnValuesReset() {
+    engine::Localization& localization = engine::Localization::Current();
+    if (const engine::Locale* fallback = localization.DefaultLocale())
+        localization.SelectLocale(fallback->code);
+    ShowSelected();
 }
 
 void LanguageMenu::SetLanguage(std::int32_t index) {

@@ -1,6 +1,8 @@
 // LanguageMenu: the language dropdown. Its options are the offered languages'
 // own names, in the order of the locale list; choosing one selects it at once
 // and keeps its code in the settings (written when the settings are saved).
+// A reset of the settings forgets the choice, so the game goes back to the
+// default language at once, as the next launch would.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +25,9 @@ protected:
     void OnDisable() override;
 
 private:
+    void ShowSelected();
+    void OnValuesReset();
+
     engine::Ref<engine::Dropdown> _dropdown;
 };
 

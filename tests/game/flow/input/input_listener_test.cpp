@@ -186,6 +186,18 @@ TEST_F(HubTest, InputListener_TheFirstHubStays) {
     EXPECT_FALSE(InputListener::HasInstance());
 }
 
+TEST_F(HubTest, InputListener_ANewScenesHubStartsFromTheDeviceUsedLast) {
+    AddPad();
+    PadButton(GamepadButton::South, true);
+    engine::Destroy(hubObject);
+    Frame();
+    engine::SceneObject& next = Spawn("hub");
+    Frame();
+    const InputListener* nextHub = next.GetComponent<InputListener>();
+    ASSERT_NE(nextHub, nullptr);
+    EXPECT_EQ(nextHub->CurrentControlScheme(), Scheme::XboxController);
+}
+
 TEST_F(FlowTest, InputListener_WithoutThePlayerInputLogsAndStaysOff) {
     testing_support::LogCapture log;
     InputListener& hub = Object("Hub").AddComponent<InputListener>();

@@ -275,6 +275,13 @@ TEST_F(TaskFlowTest, TheDeathScreenBarCountsFromTheRunsStartToNowAndClampsAtTheT
     Frames(250);
     EXPECT_EQ(Shown("Bar/Text"), "Defeat 3 monsters - (3/3)");
     EXPECT_FLOAT_EQ(slider.Value(), 1.f);
+
+    // The language changed during the run: the bar speaks the new one.
+    game::flow::RunManager::OnRunStarted.Raise();
+    bar.SetActive(false);
+    engine::Localization::Current().SelectLocale("de");
+    bar.SetActive(true);
+    EXPECT_EQ(Shown("Bar/Text"), "Besiege 3 Monster - (5/3)");
 }
 
 TEST_F(TaskFlowTest, TheDeathScreenBarShowsOnlyTasksThatARunMovesAndOnlyTheirOwnIcon) {
