@@ -51,7 +51,8 @@ void PauseMenu::OnCreate() {
 
     _input = flow::InputListener::Instance();
     if (flow::InputListener* input = _input.TryGet()) {
-        input->UI().Pause().Performed.Add(this, &PauseMenu::OnPauseInput);
+        _pauseAction = engine::Ref<engine::InputAction>(&input->UI().Pause());
+        _pauseAction->Performed.Add(this, &PauseMenu::OnPauseInput);
     } else {
         engine::Log::Warning("No input hub when the pause menu was made: only its buttons work.", *this);
     }
@@ -72,8 +73,8 @@ void PauseMenu::OnDisable() {
 }
 
 void PauseMenu::OnDestroy() {
-    if (flow::InputListener* input = _input.TryGet())
-        input->UI().Pause().Performed.Remove(this, &PauseMenu::OnPauseInput);
+    if (engine::InputAction* pause = _pauseAction.TryGet())
+        pause->Performed.Remove(this, &PauseMenu::OnPauseInput);
     // A duplicate that destroys itself leaves the first menu's outline as it is.
     if (Instance() == this) SetOutlineActive(true);
 }

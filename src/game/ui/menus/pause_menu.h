@@ -17,6 +17,7 @@
 #include <engine/core/event.h>
 #include <engine/core/ref.h>
 #include <engine/core/static_state.h>
+#include <engine/input/input_action.h>
 #include <engine/scene/component.h>
 #include <engine/scene/scene_object.h>
 #include <engine/tasks/cancellation.h>
@@ -71,6 +72,7 @@ private:
     engine::Ref<engine::SceneObject> _pauseMenu;
     engine::Ref<engine::SceneObject> _endLevelButton;
     engine::Ref<flow::InputListener> _input;
+    engine::Ref<engine::InputAction> _pauseAction; ///< The "UI" map's "Pause", listened to until destroyed.
 
     inline static engine::Static<engine::Ref<PauseMenu>> s_instance;
 };
