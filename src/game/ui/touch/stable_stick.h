@@ -42,7 +42,7 @@ protected:
         Joystick::Step();
     }
     void OnDisable() override {
-        _owner.Clear();
+        _owner.ClearActivePointer();
         this->ResetJoystick();
     }
 
@@ -50,7 +50,7 @@ protected:
     void Release() {
         this->ResetJoystick();
         this->OnReleased.Raise();
-        _owner.Clear();
+        _owner.ClearActivePointer();
     }
 
     TouchPointerOwnership _owner;

@@ -22,7 +22,7 @@ void TouchPointerOwnership::RegisterExternalTouchPointer() {
     _registeredExternalTouchPointer = true;
 }
 
-void TouchPointerOwnership::Clear() {
+void TouchPointerOwnership::ClearActivePointer() {
     _activePointerId = NoActivePointer;
     _activeTouchId = 0;
     if (_registeredExternalTouchPointer) {

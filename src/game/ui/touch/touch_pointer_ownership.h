@@ -28,7 +28,7 @@ public:
     /// Makes the event's pointer the owner and registers it with the hub.
     void Take(const engine::PointerEventData& data);
     /// No owner; the hub's registration is returned when one was held.
-    void Clear();
+    void ClearActivePointer();
 
     /// Where the owning finger is now; nullopt when there is nothing to poll (no finger owns the
     /// stick, or no touch screen). `ended` is set when the finger has lifted or is gone.
