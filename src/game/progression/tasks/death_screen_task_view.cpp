@@ -3,6 +3,7 @@
 
 #include <engine/content/schema.h>
 #include <engine/tasks/waits.h>
+#include <engine/text/localization.h>
 #include <engine/tween/tween_builder.h>
 #include <engine/ui/controls/slider.h>
 #include <engine/ui/graphics/image.h>
@@ -83,8 +84,9 @@ void DeathScreenTaskView::OnEnable() {
         return;
     }
     Object().SetActive(true);
-    // The language may have changed during the run.
+    // The language may have changed during the run, or change while the bar is shown.
     if (_boundTask) _objectiveDescription = TaskManagerExtensions::GetObjectiveText(_boundTask);
+    engine::Localization::Current().OnLocaleChanged.Add(this, &DeathScreenTaskView::OnLocaleChanged);
     _newProgress = manager->GetProgress();
     if (_clampToTargetGoal) _newProgress = std::min(_newProgress, _target);
     foundation::TryCancel(_animationCancellationTokenSource);
@@ -92,6 +94,7 @@ void DeathScreenTaskView::OnEnable() {
 }
 
 void DeathScreenTaskView::OnDisable() {
+    engine::Localization::Current().OnLocaleChanged.Remove(this, &DeathScreenTaskView::OnLocaleChanged);
     foundation::TryCancel(_animationCancellationTokenSource);
     CancelTweens();
 }
@@ -113,6 +116,12 @@ void DeathScreenTaskView::ShowProgress(std::uint64_t progress) {
     text->SetText(_objectiveDescription + " - (" + TaskObjectiveText::BuildProgressText(progress, _target) +
                   ")");
     _shownProgress = progress;
+}
+
+void DeathScreenTaskView::OnLocaleChanged(const engine::Locale& /*locale*/) {
+    if (!_boundTask) return;
+    _objectiveDescription = TaskManagerExtensions::GetObjectiveText(_boundTask);
+    if (_shownProgress) ShowProgress(*_shownProgress);
 }
 
 void DeathScreenTaskView::ShowProgressAt(float t) {

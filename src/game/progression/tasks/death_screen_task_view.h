@@ -17,6 +17,7 @@
 #include <engine/core/ref.h>
 #include <engine/scene/component.h>
 #include <engine/tasks/task.h>
+#include <engine/text/locale.h>
 #include <engine/tween/tween_handle.h>
 #include <foundation/tasks/child_cancellation_token_source.h>
 #include <game/model/statistics/stat_key.h>
@@ -59,6 +60,7 @@ protected:
 private:
     engine::Task<> Animate(engine::CancellationToken token);
     void ShowProgress(std::uint64_t progress);
+    void OnLocaleChanged(const engine::Locale& locale);
     void ShowProgressAt(float t);
     void CancelTweens();
 

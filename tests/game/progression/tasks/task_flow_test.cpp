@@ -282,6 +282,8 @@ TEST_F(TaskFlowTest, TheDeathScreenBarCountsFromTheRunsStartToNowAndClampsAtTheT
     engine::Localization::Current().SelectLocale("de");
     bar.SetActive(true);
     EXPECT_EQ(Shown("Bar/Text"), "Besiege 3 Monster - (5/3)");
+    engine::Localization::Current().SelectLocale("en"); // and while it is shown
+    EXPECT_EQ(Shown("Bar/Text"), "Defeat 3 monsters - (5/3)");
 }
 
 TEST_F(TaskFlowTest, TheDeathScreenBarShowsOnlyTasksThatARunMovesAndOnlyTheirOwnIcon) {
