@@ -4,6 +4,7 @@
 #include <game/ui/widgets/scale_on_highlight.h>
 #include <game/ui/widgets/screen_click_effect_spawner.h>
 #include <game/ui/widgets/scroll_to_on_select.h>
+#include <game/ui/widgets/select_on_pointer_enter.h>
 #include <game/ui/widgets/toggle_collection_tab_switch.h>
 #include <game/ui/widgets/ui_sounds.h>
 #include <game/ui/widgets/ui_zoom_scroll.h>
@@ -18,6 +19,8 @@ void RegisterWidgetsTypes(engine::ContentRegistry& registry) {
     registry.AddComponent<ScrollToOnSelect>("ScrollToOnSelect");
     registry.AddComponent<ToggleCollectionTabSwitch>("ToggleCollectionTabSwitch");
     registry.AddComponent<UIZoomScroll>("UIZoomScroll");
+    // The mouse moves the selection: one highlighted row, whatever points.
+    registry.AddComponent<SelectOnPointerEnter>("SelectOnPointerEnter");
 
     // What a control does when highlighted.
     registry.AddComponent<ScaleOnHighlight>("ScaleOnHighlight");
