@@ -20,10 +20,8 @@
 #include <game/ui/touch/touch_types.h>
 #include <game/ui/tutorials/tutorials_types.h>
 #include <game/ui/ui_types.h>
-#include <game/ui/widgets/auto_select_this_button.h>
 #include <game/ui/widgets/input_icon_switcher.h>
 #include <game/ui/widgets/line_graphic.h>
-#include <game/ui/widgets/ui_zoom_scroll.h>
 #include <game/ui/widgets/widgets_types.h>
 
 namespace game::ui {
@@ -47,10 +45,8 @@ void RegisterUiTypes(engine::ContentRegistry& registry) {
     registry.AddComponent<ResetProgress>("ResetProgress");
     registry.AddComponent<ReturnToMainMenuButton>("ReturnToMainMenuButton");
     registry.AddComponent<BindApplicationVersion>("BindApplicationVersion");
-    registry.AddComponent<AutoSelectThisButton>("AutoSelectThisButton");
     // Lines drawn inside a canvas (the skill tree's connections derive from it).
     registry.AddComponent<LineGraphic>("LineGraphic");
-    registry.AddComponent<UIZoomScroll>("UIZoomScroll");
     RegisterWidgetsTypes(registry);
 
     // The stations' prompt icons.

@@ -6,14 +6,17 @@
 // puts it at the exit animation's values at once.
 //
 // PlayAnimationOnEnable: restarts an authored feedback list from its start each
-// time its object is enabled (a window's entrance, say).
+// time its object is enabled (a window's entrance, say). The player sits on the
+// same object, before it: a child's player is not yet enabled when its parent
+// is, and would not start.
 //
 //   components:
 //     PlayAnimationOnHighlight:
 //       _enter: { scale: { value: [1.08, 1.08, 1], duration: 0.15, ease: OutBack }, rotation: { value: 4,
 //       duration: 0.3, ease: InOutSine } } _exit: { scale: { value: [1, 1, 1], duration: 0.12 }, rotation: {
 //       value: 0, duration: 0.12 } }
-//     PlayAnimationOnEnable: { _animation: Entrance }
+//     FeedbackPlayer: { time: Real, steps: [...] }
+//     PlayAnimationOnEnable: { _animation: . }
 #pragma once
 
 #include <engine/core/math_types.h>

@@ -128,8 +128,14 @@ void ScreenClickEffectSpawner::SpawnEffect(engine::Vector2 screenPoint) {
     if (!engine::RectUtility::ScreenPointToLocalPointInRectangle(*parent, screenPoint,
                                                                  CameraOf(_canvas.TryGet()), local))
         return;
-    auto* mark = dynamic_cast<effects::VFXParticleSystem*>(&_pool.Get());
-    if (!mark) return;
+    effects::VFX& instance = _pool.Get();
+    auto* mark = dynamic_cast<effects::VFXParticleSystem*>(&instance);
+    if (!mark) {
+        // Not a particle mark (its template leads with another kind of effect): it would never
+        // give itself back, so it goes back at once.
+        instance.Release();
+        return;
+    }
     engine::SceneObject& object = mark->Object();
     object.SetParent(&parent->Object(), false);
     object.SetAsLastSibling();

@@ -1,5 +1,9 @@
+#include <cstddef>
+#include <span>
 #include <vector>
 
+#include <engine/input/input_controls.h>
+#include <engine/input/input_device.h>
 #include <engine/input/input_system.h>
 #include <engine/ui/canvas.h>
 #include <engine/ui/controls/selectable.h>
@@ -33,9 +37,17 @@ bool IsAtOrUnder(const engine::SceneObject& object, const engine::SceneObject& r
 bool ShouldCloseFromDirectInput(const engine::RectTransform* bounds, const engine::Canvas* canvas,
                                 const engine::Transform* panelRoot) {
     if (const engine::InputDevice* touchscreen = CurrentOf(engine::DeviceClass::Touchscreen)) {
-        for (const engine::Touch& touch : touchscreen->Touches()) {
-            if (touch.phase == engine::TouchPhase::Began &&
-                ShouldCloseForPointerPosition(bounds, canvas, touch.position, panelRoot))
+        // A finger that lands and lifts within one frame is listed as Ended, as a finger held
+        // since earlier is when it lifts. Fingers are listed in the order they touched, so when
+        // the screen was pressed this frame the last one listed is a new one, whatever its phase.
+        const std::span<const engine::Touch> touches = touchscreen->Touches();
+        const bool pressedThisFrame =
+            touchscreen->WasPressedThisFrame(engine::InputControl::Of(engine::TouchscreenControl::Press));
+        for (std::size_t i = 0; i < touches.size(); ++i) {
+            const engine::Touch& touch = touches[i];
+            const bool wentDown =
+                touch.phase == engine::TouchPhase::Began || (pressedThisFrame && i + 1 == touches.size());
+            if (wentDown && ShouldCloseForPointerPosition(bounds, canvas, touch.position, panelRoot))
                 return true;
         }
     }

@@ -1,18 +1,26 @@
 #include <engine/content/content_registry.h>
+#include <game/ui/widgets/auto_select_this_button.h>
 #include <game/ui/widgets/play_animation_on_highlight.h>
 #include <game/ui/widgets/scale_on_highlight.h>
 #include <game/ui/widgets/screen_click_effect_spawner.h>
 #include <game/ui/widgets/scroll_to_on_select.h>
+#include <game/ui/widgets/select_on_pointer_enter.h>
 #include <game/ui/widgets/toggle_collection_tab_switch.h>
 #include <game/ui/widgets/ui_sounds.h>
+#include <game/ui/widgets/ui_zoom_scroll.h>
 #include <game/ui/widgets/widgets_types.h>
 
 namespace game::ui {
 
 void RegisterWidgetsTypes(engine::ContentRegistry& registry) {
-    // Keys and pads: lists that follow the selection, tabs stepped by the shoulders.
+    // Keys and pads: a screen's default control, lists that follow the selection, tabs stepped
+    // by the shoulders; and zooming a view with the wheel or a stick.
+    registry.AddComponent<AutoSelectThisButton>("AutoSelectThisButton");
     registry.AddComponent<ScrollToOnSelect>("ScrollToOnSelect");
     registry.AddComponent<ToggleCollectionTabSwitch>("ToggleCollectionTabSwitch");
+    registry.AddComponent<UIZoomScroll>("UIZoomScroll");
+    // The mouse moves the selection: one highlighted row, whatever points.
+    registry.AddComponent<SelectOnPointerEnter>("SelectOnPointerEnter");
 
     // What a control does when highlighted.
     registry.AddComponent<ScaleOnHighlight>("ScaleOnHighlight");

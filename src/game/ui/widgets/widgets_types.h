@@ -6,8 +6,8 @@ class ContentRegistry;
 
 namespace game::ui {
 
-/// The interface's small helpers: selection and scrolling for keys and pads, highlight motions,
-/// their sounds and the click marks.
+/// The controls' shared behaviour: the default selection, scrolling, tab stepping and zooming for
+/// keys, pads and the wheel, highlight motions, their sounds and the click marks.
 void RegisterWidgetsTypes(engine::ContentRegistry& registry);
 
 } // namespace game::ui

@@ -1,10 +1,11 @@
 // Highlight motions: growth and rise on hover or selection, the pointer's settle on a click, keys
 // and pads alone when hover is off, the reset when disabled, the decoration kept by a toggle,
-// and the swing of a control without a selectable.
+// the swing of a control without a selectable, and an entrance that plays on every enable.
 #include <cmath>
 
 #include "widgets_content_fixture.h"
 
+#include <engine/core/time.h>
 #include <engine/ui/controls/toggle.h>
 #include <game/ui/widgets/play_animation_on_highlight.h>
 #include <game/ui/widgets/scale_on_highlight.h>
@@ -12,6 +13,7 @@
 namespace {
 
 using engine::Vector3;
+using game::ui::PlayAnimationOnEnable;
 using game::ui::PlayAnimationOnHighlight;
 using game::ui::ScaleOnHighlight;
 
@@ -34,6 +36,7 @@ TEST_F(ScaleOnHighlightTest, Hover_GrowsAndRaisesUntilTheClickOrTheExit) {
     engine::SceneObject& button = Make("widgets/scale_button");
     auto& highlight = *button.GetComponent<ScaleOnHighlight>();
     const float rest = Height(button);
+    engine::Time::SetScale(0.f); // paused: menus still answer
     engine::PointerEventData pointer = Pointer();
 
     highlight.OnPointerEnter(pointer);
@@ -133,6 +136,22 @@ TEST_F(ScaleOnHighlightTest, WithoutASelectable_NoGrowthButTheSwingPlays) {
     picture.SetActive(false); // at the exit's values at once
     EXPECT_FLOAT_EQ(Scale(picture), 1.f);
     EXPECT_NEAR(Angle(picture), 0.f, 1e-3f);
+}
+
+TEST_F(ScaleOnHighlightTest, Entrance_PlaysFromItsStartOnEveryEnable) {
+    engine::SceneObject& window = Make("widgets/entrance");
+    Frames(3);
+    EXPECT_GT(Scale(window), 0.5f);
+    EXPECT_LT(Scale(window), 1.f);
+    Settle();
+    EXPECT_FLOAT_EQ(Scale(window), 1.f);
+
+    window.SetActive(false);
+    window.SetActive(true);
+    Frame();
+    EXPECT_LT(Scale(window), 0.75f) << "started again from the beginning";
+    Settle();
+    EXPECT_FLOAT_EQ(Scale(window), 1.f);
 }
 
 } // namespace

@@ -61,6 +61,15 @@ TEST_F(ClickMarkTest, Click_MarksAtMostOncePerCooldownAcrossSpawners) {
     EXPECT_EQ(Marks({&one, &two}).size(), 2u);
 }
 
+TEST_F(ClickMarkTest, Click_GivesBackAnInstanceThatIsNoParticleMark) {
+    engine::SceneObject& screen = Make("widgets/click_screen_sprite_mark");
+    Frame();
+    MouseClick({96.f, 80.f});
+    EXPECT_TRUE(Marks({&screen}).empty());
+    const engine::TemplateRef<game::effects::VFX> mark(*library->FindTemplate("widgets/sprite_led_mark"));
+    EXPECT_EQ((*game::effects::VFXPool::Instance())[mark].CountInactive(), 1) << "back in the pool";
+}
+
 TEST_F(ClickMarkTest, Touch_MarksForTheScreensPressNotForAnotherFingerLanding) {
     constexpr engine::DeviceId TOUCH = 3;
     engine::SceneObject& screen = Make("widgets/click_screen");

@@ -64,6 +64,35 @@ TEST_F(OutsidePressTest, ShouldCloseFromDirectInput_OnlyInTheFrameOfAPressOutsid
     EXPECT_FALSE(Outside::ShouldCloseFromDirectInput(&panel, canvas, &panel.Transform()));
 }
 
+TEST_F(OutsidePressTest, ShouldCloseFromDirectInput_ForEachFingerThatLandedThisFrame) {
+    constexpr engine::DeviceId TOUCH = 2;
+    engine::InputSystem& input = engine::InputSystem::Current();
+    const auto closes = [&] {
+        return Outside::ShouldCloseFromDirectInput(&panel, canvas, &panel.Transform());
+    };
+
+    // A quick tap outside: down and up within one frame, so the finger is listed as lifted.
+    input.Inject(engine::FingerDown{TOUCH, 1, {120.f, 120.f}});
+    input.Inject(engine::FingerUp{TOUCH, 1, {120.f, 120.f}});
+    Frame();
+    EXPECT_TRUE(closes()) << "a tap within one frame";
+    Frame();
+    EXPECT_FALSE(closes()) << "the tap is over";
+
+    // A finger held outside closes in the frame it lands, then not while held or as it lifts,
+    // even when another finger taps inside the panel in that frame.
+    input.Inject(engine::FingerDown{TOUCH, 2, {120.f, 120.f}});
+    Frame();
+    EXPECT_TRUE(closes()) << "a finger landing outside";
+    Frame();
+    EXPECT_FALSE(closes()) << "held";
+    input.Inject(engine::FingerUp{TOUCH, 2, {120.f, 120.f}});
+    input.Inject(engine::FingerDown{TOUCH, 3, {10.f, 10.f}});
+    input.Inject(engine::FingerUp{TOUCH, 3, {10.f, 10.f}});
+    Frame();
+    EXPECT_FALSE(closes()) << "the held finger lifting outside while a tap lands inside";
+}
+
 TEST_F(OutsidePressTest, TryGetCurrentPointerPosition_FollowsThePointerUsedLast) {
     engine::InputSystem& input = engine::InputSystem::Current();
     Vector2 pointer;
