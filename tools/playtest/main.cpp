@@ -1,11 +1,13 @@
 // playtest: the real game, driven by a script, without a window or a sound device.
 // See docs/playtest.md.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -84,6 +86,19 @@ bool ParseInsets(const std::string& text, engine::ScreenInsets& insets) {
     return true;
 }
 
+/// "WxH,WxH,...": the screen modes the display offers, each at 60 Hz.
+bool ParseModes(const std::string& text, std::vector<engine::Resolution>& modes) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        engine::Vector2Int size{};
+        if (!ParseSize(text.substr(start, comma - start), size)) return false;
+        modes.push_back({size.x, size.y, {60, 1}});
+        start = comma + 1;
+    }
+    return !modes.empty();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -102,6 +117,10 @@ int main(int argc, char** argv) {
     app.add_option("--safe-area", safeArea,
                    "with --mobile, the pixels a notch and the system bars take at the left, bottom, right "
                    "and top edge: L,B,R,T (e.g. 132,63,132,0)");
+    std::string displayModes;
+    app.add_option("--display-modes", displayModes,
+                   "the screen modes the display offers for the settings' resolution list, each at 60 Hz: "
+                   "WxH,WxH,... (by default it offers only the window's own size)");
     app.add_flag("--check-content", checkContent, "load every scene, template, asset and string table");
     std::string device, goal;
     playtest::autoplay::AutoplayOptions autoplay;
@@ -123,6 +142,13 @@ int main(int argc, char** argv) {
     if (!ParseSize(size, options.size)) {
         std::fprintf(stderr, "playtest: --size wants WIDTHxHEIGHT, each from 64 to 8192, not '%s'\n",
                      size.c_str());
+        return 2;
+    }
+    if (!displayModes.empty() && !ParseModes(displayModes, options.displayModes)) {
+        std::fprintf(stderr,
+                     "playtest: --display-modes wants WIDTHxHEIGHT,WIDTHxHEIGHT,..., each from 64 to 8192, "
+                     "not '%s'\n",
+                     displayModes.c_str());
         return 2;
     }
     if (!safeArea.empty()) {

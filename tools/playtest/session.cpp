@@ -121,7 +121,8 @@ Session::Session(const SessionOptions& options)
                                                .size = options.size,
                                                .visible = false,
                                                .offscreen = true,
-                                               .rememberScreen = true}});
+                                               .rememberScreen = true,
+                                               .offscreenModes = options.displayModes}});
     engine::PlatformDescription description;
     description.isMobile = options.mobile;
     description.safeAreaInsets = options.safeAreaInsets;

@@ -16,6 +16,7 @@
 #include <engine/core/math_types.h>
 #include <engine/input/device_event.h>
 #include <engine/platform/platform_description.h>
+#include <engine/platform/screen_mode.h>
 
 namespace engine {
 class Application;
@@ -32,6 +33,8 @@ struct SessionOptions {
     engine::ScreenInsets safeAreaInsets{};
     /// The language to show from the start; empty for the game's own choice.
     std::string locale{};
+    /// The screen modes the display offers besides where the window is (none by default).
+    std::vector<engine::Resolution> displayModes{};
 };
 
 /// A named number of the game's state, for `print numbers` and `expect number`.

@@ -30,6 +30,9 @@ struct DisplayOptions {
     bool visible = true;         ///< False: a hidden window (tests, the playtest tool).
     bool offscreen = false;      ///< True: draw without a display (SDL's offscreen driver).
     bool rememberScreen = false; ///< Start with, and keep, the screen mode and resolution chosen last.
+    /// With offscreen: the modes the display offers (an offscreen display has none of its own, so it
+    /// otherwise offers only where the window is). Sizes without a rate run at 60 Hz.
+    std::vector<Resolution> offscreenModes{};
 };
 
 class Display {

@@ -39,18 +39,26 @@ Resolution Display::CurrentResolution() const {
 
 std::vector<Resolution> Display::Resolutions() const {
     std::vector<Resolution> resolutions;
-    const int index = std::max(0, SDL_GetWindowDisplayIndex(_native->window));
-    const int count = SDL_GetNumDisplayModes(index);
-    for (int i = 0; i < count; ++i) {
-        SDL_DisplayMode mode{};
-        if (SDL_GetDisplayMode(index, i, &mode) != 0 || mode.w <= 0 || mode.h <= 0) continue;
-        const Resolution resolution{mode.w, mode.h, RateOf(mode)};
+    const auto offer = [&resolutions](Resolution resolution) {
+        if (resolution.width <= 0 || resolution.height <= 0) return;
         if (std::ranges::find(resolutions, resolution) == resolutions.end())
             resolutions.push_back(resolution);
+    };
+    if (_options.offscreen) {
+        for (Resolution resolution : _options.offscreenModes) {
+            if (resolution.refreshRate.Value() <= 0.0) resolution.refreshRate = {ASSUMED_HERTZ, 1};
+            offer(resolution);
+        }
+    } else {
+        const int index = std::max(0, SDL_GetWindowDisplayIndex(_native->window));
+        const int count = SDL_GetNumDisplayModes(index);
+        for (int i = 0; i < count; ++i) {
+            SDL_DisplayMode mode{};
+            if (SDL_GetDisplayMode(index, i, &mode) == 0) offer({mode.w, mode.h, RateOf(mode)});
+        }
     }
     // A window dragged to any size, or a display that lists nothing, still offers where it is.
-    const Resolution current = CurrentResolution();
-    if (std::ranges::find(resolutions, current) == resolutions.end()) resolutions.push_back(current);
+    offer(CurrentResolution());
     std::ranges::sort(resolutions, Larger); // equal entries were dropped, so the order is total
     return resolutions;
 }

@@ -59,6 +59,17 @@ TEST_F(ScreenTest, Resolutions_AlwaysHoldTheCurrentOneWhateverSizeTheWindowHas) 
     EXPECT_FALSE(std::filesystem::exists(engine::ScreenMemory::File())); // not asked to remember
 }
 
+TEST_F(ScreenTest, AnOffscreenDisplayOffersTheModesItIsGivenLargestFirst) {
+    engine::DisplayOptions options = Offscreen();
+    options.offscreenModes = {{640, 480, {}}, {1024, 768, {75, 1}}, {640, 480, {60, 1}}, {0, 480, {}}};
+    engine::Display display(options);
+    EXPECT_EQ(engine::Screen::Resolutions(),
+              (std::vector<Resolution>{{1024, 768, {75, 1}}, {640, 480, {60, 1}}, {320, 200, {60, 1}}}));
+    engine::Screen::SetResolution(640, 480, FullScreenMode::Windowed, {60, 1});
+    EXPECT_EQ(engine::Screen::CurrentResolution(), (Resolution{640, 480, {60, 1}}));
+    EXPECT_EQ(engine::Screen::Resolutions().size(), 2u);
+}
+
 TEST_F(ScreenTest, TheChosenModeAndResolutionAreTakenUpAtTheNextOpening) {
     {
         engine::Display display(Offscreen(/*remember*/ true));

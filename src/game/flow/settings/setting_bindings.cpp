@@ -13,11 +13,11 @@ namespace {
 
 void Switch(std::span<const engine::Ref<engine::SceneObject>> objects,
             std::span<const foundation::ComponentRef> behaviours, bool on) {
-    for (const foundation::ComponentRef& entry : behaviours) {
-        if (engine::Component* component = entry.TryGet()) component->SetEnabled(on);
-    }
     for (const engine::Ref<engine::SceneObject>& object : objects) {
         if (engine::SceneObject* target = object.TryGet()) target->SetActive(on);
+    }
+    for (const foundation::ComponentRef& entry : behaviours) {
+        if (engine::Component* component = entry.TryGet()) component->SetEnabled(on);
     }
 }
 

@@ -36,7 +36,7 @@ protected:
 private:
     std::vector<engine::Ref<engine::SceneObject>> _sceneObjects;
     std::vector<foundation::ComponentRef> _behaviours;
-    /// Deactivates the objects and disables the components while the setting is true.
+    /// Deactivates/disables the objects/behaviours when the setting value is true
     bool _disableWhenTrue = false;
 };
 

@@ -78,11 +78,12 @@ engine::RectTransform* SafeAreaRectTransform::CreateRuntimeSafeAreaContainer(eng
         container->SetAnchoredPosition({0.f, 0.f});
         made.SetAsFirstSibling();
     }
+    // Each moved child takes the place it had under the root, so the children keep their order.
     engine::SceneObject& into = container->Object();
-    for (engine::SceneObject* child : children) {
-        if (child == &into) continue;
-        child->SetParent(&into, /*keepWorldPose*/ false);
-        child->SetAsLastSibling();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (children[i] == &into) continue;
+        children[i]->SetParent(&into, /*keepWorldPose*/ false);
+        children[i]->SetSiblingIndex(i);
     }
     return container;
 }

@@ -73,10 +73,12 @@ void Apply(const engine::Locale& locale) {
     engine::FallbackFonts::Add(std::move(font));
 }
 
+// A load that found no font still counts as made: leaving its language forgets the code, so
+// coming back tries again.
 void Unload() {
     Loaded& loaded = State().Get();
-    if (!loaded.font) return;
-    engine::FallbackFonts::Remove(*loaded.font);
+    if (loaded.code.empty()) return;
+    if (loaded.font) engine::FallbackFonts::Remove(*loaded.font);
     if (engine::FontAsset* asset = loaded.asset.TryGet()) asset->Release();
     loaded = Loaded{};
 }

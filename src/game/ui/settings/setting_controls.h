@@ -141,7 +141,8 @@ public:
     void OnFloatChanged(model::SettingFloat setting, float value) { OnSettingChanged(setting, value); }
 
 private:
-    /// For sliders which use whole numbers: a volume of 0.7 shows as 7 with 10.
+    /// For sliders which use ints and have variable precision.
+    /// (A volume of 0.7 shows as 7 with 10.)
     std::int32_t _divideBy = 1;
 };
 

@@ -23,11 +23,25 @@ using game::model::SettingFloat;
 using game::model::SettingInt;
 using game::model::SettingsData;
 
+/// Notes whether its object was still active when it was switched off.
+class SwitchProbe final : public engine::Component {
+public:
+    bool objectActiveWhenDisabled = false;
+
+protected:
+    void OnDisable() override { objectActiveWhenDisabled = Object().ActiveInHierarchy(); }
+};
+
 class SettingBindingsTest : public testing_support::WorldTest {
 protected:
     SettingBindingsTest() {
         game::model::SettingsDataHandler::SetDisplayFacts({false, 60, 1});
-        library = &game_testing::LoadGameContent(world, "tests/game/flow/settings/fixtures");
+        engine::ContentRegistry registry = game_testing::GameRegistry();
+        registry.AddComponent<SwitchProbe>("SwitchProbe");
+        library = &engine::ContentLibrary::Install(world, std::move(registry));
+        const engine::ContentErrors errors =
+            library->Load(testing_support::SourceFolder("tests/game/flow/settings/fixtures"));
+        EXPECT_TRUE(errors.IsEmpty()) << errors.Text();
         mixer = library->FindAsset<engine::AudioMixer>("audio/mixer");
     }
 
@@ -87,6 +101,17 @@ TEST_F(SettingBindingsTest, ActiveBindingsFollowTheirSettingEachWayRound) {
     EXPECT_TRUE(wobble.ActiveSelf());
     Settings().Set(SettingFloat::MusicVolume, 0.25f);
     EXPECT_EQ(wobble.Transform().LocalScale(), engine::Vector3(0.25f));
+}
+
+// The listed objects switch before the listed components: a component on a listed object goes
+// out with its object, not while the object still shows.
+TEST_F(SettingBindingsTest, ActiveBindingsSwitchTheirObjectsBeforeTheirComponents) {
+    engine::SceneObject& switches = Make("switches");
+    const SwitchProbe& probe = *switches.FindChild("Both/Probe")->GetComponent<SwitchProbe>();
+    Settings().Set(SettingBool::DamageNumbers, false);
+    EXPECT_FALSE(probe.Enabled());
+    EXPECT_FALSE(probe.Object().ActiveSelf());
+    EXPECT_FALSE(probe.objectActiveWhenDisabled);
 }
 
 TEST_F(SettingBindingsTest, EngineBindingsApplyAtStartOnChangeAndAfterAReset) {

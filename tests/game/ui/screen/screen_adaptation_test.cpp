@@ -109,13 +109,33 @@ TEST_F(ScreenTest, SafeAreaRectTransform_WrapsTheCanvasOnceAndFitsTheSafeArea) {
     EXPECT_EQ(rect.SizeDelta(), engine::Vector2(0.f));
     EXPECT_EQ(rect.AnchoredPosition(), engine::Vector2(0.f));
 
-    // Switched off and on, and fitted again by force: still the one container, found by name.
+    // Switched off and on, and fitted again by force: still the one container.
     canvas.SetActive(false);
     canvas.SetActive(true);
     Frame();
     canvas.GetComponent<SafeAreaRectTransform>()->ApplyForCurrentScreen(true);
     EXPECT_EQ(canvas.ChildCount(), 1u);
     EXPECT_EQ(container.ChildCount(), 3u);
+}
+
+TEST_F(ScreenTest, SafeAreaRectTransform_ReusesAContainerFoundByNameAndKeepsEachChildsPlace) {
+    Describe({2340, 1080}, {.left = 132, .bottom = 0, .right = 132, .top = 0}, true);
+    engine::SceneObject& canvas = Make("rewrapped_canvas");
+    // Something of the same name that is no rectangle comes first: it is not the container.
+    engine::SceneObject& plain = engine::SceneObject::Create("Safe Area", &canvas);
+    plain.SetSiblingIndex(1);
+    engine::SceneObject& container = canvas.Child(2);
+    Frame();
+
+    ASSERT_EQ(canvas.ChildCount(), 1u);
+    EXPECT_EQ(&canvas.Child(0), &container);
+    ASSERT_EQ(container.ChildCount(), 4u);
+    // Each moved child takes its index among the canvas's children; what the container held stays.
+    EXPECT_EQ(container.Child(0).Name(), "Back");
+    EXPECT_EQ(&container.Child(1), &plain);
+    EXPECT_EQ(container.Child(2).Name(), "Inner");
+    EXPECT_EQ(container.Child(3).Name(), "Front");
+    EXPECT_NEAR(container.GetComponent<engine::RectTransform>()->AnchorMin().x, 132.f / 2340, 1e-5f);
 }
 
 TEST_F(ScreenTest, SafeAreaRectTransform_RefitsWhenTheScreenTurnsEvenWithTheSameSafeArea) {

@@ -276,12 +276,20 @@ TEST_F(SettingsMenuTest, FallbackFontsFollowTheLanguageOneAtATime) {
     localization.SelectLocale("de");
     EXPECT_TRUE(engine::FallbackFonts::All().empty());
 
-    // A language whose font is missing says so once and is not retried.
+    // A language whose font is missing says so once while it stays selected; after another
+    // language it is tried again.
     testing_support::LogCapture log;
     Fonts::Apply({"zh-Hans", "简体中文"});
     Fonts::Apply({"zh-Hans", "简体中文"});
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Couldn't load fallback font for locale zh-Hans."), 1u);
     EXPECT_TRUE(engine::FallbackFonts::All().empty());
+    Fonts::Apply({"de", "Deutsch"});
+    Fonts::Apply({"zh-Hans", "简体中文"});
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Couldn't load fallback font for locale zh-Hans."), 2u);
+    Fonts::Apply({"ja", "日本語"});
+    ASSERT_EQ(engine::FallbackFonts::All().size(), 1u);
+    EXPECT_EQ(engine::FallbackFonts::All()[0],
+              library->FindAsset<engine::FontAsset>("Fonts/Fallback/ja")->Get());
 }
 
 TEST_F(SettingsMenuTest, TheDebugPanelRemovesItself) {
