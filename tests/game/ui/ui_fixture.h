@@ -22,10 +22,20 @@
 
 namespace ui_test {
 
+/// The engine's types and the interface's, with what they build on.
+inline engine::ContentRegistry UiRegistry() {
+    engine::ContentRegistry registry;
+    engine::RegisterEngineTypes(registry);
+    game::effects::RegisterEffectsTypes(registry);
+    game::ui::RegisterUiTypes(registry);
+    game::flow::RegisterInputTypes(registry);
+    return registry;
+}
+
 class MenuTest : public testing_support::WorldTest {
 protected:
     MenuTest()
-        : library(engine::ContentLibrary::Install(world, Registry()))
+        : library(engine::ContentLibrary::Install(world, UiRegistry()))
         , handler(world.AddDataAsset<game::model::SaveDataHandler>()) {
         game::flow::RegisterInputComposites(engine::InputSystem::Current());
         const engine::ContentErrors errors =
@@ -46,15 +56,6 @@ protected:
     void WriteSave() {
         handler.Init();
         handler.Save();
-    }
-
-    static engine::ContentRegistry Registry() {
-        engine::ContentRegistry registry;
-        engine::RegisterEngineTypes(registry);
-        game::effects::RegisterEffectsTypes(registry);
-        game::ui::RegisterUiTypes(registry);
-        game::flow::RegisterInputTypes(registry);
-        return registry;
     }
 
     testing_support::TemporaryDataFolder folder;

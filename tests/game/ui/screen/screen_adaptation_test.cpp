@@ -1,4 +1,5 @@
 #include "../../flow/run_fixture.h"
+#include "../ui_fixture.h"
 #include <support/fixtures.h>
 #include <support/world_fixture.h>
 
@@ -27,20 +28,11 @@ using game::ui::SafeAreaRectTransform;
 class ScreenTest : public testing_support::WorldTest {
 protected:
     ScreenTest()
-        : library(engine::ContentLibrary::Install(world, Registry())) {
+        : library(engine::ContentLibrary::Install(world, ui_test::UiRegistry())) {
         const engine::ContentErrors errors =
             library.Load(testing_support::SourceFolder("tests/game/ui/screen/fixtures"));
         EXPECT_TRUE(errors.IsEmpty()) << errors.Text();
         Describe({1280, 720});
-    }
-
-    static engine::ContentRegistry Registry() {
-        engine::ContentRegistry registry;
-        engine::RegisterEngineTypes(registry);
-        game::effects::RegisterEffectsTypes(registry);
-        game::ui::RegisterUiTypes(registry);
-        game::flow::RegisterInputTypes(registry);
-        return registry;
     }
 
     /// The device: its screen, and what the safe area leaves out at each edge.
