@@ -20,8 +20,6 @@
 #include <game/ui/touch/touch_types.h>
 #include <game/ui/tutorials/tutorials_types.h>
 #include <game/ui/ui_types.h>
-#include <game/ui/widgets/input_icon_switcher.h>
-#include <game/ui/widgets/line_graphic.h>
 #include <game/ui/widgets/widgets_types.h>
 
 namespace game::ui {
@@ -45,22 +43,7 @@ void RegisterUiTypes(engine::ContentRegistry& registry) {
     registry.AddComponent<ResetProgress>("ResetProgress");
     registry.AddComponent<ReturnToMainMenuButton>("ReturnToMainMenuButton");
     registry.AddComponent<BindApplicationVersion>("BindApplicationVersion");
-    // Lines drawn inside a canvas (the skill tree's connections derive from it).
-    registry.AddComponent<LineGraphic>("LineGraphic");
     RegisterWidgetsTypes(registry);
-
-    // The stations' prompt icons.
-    if (!registry.FindEnum(typeid(flow::InputListener::ControlScheme)))
-        registry.AddEnum<flow::InputListener::ControlScheme>(
-            "ControlScheme",
-            {{"KeyboardAndMouse", flow::InputListener::ControlScheme::KeyboardAndMouse},
-             {"PlaystationController", flow::InputListener::ControlScheme::PlaystationController},
-             {"XboxController", flow::InputListener::ControlScheme::XboxController},
-             {"MouseOnly", flow::InputListener::ControlScheme::MouseOnly},
-             {"KeyboardOnly", flow::InputListener::ControlScheme::KeyboardOnly},
-             {"Touchscreen", flow::InputListener::ControlScheme::Touchscreen}});
-    registry.AddRecord<InputIconSwitcher::SchemeIcons>("InputIconSwitcher.SchemeIcons");
-    registry.AddComponent<InputIconSwitcher>("InputIconSwitcher");
 
     // The run's head-up display, enemy health bars and floating numbers.
     RegisterHudTypes(registry);

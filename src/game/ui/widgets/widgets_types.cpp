@@ -1,5 +1,7 @@
 #include <engine/content/content_registry.h>
 #include <game/ui/widgets/auto_select_this_button.h>
+#include <game/ui/widgets/input_icon_switcher.h>
+#include <game/ui/widgets/line_graphic.h>
 #include <game/ui/widgets/play_animation_on_highlight.h>
 #include <game/ui/widgets/scale_on_highlight.h>
 #include <game/ui/widgets/screen_click_effect_spawner.h>
@@ -37,6 +39,22 @@ void RegisterWidgetsTypes(engine::ContentRegistry& registry) {
     registry.AddComponent<SoundOnValueChangedDropdown>("SoundOnValueChangedDropdown");
     registry.AddComponent<SoundOnValueChangedSlider>("SoundOnValueChangedSlider");
     registry.AddComponent<ScreenClickEffectSpawner>("ScreenClickEffectSpawner");
+
+    // Lines drawn inside a canvas (the skill tree's connections derive from it).
+    registry.AddComponent<LineGraphic>("LineGraphic");
+
+    // The stations' prompt icons.
+    if (!registry.FindEnum(typeid(flow::InputListener::ControlScheme)))
+        registry.AddEnum<flow::InputListener::ControlScheme>(
+            "ControlScheme",
+            {{"KeyboardAndMouse", flow::InputListener::ControlScheme::KeyboardAndMouse},
+             {"PlaystationController", flow::InputListener::ControlScheme::PlaystationController},
+             {"XboxController", flow::InputListener::ControlScheme::XboxController},
+             {"MouseOnly", flow::InputListener::ControlScheme::MouseOnly},
+             {"KeyboardOnly", flow::InputListener::ControlScheme::KeyboardOnly},
+             {"Touchscreen", flow::InputListener::ControlScheme::Touchscreen}});
+    registry.AddRecord<InputIconSwitcher::SchemeIcons>("InputIconSwitcher.SchemeIcons");
+    registry.AddComponent<InputIconSwitcher>("InputIconSwitcher");
 }
 
 } // namespace game::ui
