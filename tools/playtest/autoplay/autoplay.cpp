@@ -18,6 +18,8 @@ bool Reached(Goal goal, const View& view, const Baseline& before) {
         return view.dishesSold > before.dishesSold;
     case Goal::FirstSkill:
         return view.skillLevels && *view.skillLevels > before.skillLevels;
+    case Goal::Ending:
+        return view.endingSeen && !before.endingSeen;
     }
     return false;
 }
@@ -41,7 +43,9 @@ bool Autoplay::Step() {
     if (!_before && inGame && _view.moneyEarned)
         _before = Baseline{.moneyEarned = *_view.moneyEarned,
                            .dishesSold = _view.dishesSold,
-                           .skillLevels = _view.skillLevels.value_or(0)};
+                           .skillLevels = _view.skillLevels.value_or(0),
+                           .endingSeen = _view.endingSeen};
+    if (_before) _milestones.Observe(_view);
     if (_before && Reached(_options.goal, _view, *_before)) {
         _reached = true;
         _over = true;
@@ -74,6 +78,9 @@ void Autoplay::Run(Report& report) {
     }
     report.reached = _reached;
     report.runs = _runs;
+    _milestones.Finish(_view.time);
+    report.milestones = _milestones.Json();
+    report.longestWaitSeconds = _milestones.LongestWait();
     report.frames = _session->Frames();
     report.gameSeconds = _session->GameSeconds();
     report.stateHash = _session->StateHash();
