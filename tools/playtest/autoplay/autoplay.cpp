@@ -107,6 +107,11 @@ void Autoplay::Follow() {
                    _view.upgrades.skills.size(), affordable);
     }
     _onUpgrades = _view.screen == Screen::Upgrades;
+    for (std::size_t i = 0; i < _view.kitchen.recipes.size(); ++i) {
+        if (!_view.kitchen.recipes[i].cooking || static_cast<int>(i) == _recipe) continue;
+        if (_recipe >= 0) fmt::print(_out, "{:.1f} s: the pot cooks recipe {}\n", _view.time, i + 1);
+        _recipe = static_cast<int>(i);
+    }
     if (_view.skillLevels && *_view.skillLevels != _skillLevels) {
         if (_before) fmt::print(_out, "{:.1f} s: skills bought: {} levels\n", _view.time, *_view.skillLevels);
         _skillLevels = *_view.skillLevels;

@@ -79,6 +79,7 @@ private:
     Chore _chore = Chore::Done;
     int _skillLevels = 0;
     bool _onUpgrades = false;
+    int _recipe = -1; ///< The pot's recipe by its place in the book, once seen.
 };
 
 } // namespace playtest::autoplay

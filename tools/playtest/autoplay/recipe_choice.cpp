@@ -35,9 +35,10 @@ bool RecipeChoice::Wanted(const View& view) const {
 }
 
 void RecipeChoice::Step(const Session& session, const View& view, Hands& hands) {
-    hands.Walk({0.f, 0.f});
+    // The walk is set once a frame: a finger lifted and put down again in one frame walks nowhere.
     const std::optional<int> plan = _givenUp ? std::nullopt : PlanRecipe(view.kitchen);
     if (view.kitchen.bookOpen) {
+        hands.Walk({0.f, 0.f});
         _walkingSince.reset();
         if (view.time < _pressAt) return;
         _pressAt = view.time + PRESS_SECONDS;
@@ -56,19 +57,19 @@ void RecipeChoice::Step(const Session& session, const View& view, Hands& hands) 
         if (target && target->ActiveInHierarchy()) hands.Choose(*target);
         return;
     }
-    if (!plan) return;
-    if (!_walkingSince) {
-        _walkingSince = view.time;
-        _presses = 0;
-        _tabPressed = false;
-    }
-    if (view.time - *_walkingSince >= WALK_SECONDS) {
-        _givenUp = true;
+    if (!plan) {
+        hands.Walk({0.f, 0.f});
         return;
     }
+    if (!_walkingSince) _walkingSince = view.time;
     const std::optional<Zone>& zone = view.kitchen.book;
-    if (!zone || !view.cook) return;
+    if (view.time - *_walkingSince >= WALK_SECONDS || !zone || !view.cook) {
+        if (view.time - *_walkingSince >= WALK_SECONDS) _givenUp = true;
+        hands.Walk({0.f, 0.f});
+        return;
+    }
     if (zone->offered && zone->enabled) {
+        hands.Walk({0.f, 0.f});
         if (view.time >= _pressAt) {
             hands.Interact();
             _pressAt = view.time + PRESS_SECONDS;
@@ -83,6 +84,9 @@ void RecipeChoice::Step(const Session& session, const View& view, Hands& hands) 
 void RecipeChoice::NewVisit() {
     _givenUp = false;
     _walkingSince.reset();
+    // The presses count over the whole visit: a book that keeps closing cannot keep the bot at it.
+    _presses = 0;
+    _tabPressed = false;
 }
 
 } // namespace playtest::autoplay

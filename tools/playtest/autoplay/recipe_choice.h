@@ -29,7 +29,7 @@ class RecipeChoice {
 public:
     /// Game seconds between two presses in the book.
     static constexpr double PRESS_SECONDS = 0.3;
-    /// Presses on the book's buttons before the choice is given up.
+    /// Presses on the book's buttons in one kitchen visit before the choice is given up.
     static constexpr int MAX_PRESSES = 24;
     /// Game seconds the cook may take to reach the book and open it.
     static constexpr double WALK_SECONDS = 8.0;
