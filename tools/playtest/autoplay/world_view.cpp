@@ -311,11 +311,6 @@ bool CutscenePlays() {
 }
 
 void LookAtGameScene(const Session& session, View& view) {
-    if (CutscenePlays()) {
-        view.screen = Screen::Intro;
-        view.canAdvance = true;
-        return;
-    }
     LookAtTutorial(view);
     const game::flow::RunManager* run = game::flow::RunManager::Instance();
     if (run) {
@@ -356,6 +351,10 @@ void LookAtGameScene(const Session& session, View& view) {
         view.stairs = PositionOf(session, objects::STAIRS);
         view.stairsOffered = IsActive(session, objects::STAIRS_PROMPT);
         LookAtKitchen(session, view.kitchen);
+    } else if (CutscenePlays()) {
+        // Between the run and the kitchen: the ending's slides, in front of the fade.
+        view.screen = Screen::Intro;
+        view.canAdvance = true;
     }
 }
 
