@@ -126,10 +126,11 @@ int main(int argc, char** argv) {
     playtest::autoplay::AutoplayOptions autoplay;
     std::string shots;
     app.add_option("--autoplay", device, "let the bot play with this device: keyboard, gamepad or touch");
-    app.add_option("--until", goal,
-                   "the bot's goal: room-2 (a run reaches its second room), boss-1 "
-                   "(the first biome's boss is killed), first-sale (the shop pays for a dish) or "
-                   "first-skill (a skill is bought)");
+    app.add_option(
+        "--until", goal,
+        "the bot's goal: room-2 (a run reaches its second room), boss-1 "
+        "(the first biome's boss is killed), first-sale (the shop pays for a dish), "
+        "first-skill (a skill is bought) or ending (the ending after the last biome's boss is shown)");
     app.add_option("--max-minutes", autoplay.maxMinutes, "game minutes the bot may take")
         ->default_val(10.0)
         ->check(CLI::PositiveNumber);
@@ -181,8 +182,9 @@ int main(int argc, char** argv) {
             return 2;
         }
         if (!wanted) {
-            std::fprintf(stderr,
-                         "playtest: --autoplay wants --until room-2, boss-1, first-sale or first-skill\n");
+            std::fprintf(
+                stderr,
+                "playtest: --autoplay wants --until room-2, boss-1, first-sale, first-skill or ending\n");
             return 2;
         }
         if (mobile && *named != playtest::autoplay::Device::Touch) {

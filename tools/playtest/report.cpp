@@ -6,7 +6,9 @@ namespace playtest {
 
 std::string Report::Json() const {
     const std::string autoplay =
-        reached ? fmt::format(R"(,"reached":{},"runs":{})", *reached, runs) : std::string();
+        reached ? fmt::format(R"(,"reached":{},"runs":{},"milestones":{},"longest_wait_seconds":{:.1f})",
+                              *reached, runs, milestones, longestWaitSeconds)
+                : std::string();
     return fmt::format(R"({{"ok":{},"errors":{},"expectations_met":{},"expectations_failed":{},)"
                        R"("game_seconds":{:.3f},"wall_seconds":{:.3f},"frames":{},"launches":{},)"
                        R"("state_hash":"{:016x}"{}}})",

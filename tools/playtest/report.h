@@ -21,12 +21,16 @@ struct Report {
     /// Autoplay only: whether the bot reached its goal, and how many runs it started.
     std::optional<bool> reached;
     int runs = 0;
+    /// Autoplay only: the milestones as a JSON object ({"first_skill":79.8,"boss_1":649.0}), and the
+    /// longest stretch of game seconds without a purchase or an unlock.
+    std::string milestones = "{}";
+    double longestWaitSeconds = 0.0;
 
     /// A playtest passes when every expectation held, nothing logged an error and, under
     /// autoplay, the goal was reached.
     bool Ok() const { return scriptOk && errors == 0 && reached.value_or(true); }
     /// The closing line: {"ok":..., "errors":..., "game_seconds":..., ...}; under autoplay with
-    /// "reached" and "runs" too.
+    /// "reached", "runs", "milestones" and "longest_wait_seconds" too.
     std::string Json() const;
 };
 

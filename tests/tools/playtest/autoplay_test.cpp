@@ -26,6 +26,7 @@ namespace game::flow {
 struct RunManagerProbe {
     static void Kill(RunManager& run, std::uint32_t score) { run.CountKill(nullptr, score); }
     static void EnterDoor(RunManager& run) { run.OnPlayerEnterDoor(); }
+    static void KillBoss(RunManager& run) { run._wasFinalBossKilled = true; }
 };
 
 } // namespace game::flow
@@ -85,7 +86,9 @@ TEST(Autoplay, EachDeviceGoesFromTheMenuThroughTheKitchenIntoRunAfterRun) {
         EXPECT_FALSE(*run.report.reached) << name;
         EXPECT_FALSE(run.report.Ok()) << name;
         EXPECT_NEAR(run.report.gameSeconds, 120.0, 0.05) << name;
-        EXPECT_NE(run.report.Json().find(R"(,"reached":false,"runs":2})"), std::string::npos)
+        EXPECT_NE(run.report.Json().find(R"(,"reached":false,"runs":2,"milestones":{)"), std::string::npos)
+            << run.report.Json();
+        EXPECT_NE(run.report.Json().find(R"("longest_wait_seconds":)"), std::string::npos)
             << run.report.Json();
     }
 }
@@ -214,6 +217,34 @@ TEST(Autoplay, ByTouchOnAPhoneTheFingersReachARunAndWalkTheCook) {
     std::fclose(out);
 }
 
+// Playing for the ending from a save with every biome open, the bot takes the last biome; once its
+// boss has fallen and the run is over, the way home shows the ending, which is the goal, and the
+// boss's fall is a milestone.
+TEST(Autoplay, TheLastBiomesBossLeadsTheBotToTheEnding) {
+    testing_support::TemporaryDataFolder folder;
+    CopyPlayedSave(folder.Path());
+    AutoplayOptions options = ToRoom2(Device::Keyboard, 3.0);
+    options.goal = Goal::Ending;
+    std::FILE* out = std::tmpfile();
+    Autoplay bot(SessionOptions{}, options, out);
+    while (bot.Step() && !(bot.Seen().screen == Screen::Run && !bot.Seen().covered)) {
+    }
+    ASSERT_EQ(bot.Seen().screen, Screen::Run);
+    EXPECT_EQ(bot.Seen().biomeIndex, 3);
+    game::flow::RunManager* run = game::flow::RunManager::Instance();
+    ASSERT_NE(run, nullptr);
+    game::flow::RunManagerProbe::KillBoss(*run);
+    bot.Step();
+    run->EndRunExternal();
+    while (bot.Step()) {
+    }
+    EXPECT_TRUE(bot.GoalReached());
+    ASSERT_EQ(bot.Marks().Bosses().size(), 1u);
+    EXPECT_EQ(bot.Marks().Bosses()[0].first, 4);
+    EXPECT_TRUE(bot.Seen().endingSeen);
+    std::fclose(out);
+}
+
 TEST(Autoplay, AGoalIsReachedOnlyInItsPlace) {
     View secondRoom;
     secondRoom.runInProgress = true;
@@ -229,6 +260,12 @@ TEST(Autoplay, AGoalIsReachedOnlyInItsPlace) {
     EXPECT_TRUE(Reached(Goal::Boss1, boss));
     boss.biomeIndex = 1;
     EXPECT_FALSE(Reached(Goal::Boss1, boss));
+
+    View ending;
+    EXPECT_FALSE(Reached(Goal::Ending, ending));
+    ending.endingSeen = true;
+    EXPECT_TRUE(Reached(Goal::Ending, ending));
+    EXPECT_FALSE(Reached(Goal::Ending, ending, {.endingSeen = true})) << "shown before the bot played";
 }
 
 } // namespace

@@ -18,6 +18,8 @@ bool Reached(Goal goal, const View& view, const Baseline& before) {
         return view.dishesSold > before.dishesSold;
     case Goal::FirstSkill:
         return view.skillLevels && *view.skillLevels > before.skillLevels;
+    case Goal::Ending:
+        return view.endingSeen && !before.endingSeen;
     }
     return false;
 }
@@ -41,7 +43,9 @@ bool Autoplay::Step() {
     if (!_before && inGame && _view.moneyEarned)
         _before = Baseline{.moneyEarned = *_view.moneyEarned,
                            .dishesSold = _view.dishesSold,
-                           .skillLevels = _view.skillLevels.value_or(0)};
+                           .skillLevels = _view.skillLevels.value_or(0),
+                           .endingSeen = _view.endingSeen};
+    if (_before) _milestones.Observe(_view);
     if (_before && Reached(_options.goal, _view, *_before)) {
         _reached = true;
         _over = true;
@@ -74,6 +78,9 @@ void Autoplay::Run(Report& report) {
     }
     report.reached = _reached;
     report.runs = _runs;
+    _milestones.Finish(_view.time);
+    report.milestones = _milestones.Json();
+    report.longestWaitSeconds = _milestones.LongestWait();
     report.frames = _session->Frames();
     report.gameSeconds = _session->GameSeconds();
     report.stateHash = _session->StateHash();
@@ -100,6 +107,11 @@ void Autoplay::Follow() {
                    _view.upgrades.skills.size(), affordable);
     }
     _onUpgrades = _view.screen == Screen::Upgrades;
+    for (std::size_t i = 0; i < _view.kitchen.recipes.size(); ++i) {
+        if (!_view.kitchen.recipes[i].cooking || static_cast<int>(i) == _recipe) continue;
+        if (_recipe >= 0) fmt::print(_out, "{:.1f} s: the pot cooks recipe {}\n", _view.time, i + 1);
+        _recipe = static_cast<int>(i);
+    }
     if (_view.skillLevels && *_view.skillLevels != _skillLevels) {
         if (_before) fmt::print(_out, "{:.1f} s: skills bought: {} levels\n", _view.time, *_view.skillLevels);
         _skillLevels = *_view.skillLevels;

@@ -2,7 +2,7 @@
 // its goal is reached or its time is up. It prints a line at each run's start
 // and end, at each new room, at each new chore in the kitchen, at each opening
 // of the upgrade screen and at each skill bought, takes a picture every few game seconds and at the goal when
-// asked to, and fills the closing report (reached, runs).
+// asked to, and fills the closing report (reached, runs, milestones, the longest wait).
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 
 #include <tools/playtest/autoplay/autoplay_options.h>
 #include <tools/playtest/autoplay/chores.h>
+#include <tools/playtest/autoplay/milestones.h>
 #include <tools/playtest/autoplay/world_view.h>
 #include <tools/playtest/report.h>
 #include <tools/playtest/session.h>
@@ -26,6 +27,7 @@ struct Baseline {
     std::uint64_t moneyEarned = 0;
     std::uint64_t dishesSold = 0;
     int skillLevels = 0;
+    bool endingSeen = false;
 };
 
 /// Whether the view shows the goal reached; a sale (a purchase) counts once the shop's sales (the
@@ -49,6 +51,7 @@ public:
 
     /// What the bot saw at the last step.
     const View& Seen() const noexcept { return _view; }
+    const Milestones& Marks() const noexcept { return _milestones; }
     bool GoalReached() const noexcept { return _reached; }
     int RunsStarted() const noexcept { return _runs; }
     playtest::Session& GameSession() noexcept { return *_session; }
@@ -63,6 +66,7 @@ private:
     std::unique_ptr<Hands> _hands;
     std::unique_ptr<Bot> _bot;
     View _view;
+    Milestones _milestones;
     std::optional<Baseline> _before; ///< The save when the bot first saw one.
     double _nextShot = 0.0;
     int _shots = 0;
@@ -75,6 +79,7 @@ private:
     Chore _chore = Chore::Done;
     int _skillLevels = 0;
     bool _onUpgrades = false;
+    int _recipe = -1; ///< The pot's recipe by its place in the book, once seen.
 };
 
 } // namespace playtest::autoplay

@@ -14,6 +14,7 @@ std::optional<Goal> GoalNamed(std::string_view name) {
     if (name == "boss-1") return Goal::Boss1;
     if (name == "first-sale") return Goal::FirstSale;
     if (name == "first-skill") return Goal::FirstSkill;
+    if (name == "ending") return Goal::Ending;
     return std::nullopt;
 }
 
@@ -27,6 +28,8 @@ std::string_view NameOf(Goal goal) {
         return "first-sale";
     case Goal::FirstSkill:
         return "first-skill";
+    case Goal::Ending:
+        return "ending";
     }
     return "room-2";
 }

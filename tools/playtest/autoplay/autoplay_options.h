@@ -21,6 +21,7 @@ enum class Goal {
     Boss1,      ///< The first biome's boss was killed.
     FirstSale,  ///< The shop paid for a dish: the bot cooks and sells what its runs brought home.
     FirstSkill, ///< A skill was bought at the skill tree with what the runs brought home.
+    Ending,     ///< The ending that follows the last biome's boss was shown.
 };
 
 struct AutoplayOptions {
@@ -33,7 +34,7 @@ struct AutoplayOptions {
 
 /// "keyboard", "gamepad" or "touch"; nullopt for anything else.
 std::optional<Device> DeviceNamed(std::string_view name);
-/// "room-2", "boss-1", "first-sale" or "first-skill"; nullopt for anything else.
+/// "room-2", "boss-1", "first-sale", "first-skill" or "ending"; nullopt for anything else.
 std::optional<Goal> GoalNamed(std::string_view name);
 std::string_view NameOf(Goal goal);
 

@@ -10,7 +10,8 @@ Bot::Bot(const Session& session, Goal goal, FightTuning tuning)
     : _session(session)
     , _fighter(tuning)
     , _cooks(goal != Goal::Room2)
-    , _shops(goal == Goal::FirstSkill || goal == Goal::Boss1) {}
+    , _shops(goal == Goal::FirstSkill || goal == Goal::Boss1 || goal == Goal::Ending)
+    , _newestBiome(goal == Goal::Ending) {}
 
 void Bot::Step(const View& view, Hands& hands) {
     if (view.screen != _screen) {
@@ -24,6 +25,7 @@ void Bot::Step(const View& view, Hands& hands) {
     if (view.screen == Screen::Run) {
         _chores.NewVisit();
         _shopping.NewVisit();
+        _recipes.NewVisit();
         _fighter.Step(view, hands);
         return;
     }
@@ -55,6 +57,12 @@ bool Bot::InKitchen(const View& view, Hands& hands) {
         _shopping.WalkToTree(view, hands);
         return true;
     }
+    // Playing for the ending, the pot is given the best recipe the bank can cook before it is fed.
+    if (_newestBiome && _recipes.Wanted(view)) {
+        _chores.Stop(hands);
+        _recipes.Step(_session, view, hands);
+        return true;
+    }
     return _cooks && _chores.Step(view, hands);
 }
 
@@ -80,7 +88,16 @@ void Bot::OnMenus(const View& view, Hands& hands) {
             Choose(objects::LEVEL_CLOSE, hands);
             break;
         }
-        // Always the first biome: its rooms lead to its boss.
+        if (_newestBiome) {
+            // On to the ending: the newest biome open, whose boss leads to the next one.
+            if (view.chosenBiome == view.newestBiome || view.newestBiomeCard.empty()) {
+                Choose(objects::LEVEL_START, hands);
+            } else {
+                Choose(view.newestBiomeCard.c_str(), hands);
+            }
+            break;
+        }
+        // Otherwise always the first biome: its rooms lead to its boss.
         Choose(view.chosenBiome == 0 ? objects::LEVEL_START : objects::FIRST_BIOME, hands);
         break;
     case Screen::RunOver:

@@ -5,11 +5,11 @@
 // or the boss, it first cooks and sells what the bank holds: chores.h; playing
 // for a skill or the boss, it buys what it can at the skill tree before the
 // pot and again after a sale: shopping.h); on the biome choice it picks the
-// first biome and starts; at the end of a run it goes back to the kitchen; a
-// task popup it answers with its OK (task_popup.cpp); a pause menu it closes,
-// and an upgrade screen it has no use for. In a run it follows the
-// fight's rules (fight.h) through its Fighter.
-// A tutorial window it reads for a moment, then presses its button.
+// first biome (playing for the ending, the newest biome open, and choosing at
+// the recipe book what the pot cooks: recipe_choice.h) and starts; at the end of a run it goes back to
+// the kitchen; a task popup it answers with its OK (task_popup.cpp); a pause menu it closes, and an upgrade
+// screen it has no use for. In a run it follows the fight's rules (fight.h) through its Fighter. A tutorial
+// window it reads for a moment, then presses its button.
 #pragma once
 
 #include <optional>
@@ -18,6 +18,7 @@
 #include <tools/playtest/autoplay/chores.h>
 #include <tools/playtest/autoplay/fighter.h>
 #include <tools/playtest/autoplay/hands.h>
+#include <tools/playtest/autoplay/recipe_choice.h>
 #include <tools/playtest/autoplay/shopping.h>
 #include <tools/playtest/autoplay/world_view.h>
 
@@ -55,8 +56,10 @@ private:
     Fighter _fighter;
     Chores _chores;
     Shopping _shopping;
+    RecipeChoice _recipes;
     bool _cooks = false;
     bool _shops = false;
+    bool _newestBiome = false; ///< The biome choice takes the newest biome open, not the first.
     Screen _screen = Screen::Other;
     double _readyAt = 0.0;                  ///< The next menu press waits until then.
     std::optional<double> _taskPopupSeenAt; ///< When the task popup's OK was first seen showing.

@@ -30,6 +30,7 @@ public:
     void Pause() override { Tap(engine::GamepadButton::Start); }
     void Navigate(engine::Vector2 way) override;
     void Submit() override { Tap(engine::GamepadButton::South); }
+    bool MovesASelection() const noexcept override { return true; }
     void Choose(const engine::SceneObject& button) override;
 
 private:

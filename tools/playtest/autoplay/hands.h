@@ -53,6 +53,8 @@ public:
     virtual void TapAt(engine::Vector2 /*screenPoint*/) {}
     /// True for a finger: it presses what it means at once instead of moving a selection to it.
     virtual bool Points() const noexcept { return false; }
+    /// True for a pad: Choose moves the selection a step at a time, and the screen scrolls to it.
+    virtual bool MovesASelection() const noexcept { return false; }
 };
 
 /// The hands of a device.

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cmath>
+
+#include <fmt/format.h>
 
 #include <engine/physics/collider.h>
 #include <engine/render/light.h>
@@ -6,6 +9,7 @@
 #include <engine/render/screen_fade.h>
 #include <engine/scene/scene_object.h>
 #include <engine/scene/transform.h>
+#include <engine/scene/world.h>
 #include <engine/ui/events/event_system.h>
 #include <game/combat/enemies/enemy_manager.h>
 #include <game/combat/player/player_kitchen_controller.h>
@@ -18,6 +22,7 @@
 #include <game/dungeon/pickups/pickups_manager.h>
 #include <game/dungeon/room/exit_door_manager.h>
 #include <game/dungeon/room/level_border.h>
+#include <game/effects/cutscene_player.h>
 #include <game/effects/towers/item_tower.h>
 #include <game/flow/biome_selection.h>
 #include <game/flow/game_manager.h>
@@ -25,8 +30,13 @@
 #include <game/flow/stats/player_stats_manager.h>
 #include <game/kitchen/interaction/interaction_module.h>
 #include <game/kitchen/pot/cooker.h>
+#include <game/kitchen/recipes/recipe_selection_button.h>
+#include <game/kitchen/recipes/recipe_selector.h>
 #include <game/kitchen/shop/dish_seller.h>
 #include <game/model/inventory/player_inventory.h>
+#include <game/model/items/recipe.h>
+#include <game/model/items/recipe_extensions.h>
+#include <game/model/save/save_data_extensions.h>
 #include <game/model/save/save_data_handler.h>
 #include <game/progression/skill_tree/skill_tree_screen.h>
 #include <game/progression/skill_tree/skill_view.h>
@@ -180,6 +190,33 @@ int Units(const game::model::Inventory<game::model::ItemUnion>& inventory) {
     return static_cast<int>(std::min<std::uint64_t>(units, 1u << 30));
 }
 
+/// The recipe book: its zone, whether it is open, and each recipe as its button and the bank show it.
+void LookAtBook(const Session& session, KitchenView& kitchen) {
+    kitchen.book = ZoneAt(session, objects::BOOK_ZONE);
+    const game::kitchen::RecipeSelector* book = game::kitchen::RecipeSelector::Instance();
+    if (!book) return;
+    kitchen.bookOpen = book->IsOpen();
+    const game::model::Recipe* cooking = book->CurrentRecipe();
+    const bool banked = game::model::SaveDataHandler::Instance() != nullptr;
+    const std::vector<engine::Ref<game::kitchen::RecipeSelectionButton>>& buttons = book->Buttons();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const game::kitchen::RecipeSelectionButton* button = buttons[i].TryGet();
+        const game::model::Recipe* recipe = button ? button->Recipe() : nullptr;
+        if (!recipe) continue;
+        const std::size_t group =
+            i / static_cast<std::size_t>(game::kitchen::RecipeSelector::RecipesPerGroup);
+        kitchen.recipes.push_back(
+            {.button = std::string(objects::BOOK_GRID) + "/" + button->Object().Name(),
+             .tab = fmt::format("{}/Tab{}/Tab", objects::BOOK_TABS, group + 1),
+             .open = !button->IsLocked(),
+             .bankMakesADish =
+                 banked && game::model::RecipeExtensions::CanMakeRecipe(
+                               recipe->Entries(), game::model::PlayerInventory::Instance().Stacks()),
+             .value = recipe->Value(),
+             .cooking = recipe == cooking});
+    }
+}
+
 void LookAtKitchen(const Session& session, KitchenView& kitchen) {
     kitchen.deposit = ZoneAt(session, objects::POT_DEPOSIT);
     kitchen.takeOut = ZoneAt(session, objects::POT_TAKE_OUT);
@@ -204,6 +241,7 @@ void LookAtKitchen(const Session& session, KitchenView& kitchen) {
     if (const game::kitchen::DishSeller* shop =
             ComponentAt<game::kitchen::DishSeller>(session, objects::SHOP))
         kitchen.shopQueue = static_cast<int>(shop->FoodQueue().size()) + shop->PendingArrivals();
+    LookAtBook(session, kitchen);
 }
 
 SkillLook LookOf(game::progression::ConnectionVisualState state) {
@@ -261,6 +299,17 @@ void LookAtTutorial(View& view) {
     view.tutorialClose = std::string(objects::TUTORIALS) + "/" + window->Object().Name() + "/Close";
 }
 
+/// A cutscene that plays in the game scene: the ending's slides, which wait for the advance input.
+bool CutscenePlays() {
+    engine::Scene& scene = engine::World::Current().Scenes().ActiveScene();
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+        const game::effects::CutscenePlayer* cutscene =
+            scene.Root(i).GetComponentInChildren<game::effects::CutscenePlayer>();
+        if (cutscene && cutscene->Object().ActiveInHierarchy()) return true;
+    }
+    return false;
+}
+
 void LookAtGameScene(const Session& session, View& view) {
     LookAtTutorial(view);
     const game::flow::RunManager* run = game::flow::RunManager::Instance();
@@ -282,8 +331,17 @@ void LookAtGameScene(const Session& session, View& view) {
     } else if (IsActive(session, objects::LEVEL_SELECT)) {
         view.screen = Screen::LevelSelect;
         const game::flow::GameManager* game = game::flow::GameManager::Instance();
-        if (const game::flow::BiomeSelection* biomes = game ? game->BiomeSelection() : nullptr)
+        if (const game::flow::BiomeSelection* biomes = game ? game->BiomeSelection() : nullptr) {
             view.chosenBiome = biomes->SelectedBiome();
+            view.newestBiome = biomes->GetHighestUnlockedBiomeIndex();
+        }
+        // Every biome's boss beaten, the last biome stays the newest.
+        if (const engine::SceneObject* cards = session.Find(objects::BIOME_CARDS);
+            cards && cards->ChildCount() > 0) {
+            view.newestBiome = std::clamp(view.newestBiome, 0, static_cast<int>(cards->ChildCount()) - 1);
+            view.newestBiomeCard = std::string(objects::BIOME_CARDS) + "/" +
+                                   cards->Child(static_cast<std::size_t>(view.newestBiome)).Name();
+        }
         // The kitchen stays behind the choice, and with it its work.
         view.cook = PositionOf(session, objects::KITCHEN_COOK);
         LookAtKitchen(session, view.kitchen);
@@ -293,6 +351,10 @@ void LookAtGameScene(const Session& session, View& view) {
         view.stairs = PositionOf(session, objects::STAIRS);
         view.stairsOffered = IsActive(session, objects::STAIRS_PROMPT);
         LookAtKitchen(session, view.kitchen);
+    } else if (CutscenePlays()) {
+        // Between the run and the kitchen: the ending's slides, in front of the fade.
+        view.screen = Screen::Intro;
+        view.canAdvance = true;
     }
 }
 
@@ -330,8 +392,12 @@ void Look(const Session& session, View& view) {
     std::vector<engine::Vector2> pickups = std::move(view.pickups);
     std::vector<float> hazardRows = std::move(view.hazardRows);
     std::vector<SkillNodeView> skills = std::move(view.upgrades.skills);
+    std::vector<RecipeOption> recipes = std::move(view.kitchen.recipes);
+    recipes.clear();
     std::string tutorialClose = std::move(view.tutorialClose);
+    std::string newestBiomeCard = std::move(view.newestBiomeCard);
     tutorialClose.clear();
+    newestBiomeCard.clear();
     enemies.clear();
     pickups.clear();
     hazardRows.clear();
@@ -341,7 +407,9 @@ void Look(const Session& session, View& view) {
     view.pickups = std::move(pickups);
     view.hazardRows = std::move(hazardRows);
     view.upgrades.skills = std::move(skills);
+    view.kitchen.recipes = std::move(recipes);
     view.tutorialClose = std::move(tutorialClose);
+    view.newestBiomeCard = std::move(newestBiomeCard);
 
     view.time = session.GameSeconds();
     if (const engine::RenderSystem* render = engine::RenderSystem::TryCurrent())
@@ -353,6 +421,10 @@ void Look(const Session& session, View& view) {
         for (const std::uint8_t level : save->data.skillLevels)
             levels += level;
         view.skillLevels = levels;
+        view.biomesCompleted = save->data.biomesCompleted;
+        view.latestRecipe = save->data.latestUnlockedRecipeIndex;
+        view.endingSeen = game::model::SaveDataExtensions::GetSeenTutorial(
+            save->data, game::flow::RunManager::OUTRO_CUTSCENE);
     }
     if (session.SceneIndex() == MENU_SCENE) {
         LookAtMenuScene(session, view);

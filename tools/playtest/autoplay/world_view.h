@@ -24,7 +24,7 @@ enum class Screen {
     Other,       ///< Loading, fading, a scene moving: nothing to do but wait.
     MainMenu,    ///< The main menu's buttons.
     Confirm,     ///< The main menu's "start over?" box.
-    Intro,       ///< The intro's slides.
+    Intro,       ///< The intro's slides, or the ending's.
     Kitchen,     ///< The cook walks in the kitchen.
     LevelSelect, ///< The biome choice is open.
     Run,         ///< A run is in progress.
@@ -56,6 +56,8 @@ inline constexpr const char* LEVEL_SELECT = "Kitchen/Ui/LevelSelect";
 inline constexpr const char* LEVEL_START = "Kitchen/Ui/LevelSelect/Panel/Start";
 inline constexpr const char* LEVEL_CLOSE = "Kitchen/Ui/LevelSelect/Panel/Close";
 inline constexpr const char* FIRST_BIOME = "Kitchen/Ui/LevelSelect/Panel/Cards/RootCellar";
+inline constexpr const char* BIOME_CARDS =
+    "Kitchen/Ui/LevelSelect/Panel/Cards"; ///< One card a biome, in order.
 inline constexpr const char* DEATH_SCREEN = "DungeonUi/DeathScreen";
 inline constexpr const char* RETURN_TO_KITCHEN = "DungeonUi/DeathScreen/Column/Return";
 inline constexpr const char* COOK_AIM = "Aim"; ///< Below the run's cook: turned where it aims.
@@ -65,7 +67,12 @@ inline constexpr const char* POT_DEPOSIT = "Kitchen/Pot/Deposit"; ///< Held: thr
 inline constexpr const char* POT_TAKE_OUT = "Kitchen/Pot/TakeOut"; ///< Held: takes dishes into the arms.
 inline constexpr const char* SHOP = "Kitchen/Shop";                ///< Held: hands the arms' dishes over.
 inline constexpr const char* SKILL_STATION = "Kitchen/SkillTree";  ///< Pressed: opens the upgrade screen.
-inline constexpr const char* TUTORIALS = "Tutorials/Queue";        ///< Tutorial windows show under it.
+inline constexpr const char* BOOK_ZONE =
+    "Kitchen/Pot/BookZone"; ///< Pressed: opens or closes the recipe book.
+inline constexpr const char* BOOK_GRID =
+    "Kitchen/Pot/Book/Panel/Scroll/Viewport/Grid";                      ///< The recipe buttons.
+inline constexpr const char* BOOK_TABS = "Kitchen/Pot/Book/Panel/Tabs"; ///< Tab N's toggle is TabN/Tab.
+inline constexpr const char* TUTORIALS = "Tutorials/Queue";             ///< Tutorial windows show under it.
 // The on-screen controls of touch play and the buttons a finger presses in their place.
 inline constexpr const char* MOVE_STICK = "TouchControls/Controls/MoveArea";
 inline constexpr const char* MOVE_STICK_REST = "TouchControls/Controls/MoveArea/Visual";
@@ -86,6 +93,16 @@ struct Zone {
     bool interacting = false;      ///< A press is being held on it.
 };
 
+/// One recipe of the recipe book, as its button shows it.
+struct RecipeOption {
+    std::string button;          ///< The path of its button in the book.
+    std::string tab;             ///< The path of the tab that scrolls the book to its group.
+    bool open = false;           ///< Known: its button is not locked.
+    bool bankMakesADish = false; ///< The bank holds every ingredient of one dish of it.
+    std::uint64_t value = 0;     ///< What a plain dish of it sells for.
+    bool cooking = false;        ///< The pot's recipe.
+};
+
 /// What the kitchen's stations hold, as their slots, towers, the bank row and the prompts show it.
 /// A zone's `enabled` is what its prompt shows, so it counts only while the cook stands in it.
 struct KitchenView {
@@ -103,6 +120,9 @@ struct KitchenView {
     bool armsHaveRoom = false;        ///< The arms take another dish.
     int shopQueue = 0;                ///< Dishes at the counter, landed or flying there, not yet sold.
     std::optional<Zone> skillStation; ///< The little tree: a press opens the upgrade screen.
+    std::optional<Zone> book; ///< The recipe book beside the pot: a press opens it, the next closes it.
+    bool bookOpen = false;
+    std::vector<RecipeOption> recipes; ///< The book's recipes in its order.
 };
 
 /// How a skill on the upgrade screen looks: its background and the colour of the line into it.
@@ -148,7 +168,12 @@ struct View {
     std::uint64_t dishesSold = 0; ///< The shop's sales since the launch.
     /// The levels of every skill the save has bought, summed; none before a save is loaded.
     std::optional<int> skillLevels;
-    UpgradesView upgrades; ///< Filled while the upgrade screen is open.
+    int biomesCompleted = 0;     ///< The save's biomes whose boss fell, which opens the next ones.
+    int latestRecipe = 0;        ///< The index of the latest recipe the save knows.
+    bool endingSeen = false;     ///< The save marks the ending (after the last biome's boss) as shown.
+    int newestBiome = 0;         ///< On the biome choice: the last biome open, from 0.
+    std::string newestBiomeCard; ///< On the biome choice: the path of that biome's card.
+    UpgradesView upgrades;       ///< Filled while the upgrade screen is open.
     /// The button of a tutorial window that waits for its answer (shown, not yet closing, no task
     /// popup over it); empty when none does.
     std::string tutorialClose;
