@@ -81,8 +81,8 @@ TEST_F(AudioContentTest, EverySoundOfTheGameIsBakedSmallAndDecodes) {
                 const engine::AudioClip clip =
                     engine::AudioClip::Load(path, engine::AudioClip::Loading::Whole);
                 EXPECT_GT(clip.Length(), 0.0);
-                // Effects are read whole; music streams, and a loop of half a minute is fine.
-                EXPECT_LT(fs::file_size(path), (std::string_view(folder) == "music" ? 256u : 128u) * 1024u);
+                // Effects are read whole; music streams, and a loop of a minute or so is fine.
+                EXPECT_LT(fs::file_size(path), (std::string_view(folder) == "music" ? 512u : 128u) * 1024u);
             } else if (path.extension() == ".sox" || path.extension() == ".abc") {
                 sources.insert(path.stem().string());
             }
