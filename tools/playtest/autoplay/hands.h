@@ -60,4 +60,11 @@ public:
 /// The hands of a device.
 std::unique_ptr<Hands> MakeHands(Device device, Session& session);
 
+struct Zone;
+
+/// Walks the cook into a station's zone and, once its prompt takes a press, presses interact
+/// every `pressSeconds` (`pressAt` keeps when the next press may come).
+void UseStation(const Zone& zone, engine::Vector2 cook, double now, double pressSeconds, double& pressAt,
+                Hands& hands);
+
 } // namespace playtest::autoplay

@@ -1,17 +1,8 @@
-#include <cmath>
-
 #include <engine/scene/scene_object.h>
 #include <tools/playtest/autoplay/recipe_choice.h>
 #include <tools/playtest/session.h>
 
 namespace playtest::autoplay {
-
-namespace {
-
-/// Nearer than this to the book zone's middle, the cook stands still in it.
-constexpr float ARRIVED = 0.3f;
-
-} // namespace
 
 std::optional<int> PlanRecipe(const KitchenView& kitchen) {
     if (kitchen.potCooking || kitchen.potStore > 0) return std::nullopt;
@@ -68,17 +59,7 @@ void RecipeChoice::Step(const Session& session, const View& view, Hands& hands) 
         hands.Walk({0.f, 0.f});
         return;
     }
-    if (zone->offered && zone->enabled) {
-        hands.Walk({0.f, 0.f});
-        if (view.time >= _pressAt) {
-            hands.Interact();
-            _pressAt = view.time + PRESS_SECONDS;
-        }
-        return;
-    }
-    const engine::Vector2 way = zone->position - *view.cook;
-    const float length = std::hypot(way.x, way.y);
-    hands.Walk(length < ARRIVED ? engine::Vector2{0.f} : way / length);
+    UseStation(*zone, *view.cook, view.time, PRESS_SECONDS, _pressAt, hands);
 }
 
 void RecipeChoice::NewVisit() {

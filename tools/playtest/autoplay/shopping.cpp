@@ -7,8 +7,6 @@ namespace playtest::autoplay {
 
 namespace {
 
-/// Nearer than this to the tree's zone middle, the cook stands still in it.
-constexpr float ARRIVED = 0.3f;
 /// Game seconds the screen may show nothing to buy while an unlock plays before it is closed.
 constexpr double WAIT_SECONDS = 5.0;
 
@@ -97,17 +95,7 @@ void Shopping::WalkToTree(const View& view, Hands& hands) {
         hands.Walk({0.f, 0.f});
         return;
     }
-    if (zone->offered && zone->enabled) {
-        hands.Walk({0.f, 0.f});
-        if (view.time >= _pressAt) {
-            hands.Interact();
-            _pressAt = view.time + PRESS_SECONDS;
-        }
-        return;
-    }
-    const engine::Vector2 way = zone->position - *view.cook;
-    const float length = std::hypot(way.x, way.y);
-    hands.Walk(length < ARRIVED ? engine::Vector2{0.f} : way / length);
+    UseStation(*zone, *view.cook, view.time, PRESS_SECONDS, _pressAt, hands);
 }
 
 void Shopping::OnScreen(const View& view, Hands& hands) {
