@@ -21,6 +21,7 @@
 #include <game/combat/weapons/projectile_spawner.h>
 #include <game/combat/weapons/target_weapon_cursor.h>
 #include <game/combat/weapons/target_weapon_random.h>
+#include <game/effects/camera_shaker.h>
 #include <game/effects/vfx_pool.h>
 #include <game/flow/binders/disable_on_round_over.h>
 #include <game/flow/input/input_listener.h>
@@ -76,6 +77,10 @@ TEST_F(HammerTest, Hammer_FliesToItsPointHitsEverythingReachingIntoItsCircleOnce
         extra.AddComponent<engine::CircleCollider>(), centre);
     Frame();
 
+    engine::SceneObject& view = Object("Camera");
+    const engine::Camera& camera = view.AddComponent<engine::Camera>();
+    view.AddComponent<game::effects::CameraShaker>();
+
     ArcAoEProjectile& hammer = Hammer();
     int launches = 0, landings = 0, hits = 0;
     hammer.OnLaunchProjectile().Add(hammer, [&launches] { ++launches; });
@@ -99,6 +104,11 @@ TEST_F(HammerTest, Hammer_FliesToItsPointHitsEverythingReachingIntoItsCircleOnce
         WeaponDamageTracker::Instance()->CurrentRunBreakdown().GetDamage(WeaponDamageSource::Hammer), 20.f);
     EXPECT_NEAR(hammer.Transform().Position().x, 4.f, 1e-4f);
     EXPECT_TRUE(hammer.IsActive()); // fading where it landed
+    // The slam jolts the screen.
+    float shake = 0.f;
+    for (int frame = 0; frame < 4; ++frame, Frame())
+        shake = std::max(shake, std::hypot(camera.ShakeOffset().x, camera.ShakeOffset().y));
+    EXPECT_GT(shake, 0.f);
 
     Seconds(FADE + 0.05f);
     EXPECT_FALSE(hammer.IsActive());

@@ -85,6 +85,16 @@ TEST_F(RoomLootTest, Chests_AKilledChestDropsItsLootAndItsDeathFeedbackRemovesIt
     EXPECT_TRUE(Chests().empty() || Chests().front() != &chest);
 }
 
+TEST_F(RoomLootTest, Chests_ABrokenChestGrantsTheChestBreakersDamageBuffForTheRestOfTheRun) {
+    StartRun();
+    ASSERT_GE(Chests().size(), 1u);
+    const game::flow::PlayerStatsManager& stats = *game::flow::PlayerStatsManager::Instance();
+    const std::int32_t before = stats.Stats().weapon.baseDamage;
+    RaiseStat("buffs.baseDamageOnChestKilled", 2);
+    Damageable(*Chests().front()).TakeDamage(3.f, nullptr, false);
+    EXPECT_EQ(stats.Stats().weapon.baseDamage, before + 2);
+}
+
 TEST_F(RoomLootTest, Chests_ARoomStartReplacesTheLastRoomsChestsAndTheWayHomeClearsThem) {
     StartRun();
     const std::vector<engine::SceneObject*> first = Chests();
