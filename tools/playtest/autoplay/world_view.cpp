@@ -33,6 +33,7 @@
 #include <game/kitchen/recipes/recipe_selection_button.h>
 #include <game/kitchen/recipes/recipe_selector.h>
 #include <game/kitchen/shop/dish_seller.h>
+#include <game/model/inventory/inventory_management.h>
 #include <game/model/inventory/player_inventory.h>
 #include <game/model/items/recipe.h>
 #include <game/model/items/recipe_extensions.h>
@@ -190,14 +191,25 @@ int Units(const game::model::Inventory<game::model::ItemUnion>& inventory) {
     return static_cast<int>(std::min<std::uint64_t>(units, 1u << 30));
 }
 
-/// The recipe book: its zone, whether it is open, and each recipe as its button and the bank show it.
-void LookAtBook(const Session& session, KitchenView& kitchen) {
+/// The recipe book: its zone, whether it is open, and each recipe as its button, the bank and the
+/// pot's slots show it. What the pot holds counts with the bank: on a change of recipe the pot keeps
+/// what the new one uses and gives the rest back.
+void LookAtBook(const Session& session, const game::kitchen::Cooker* pot, KitchenView& kitchen) {
     kitchen.book = ZoneAt(session, objects::BOOK_ZONE);
     const game::kitchen::RecipeSelector* book = game::kitchen::RecipeSelector::Instance();
     if (!book) return;
     kitchen.bookOpen = book->IsOpen();
     const game::model::Recipe* cooking = book->CurrentRecipe();
     const bool banked = game::model::SaveDataHandler::Instance() != nullptr;
+    game::model::Inventory<game::model::ItemUnion> held;
+    if (banked) {
+        for (const auto& stack : game::model::PlayerInventory::Instance().Stacks())
+            game::model::InventoryManagement::TryAdd(held, stack);
+    }
+    if (pot) {
+        for (const auto& stack : pot->Input().Stacks())
+            game::model::InventoryManagement::TryAdd(held, stack);
+    }
     const std::vector<engine::Ref<game::kitchen::RecipeSelectionButton>>& buttons = book->Buttons();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const game::kitchen::RecipeSelectionButton* button = buttons[i].TryGet();
@@ -209,9 +221,7 @@ void LookAtBook(const Session& session, KitchenView& kitchen) {
             {.button = std::string(objects::BOOK_GRID) + "/" + button->Object().Name(),
              .tab = fmt::format("{}/Tab{}/Tab", objects::BOOK_TABS, group + 1),
              .open = !button->IsLocked(),
-             .bankMakesADish =
-                 banked && game::model::RecipeExtensions::CanMakeRecipe(
-                               recipe->Entries(), game::model::PlayerInventory::Instance().Stacks()),
+             .makesADish = game::model::RecipeExtensions::CanMakeRecipe(recipe->Entries(), held.Stacks()),
              .value = recipe->Value(),
              .cooking = recipe == cooking});
     }
@@ -222,7 +232,8 @@ void LookAtKitchen(const Session& session, KitchenView& kitchen) {
     kitchen.takeOut = ZoneAt(session, objects::POT_TAKE_OUT);
     kitchen.shop = ZoneAt(session, objects::SHOP);
     kitchen.skillStation = ZoneAt(session, objects::SKILL_STATION);
-    if (const game::kitchen::Cooker* pot = ComponentAt<game::kitchen::Cooker>(session, objects::POT)) {
+    const game::kitchen::Cooker* pot = ComponentAt<game::kitchen::Cooker>(session, objects::POT);
+    if (pot) {
         kitchen.potStore = Units(pot->Input());
         if (game::model::SaveDataHandler::Instance())
             kitchen.bankFeedsPot = pot->CanDepositInventoryToPot(game::model::PlayerInventory::Instance());
@@ -241,7 +252,7 @@ void LookAtKitchen(const Session& session, KitchenView& kitchen) {
     if (const game::kitchen::DishSeller* shop =
             ComponentAt<game::kitchen::DishSeller>(session, objects::SHOP))
         kitchen.shopQueue = static_cast<int>(shop->FoodQueue().size()) + shop->PendingArrivals();
-    LookAtBook(session, kitchen);
+    LookAtBook(session, pot, kitchen);
 }
 
 SkillLook LookOf(game::progression::ConnectionVisualState state) {

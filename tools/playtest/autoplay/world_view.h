@@ -95,12 +95,12 @@ struct Zone {
 
 /// One recipe of the recipe book, as its button shows it.
 struct RecipeOption {
-    std::string button;          ///< The path of its button in the book.
-    std::string tab;             ///< The path of the tab that scrolls the book to its group.
-    bool open = false;           ///< Known: its button is not locked.
-    bool bankMakesADish = false; ///< The bank holds every ingredient of one dish of it.
-    std::uint64_t value = 0;     ///< What a plain dish of it sells for.
-    bool cooking = false;        ///< The pot's recipe.
+    std::string button;      ///< The path of its button in the book.
+    std::string tab;         ///< The path of the tab that scrolls the book to its group.
+    bool open = false;       ///< Known: its button is not locked.
+    bool makesADish = false; ///< The bank and the pot hold every ingredient of one dish of it.
+    std::uint64_t value = 0; ///< What a plain dish of it sells for.
+    bool cooking = false;    ///< The pot's recipe.
 };
 
 /// What the kitchen's stations hold, as their slots, towers, the bank row and the prompts show it.
