@@ -109,7 +109,7 @@ struct KitchenView {
     std::optional<Zone> deposit; ///< The pot's: takes a press while the bank holds what its recipe wants.
     std::optional<Zone> takeOut; ///< The pot's table: enabled while a dish waits and the arms have room.
     std::optional<Zone> shop;    ///< The counter: enabled while the arms hold a landed dish.
-    bool bankFeedsPot = false;   ///< The bank holds an ingredient of the pot's recipe.
+    bool bankFeedsPot = false;   ///< The bank holds what makes another whole dish of the pot's recipe.
     int potStore = 0;            ///< Ingredient units in the pot.
     bool potCooking = false;
     bool potCanCook = false;          ///< The pot holds a whole dish of its recipe.
