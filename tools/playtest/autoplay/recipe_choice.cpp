@@ -5,11 +5,11 @@
 namespace playtest::autoplay {
 
 std::optional<int> PlanRecipe(const KitchenView& kitchen) {
-    if (kitchen.potCooking || kitchen.potStore > 0) return std::nullopt;
+    if (kitchen.potCooking || kitchen.potCanCook) return std::nullopt;
     std::optional<int> best;
     for (std::size_t i = 0; i < kitchen.recipes.size(); ++i) {
         const RecipeOption& recipe = kitchen.recipes[i];
-        if (!recipe.open || !recipe.bankMakesADish || recipe.value == 0) continue;
+        if (!recipe.open || !recipe.makesADish || recipe.value == 0) continue;
         // The pot's own recipe wins a tie: no walk for nothing.
         const bool better =
             !best || recipe.value > kitchen.recipes[static_cast<std::size_t>(*best)].value ||

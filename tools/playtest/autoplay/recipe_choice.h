@@ -1,7 +1,9 @@
 // The bot's choice of what the pot cooks: what a player does once the runs
-// bring home the ingredients of a better recipe. While the pot is idle and
-// empty, the bot picks the most valuable recipe it knows of which the bank holds
-// a whole dish; when that is not the pot's recipe, the cook walks to the recipe
+// bring home the ingredients of a better recipe, or when the pot holds part of a
+// dish that the bank cannot finish. While the pot neither cooks nor holds a whole
+// dish, the bot picks the most valuable recipe it knows of which the bank and the
+// pot together hold a whole dish (a change of recipe gives back to the bank what
+// the new one does not use); when that is not the pot's recipe, the cook walks to the recipe
 // book, opens it with the interact input, chooses the recipe's button (a
 // pointer first presses the tab of the recipe's group, which scrolls the book
 // there) and closes the book with the pause input. A choice that does not take
@@ -21,8 +23,8 @@ class Session;
 namespace playtest::autoplay {
 
 /// The recipe the pot should cook next, by its index in the book; none while the pot's recipe
-/// stays: the pot is busy or holds ingredients, or no known recipe worth more than nothing has a
-/// whole dish in the bank, or the best such is the pot's.
+/// stays: the pot cooks or holds a whole dish of it, or no known recipe worth more than nothing has
+/// a whole dish in the bank and the pot, or the best such is the pot's.
 std::optional<int> PlanRecipe(const KitchenView& kitchen);
 
 class RecipeChoice {

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -33,6 +35,7 @@
 #include <game/kitchen/recipes/recipe_selection_button.h>
 #include <game/kitchen/recipes/recipe_selector.h>
 #include <game/kitchen/shop/dish_seller.h>
+#include <game/model/inventory/inventory_management.h>
 #include <game/model/inventory/player_inventory.h>
 #include <game/model/items/recipe.h>
 #include <game/model/items/recipe_extensions.h>
@@ -190,14 +193,48 @@ int Units(const game::model::Inventory<game::model::ItemUnion>& inventory) {
     return static_cast<int>(std::min<std::uint64_t>(units, 1u << 30));
 }
 
-/// The recipe book: its zone, whether it is open, and each recipe as its button and the bank show it.
-void LookAtBook(const Session& session, KitchenView& kitchen) {
+using Stacks = std::span<const game::model::StackedObject<game::model::ItemUnion>>;
+
+/// What the bank and the pot hold together. On a change of recipe the pot keeps what the new one
+/// uses and gives the rest back, so for any recipe this is what there is to cook it from.
+game::model::Inventory<game::model::ItemUnion> BankAndPot(const game::kitchen::Cooker* pot) {
+    game::model::Inventory<game::model::ItemUnion> held;
+    if (game::model::SaveDataHandler::Instance()) {
+        for (const auto& stack : game::model::PlayerInventory::Instance().Stacks())
+            game::model::InventoryManagement::TryAdd(held, stack);
+    }
+    if (pot) {
+        for (const auto& stack : pot->Input().Stacks())
+            game::model::InventoryManagement::TryAdd(held, stack);
+    }
+    return held;
+}
+
+/// How many whole dishes of the recipe the stacks hold.
+std::uint64_t WholeDishes(const game::model::Recipe& recipe, Stacks stacks) {
+    std::uint64_t dishes = std::numeric_limits<std::uint64_t>::max();
+    for (const game::model::Recipe::Entry& entry : recipe.Entries()) {
+        const game::model::Resource* ingredient = entry.obj.TryGet();
+        if (!ingredient) continue;
+        const std::uint64_t needed =
+            game::model::RecipeExtensions::GetRequiredStacks(recipe.Entries(), *ingredient);
+        if (needed == 0) continue;
+        const game::model::ItemUnion item(*ingredient);
+        const std::uint64_t held = game::model::InventoryManagement::Sum(
+            stacks, [&](const auto& stack) { return stack.obj == item ? stack.stacks : 0; });
+        dishes = std::min(dishes, held / needed);
+    }
+    return dishes;
+}
+
+/// The recipe book: its zone, whether it is open, and each recipe as its button, the bank and the
+/// pot show it.
+void LookAtBook(const Session& session, Stacks held, KitchenView& kitchen) {
     kitchen.book = ZoneAt(session, objects::BOOK_ZONE);
     const game::kitchen::RecipeSelector* book = game::kitchen::RecipeSelector::Instance();
     if (!book) return;
     kitchen.bookOpen = book->IsOpen();
     const game::model::Recipe* cooking = book->CurrentRecipe();
-    const bool banked = game::model::SaveDataHandler::Instance() != nullptr;
     const std::vector<engine::Ref<game::kitchen::RecipeSelectionButton>>& buttons = book->Buttons();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const game::kitchen::RecipeSelectionButton* button = buttons[i].TryGet();
@@ -209,9 +246,7 @@ void LookAtBook(const Session& session, KitchenView& kitchen) {
             {.button = std::string(objects::BOOK_GRID) + "/" + button->Object().Name(),
              .tab = fmt::format("{}/Tab{}/Tab", objects::BOOK_TABS, group + 1),
              .open = !button->IsLocked(),
-             .bankMakesADish =
-                 banked && game::model::RecipeExtensions::CanMakeRecipe(
-                               recipe->Entries(), game::model::PlayerInventory::Instance().Stacks()),
+             .makesADish = game::model::RecipeExtensions::CanMakeRecipe(recipe->Entries(), held),
              .value = recipe->Value(),
              .cooking = recipe == cooking});
     }
@@ -222,10 +257,16 @@ void LookAtKitchen(const Session& session, KitchenView& kitchen) {
     kitchen.takeOut = ZoneAt(session, objects::POT_TAKE_OUT);
     kitchen.shop = ZoneAt(session, objects::SHOP);
     kitchen.skillStation = ZoneAt(session, objects::SKILL_STATION);
-    if (const game::kitchen::Cooker* pot = ComponentAt<game::kitchen::Cooker>(session, objects::POT)) {
+    const game::kitchen::Cooker* pot = ComponentAt<game::kitchen::Cooker>(session, objects::POT);
+    const game::model::Inventory<game::model::ItemUnion> held = BankAndPot(pot);
+    if (pot) {
         kitchen.potStore = Units(pot->Input());
-        if (game::model::SaveDataHandler::Instance())
-            kitchen.bankFeedsPot = pot->CanDepositInventoryToPot(game::model::PlayerInventory::Instance());
+        // The zone takes any ingredient of the recipe; a cook throws in only what makes another dish.
+        const game::model::Recipe* recipe = pot->CurrentRecipe();
+        if (game::model::SaveDataHandler::Instance() && recipe)
+            kitchen.bankFeedsPot =
+                pot->CanDepositInventoryToPot(game::model::PlayerInventory::Instance()) &&
+                WholeDishes(*recipe, held.Stacks()) > WholeDishes(*recipe, pot->Input().Stacks());
         kitchen.potCooking = pot->IsCooking();
         kitchen.potCanCook = pot->CurrentRecipe() && pot->CanCook(*pot->CurrentRecipe());
         kitchen.dishesWaiting = static_cast<int>(pot->Output().size());
@@ -241,7 +282,7 @@ void LookAtKitchen(const Session& session, KitchenView& kitchen) {
     if (const game::kitchen::DishSeller* shop =
             ComponentAt<game::kitchen::DishSeller>(session, objects::SHOP))
         kitchen.shopQueue = static_cast<int>(shop->FoodQueue().size()) + shop->PendingArrivals();
-    LookAtBook(session, kitchen);
+    LookAtBook(session, held.Stacks(), kitchen);
 }
 
 SkillLook LookOf(game::progression::ConnectionVisualState state) {

@@ -95,12 +95,12 @@ struct Zone {
 
 /// One recipe of the recipe book, as its button shows it.
 struct RecipeOption {
-    std::string button;          ///< The path of its button in the book.
-    std::string tab;             ///< The path of the tab that scrolls the book to its group.
-    bool open = false;           ///< Known: its button is not locked.
-    bool bankMakesADish = false; ///< The bank holds every ingredient of one dish of it.
-    std::uint64_t value = 0;     ///< What a plain dish of it sells for.
-    bool cooking = false;        ///< The pot's recipe.
+    std::string button;      ///< The path of its button in the book.
+    std::string tab;         ///< The path of the tab that scrolls the book to its group.
+    bool open = false;       ///< Known: its button is not locked.
+    bool makesADish = false; ///< The bank and the pot hold every ingredient of one dish of it.
+    std::uint64_t value = 0; ///< What a plain dish of it sells for.
+    bool cooking = false;    ///< The pot's recipe.
 };
 
 /// What the kitchen's stations hold, as their slots, towers, the bank row and the prompts show it.
@@ -109,7 +109,7 @@ struct KitchenView {
     std::optional<Zone> deposit; ///< The pot's: takes a press while the bank holds what its recipe wants.
     std::optional<Zone> takeOut; ///< The pot's table: enabled while a dish waits and the arms have room.
     std::optional<Zone> shop;    ///< The counter: enabled while the arms hold a landed dish.
-    bool bankFeedsPot = false;   ///< The bank holds an ingredient of the pot's recipe.
+    bool bankFeedsPot = false;   ///< The bank holds what makes another whole dish of the pot's recipe.
     int potStore = 0;            ///< Ingredient units in the pot.
     bool potCooking = false;
     bool potCanCook = false;          ///< The pot holds a whole dish of its recipe.

@@ -21,6 +21,7 @@
 #include <game/kitchen/pot/cooker.h>
 #include <game/kitchen/pot/kitchen_cook.h>
 #include <game/model/inventory/inventory_management.h>
+#include <game/model/inventory/player_inventory.h>
 #include <game/model/items/recipe.h>
 #include <game/model/items/recipe_extensions.h>
 #include <game/model/save/save_data_handler.h>
@@ -175,6 +176,22 @@ engine::Task<> Cooker::AddIngredientAnimated(engine::Ref<const model::Resource> 
         }
     }
     if (ingredient) IngredientAdded.Raise(ingredient.Get());
+}
+
+void Cooker::GiveBackWhatTheRecipeCannotUse() {
+    if (_input.Empty() || !model::SaveDataHandler::Instance()) return;
+    model::Inventory<model::ItemUnion>& bank = model::PlayerInventory::Instance();
+    const model::Recipe* recipe = CurrentRecipe();
+    // Walk a copy: every take closes a gap in the store's list.
+    const model::Inventory<model::ItemUnion> held = _input.Clone();
+    for (const model::StackedObject<model::ItemUnion>& stack : held.Stacks()) {
+        const model::Resource* ingredient = stack.obj.AsResource();
+        if (recipe && ingredient && model::RecipeExtensions::Contains(recipe->Entries(), *ingredient))
+            continue;
+        model::StackedObject<model::ItemUnion> taken;
+        if (model::InventoryManagement::TryTake(_input, stack.obj, stack.stacks, taken))
+            model::InventoryManagement::TryAdd(bank, taken);
+    }
 }
 
 // ---- Take-out ------------------------------------------------------------------------------

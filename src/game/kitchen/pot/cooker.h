@@ -11,7 +11,10 @@
 // Recipe requests converge on the last one: each raises the loop version, the
 // one that finds itself last once the previous cook has stopped adopts its
 // recipe, and a frame later starts the one loop. The loops and requests are
-// the pot's own coroutines, so they end with it.
+// the pot's own coroutines, so they end with it. Adopting a recipe gives back
+// to the bank whatever the store holds that the recipe does not use: the part
+// of another dish would otherwise sit in the pot unseen, out of the bank, and
+// go with the pot when the game closes. What the recipe uses stays and counts.
 //
 // Invariant: the tower shows one sprite per dish in Output and per dish still
 // flying to it, oldest at index 0.
@@ -156,6 +159,7 @@ private:
     engine::Task<> QueueCookedDishArrival(model::Dish dish, engine::CancellationToken token);
     engine::Task<> AddIngredientAnimated(engine::Ref<const model::Resource> ingredient,
                                          engine::Vector2 startPosition, engine::CancellationToken token);
+    void GiveBackWhatTheRecipeCannotUse();
     void OnInteract();
     void UpdateCookingProgress();
     void UpdateAmbientVolume();

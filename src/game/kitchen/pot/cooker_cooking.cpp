@@ -99,6 +99,7 @@ engine::Task<> Cooker::RecipeRequest(engine::Ref<const model::Recipe> recipe,
         }
         _currentRecipe = _queuedRecipe;
         ++_queuedRecipes;
+        GiveBackWhatTheRecipeCannotUse();
         BindSlotViews();
         RecipeChanged.Raise(CurrentRecipe());
         try {

@@ -5,6 +5,7 @@
 #include <engine/scene/scene_object.h>
 #include <game/effects/towers/item_tower.h>
 #include <game/flow/game_manager.h>
+#include <game/kitchen/interaction/interaction_module.h>
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_F(CookerTest, Pot_CooksOnRealTimeWhilePausedAndFollowsTheRateMidCook) {
     engine::Time::SetScale(1.f);
 }
 
-TEST_F(CookerTest, Pot_KeepsIngredientsWhenTheRecipeChangesMidCook) {
+TEST_F(CookerTest, Pot_RecipeChangeMidCookConsumesNothingAndGivesBackWhatTheNewOneCannotUse) {
     MakeKitchen();
     Count();
     Put(A(), 2);
@@ -91,13 +92,61 @@ TEST_F(CookerTest, Pot_KeepsIngredientsWhenTheRecipeChangesMidCook) {
     Frames(2);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(pot->CurrentRecipe(), &Recipe("stew"));
-    EXPECT_EQ(InPot(A()), 2u);
-    EXPECT_EQ(InPot(B()), 1u);
+    EXPECT_EQ(InPot(A()), 0u) << "the stew takes no A";
+    EXPECT_EQ(InBank(A()), 2u);
+    EXPECT_EQ(InPot(B()), 1u) << "the stew's own ingredient stays";
     Put(B(), 1); // the stew's 2 B
     ASSERT_TRUE(FramesUntil([&] { return cooked == 1; }, 90));
-    EXPECT_EQ(InPot(A()), 2u);
     EXPECT_EQ(InPot(B()), 0u);
+    EXPECT_EQ(InBank(A()), 2u);
 }
+
+// A bank with only part of a soup (3 A, no B): the deposit throws all of it in and the pot waits.
+// Changing the recipe then gives back to the bank what the new one cannot use; what it uses stays.
+struct SwitchCase {
+    const char* name;
+    const char* to;      // the recipe chosen; nullptr: the return to the kitchen with 2 B in the bank
+    std::uint64_t potA;  // A left in the pot
+    std::uint64_t bankA; // A back in the bank
+    const char* recipeAfter;
+};
+
+class PartOfADish : public pot_test::PotTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(PartOfADish, Pot_ChangingTheRecipeGivesBackWhatTheNewOneCannotUse) {
+    const SwitchCase& c = GetParam();
+    MakeKitchen(3);
+    pot->SetRecipe(&Recipe("soup"));
+    Frames(2);
+    Bank(A(), 3);
+    binder->UpdateInteractableState();
+    auto& zone = *kitchen->FindChild("Deposit")->GetComponent<game::kitchen::InteractionModule>();
+    ASSERT_TRUE(zone.InteractionEnabled()) << "the bank holds an ingredient of the soup";
+    for (int i = 0; i < 3; ++i)
+        zone.OnInteractTick.Raise();
+    ASSERT_EQ(InPot(A()), 3u);
+    ASSERT_EQ(InBank(A()), 0u);
+    Frames(5);
+    ASSERT_FALSE(pot->IsCooking()) << "a part of a soup waits for its B";
+
+    if (c.to) {
+        pot->SetRecipe(&Recipe(c.to));
+    } else {
+        Bank(B(), 2);
+        game::flow::GameManager::OnGameplayScreenClosed.Raise();
+    }
+    Frames(2);
+    EXPECT_EQ(pot->CurrentRecipe(), &Recipe(c.recipeAfter));
+    EXPECT_EQ(InPot(A()), c.potA);
+    EXPECT_EQ(InBank(A()), c.bankA);
+    EXPECT_EQ(InPot(A()) + InBank(A()), 3u) << "no A is lost";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PartOfADish,
+                         ::testing::Values(SwitchCase{"ToARecipeWithoutA", "stew", 0, 3, "stew"},
+                                           SwitchCase{"ToARecipeOfA", "pie", 3, 0, "pie"},
+                                           SwitchCase{"ByTheReturnToTheKitchen", nullptr, 0, 3, "stew"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CookerTest, Pot_ConvergesOnTheLastOfRequestsMadeTogether) {
     MakeKitchen();

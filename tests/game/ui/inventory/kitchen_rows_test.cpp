@@ -36,10 +36,12 @@ TEST_F(KitchenRowsTest, CookerInventoryViewer_PutsAPlusBetweenTheRecipesSlotsAnd
     InPot("kale", 1);
     EXPECT_EQ(Ingredients(), (Strings{"beet 0/5", "+", "kale 1", "+", "leek 0/1"}));
 
-    Choose("broth");
+    Choose("broth"); // the broth takes no kale: it goes back to the bank
     EXPECT_EQ(Ingredients(), (Strings{"moss 0/2"}));
 
     Choose("salad"); // the pooled slots come back in their places
+    EXPECT_EQ(Ingredients(), (Strings{"beet 0/5", "+", "kale 0/1", "+", "leek 0/1"}));
+    InPot("kale", 1);
     EXPECT_EQ(Ingredients(), (Strings{"beet 0/5", "+", "kale 1", "+", "leek 0/1"}));
 }
 
