@@ -40,6 +40,7 @@
 #include <game/model/save/save_data_handler.h>
 #include <game/progression/skill_tree/skill_tree_screen.h>
 #include <game/progression/skill_tree/skill_view.h>
+#include <game/progression/tasks/task_definition.h>
 #include <game/progression/tasks/task_flow_controller.h>
 #include <game/ui/menus/kitchen_ui_manager.h>
 #include <game/ui/menus/pause_menu.h>
@@ -190,6 +191,14 @@ int Units(const game::model::Inventory<game::model::ItemUnion>& inventory) {
     return static_cast<int>(std::min<std::uint64_t>(units, 1u << 30));
 }
 
+/// The recipe whose dishes the task line asks for, as the line reads; none for another task.
+const game::model::Recipe* AskedRecipe() {
+    const game::progression::TaskFlowController* tasks = game::progression::TaskFlowController::Instance();
+    const game::progression::TaskDefinition* task = tasks ? tasks->ActiveTask().Task() : nullptr;
+    if (!task || task->Stat() != game::model::StatKind::DishCookedById) return nullptr;
+    return dynamic_cast<const game::model::Recipe*>(task->Identifier());
+}
+
 /// The recipe book: its zone, whether it is open, and each recipe as its button and the bank show it.
 void LookAtBook(const Session& session, KitchenView& kitchen) {
     kitchen.book = ZoneAt(session, objects::BOOK_ZONE);
@@ -197,6 +206,7 @@ void LookAtBook(const Session& session, KitchenView& kitchen) {
     if (!book) return;
     kitchen.bookOpen = book->IsOpen();
     const game::model::Recipe* cooking = book->CurrentRecipe();
+    const game::model::Recipe* asked = AskedRecipe();
     const bool banked = game::model::SaveDataHandler::Instance() != nullptr;
     const std::vector<engine::Ref<game::kitchen::RecipeSelectionButton>>& buttons = book->Buttons();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -213,7 +223,8 @@ void LookAtBook(const Session& session, KitchenView& kitchen) {
                  banked && game::model::RecipeExtensions::CanMakeRecipe(
                                recipe->Entries(), game::model::PlayerInventory::Instance().Stacks()),
              .value = recipe->Value(),
-             .cooking = recipe == cooking});
+             .cooking = recipe == cooking,
+             .asked = recipe == asked});
     }
 }
 
