@@ -37,8 +37,11 @@ struct ShopPlan {
     engine::Vector2 way{0.f}; ///< Navigate: from the selection to the target, screen pixels.
 };
 
-/// The plan for this frame on the upgrade screen; `givenUp` flags skills by index.
-ShopPlan PlanShopping(const UpgradesView& upgrades, const std::vector<bool>& givenUp = {});
+/// The plan for this frame on the upgrade screen; `givenUp` flags skills by index. The skill aimed
+/// at so far (`kept`, an index) stays the target while it is affordable and not given up, so that
+/// a selection halfway between two skills does not turn back and forth between them.
+ShopPlan PlanShopping(const UpgradesView& upgrades, const std::vector<bool>& givenUp = {},
+                      std::optional<int> kept = std::nullopt);
 
 class Shopping {
 public:
