@@ -85,7 +85,9 @@ ShopPlan PlanShopping(const UpgradesView& upgrades, const std::vector<bool>& giv
 
 bool Shopping::Wanted(const View& view, bool choresPending) const {
     if (!_looked) return true;
-    if (choresPending || !view.moneyEarned || !_earnedAtLook) return false;
+    // A long kitchen visit: while the chores go on, the tree is looked at again now and then.
+    if (choresPending && view.time - _lookedAt < CHORE_BREAK_SECONDS) return false;
+    if (!view.moneyEarned || !_earnedAtLook) return false;
     return *view.moneyEarned > *_earnedAtLook;
 }
 
@@ -215,6 +217,7 @@ bool Shopping::Navigate(const View& view, const ShopPlan& plan, std::size_t targ
 
 void Shopping::SawTree(const View& view) {
     _looked = true;
+    _lookedAt = view.time;
     _earnedAtLook = view.moneyEarned;
     _walkingSince.reset();
 }
