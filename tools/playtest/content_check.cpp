@@ -1,5 +1,8 @@
+#include <fstream>
 #include <map>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,11 +16,14 @@
 #include <engine/text/localization.h>
 #include <engine/ui/graphics/text.h>
 #include <game/model/content/content_lookup.h>
+#include <game/model/progression/skill.h>
+#include <game/model/stats/base_stats.h>
 #include <game/progression/tasks/task_flow_controller.h>
 #include <game/progression/tasks/task_list.h>
 #include <game/progression/tasks/task_objective_text.h>
 #include <tools/playtest/content_check.h>
 #include <tools/playtest/content_check_strings.h>
+#include <tools/playtest/content_rules.h>
 
 namespace playtest {
 
@@ -105,6 +111,53 @@ void CheckStrings(const std::map<std::string, FontList, std::less<>>& textFonts)
                engine::Localization::Current().Locales().size(), problems.size());
 }
 
+/// The game's content rules (content_rules.h) over the loaded base values and skill tree and the
+/// content's files.
+void CheckRules() {
+    engine::ContentLibrary& content = engine::ContentLibrary::Current();
+    ContentFacts facts;
+    if (const game::model::BaseStats* base = content.FindAsset<game::model::BaseStats>("base_stats"))
+        facts.base = base->Stats();
+    else
+        engine::Log::Error("The content has no base values (data/base_stats.yaml).");
+    if (const game::model::SkillTree* tree = content.FindAsset<game::model::SkillTree>("skill_tree"))
+        GatherSkills(*tree, facts);
+    else
+        engine::Log::Error("The content has no skill tree (data/skill_tree.yaml).");
+    GatherResourceFlow(engine::Paths::ContentFolder(), facts);
+    const std::vector<std::string> problems = CheckContentRules(facts);
+    for (const std::string& problem : problems)
+        engine::Log::Error(problem);
+    fmt::print("rules: {} skills, {} resources checked, {} problem(s)\n", facts.skills.size(),
+               facts.resources.size(), problems.size());
+}
+
+/// The component types the game registers (its `registry.AddComponent<T>("Name")` calls, as the
+/// registry knows them) that no template or scene uses: a listing, not an error.
+void ListUnusedComponentTypes() {
+    const std::filesystem::path sources = engine::Paths::ContentFolder().parent_path() / "src";
+    if (!std::filesystem::is_directory(sources)) return;
+    const std::set<std::string, std::less<>> used = UsedComponentTypes(engine::Paths::ContentFolder());
+    const engine::ContentRegistry& registry = engine::ContentLibrary::Current().Registry();
+    const std::regex registration(R"re(AddComponent<[^>]+>\(\s*"([A-Za-z0-9_]+)"\s*\))re");
+    std::set<std::string, std::less<>> unused;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
+        const std::filesystem::path extension = entry.path().extension();
+        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
+        std::ifstream file(entry.path());
+        std::stringstream text;
+        text << file.rdbuf();
+        const std::string code = text.str();
+        for (std::sregex_iterator it(code.begin(), code.end(), registration), end; it != end; ++it) {
+            const std::string name = (*it)[1].str();
+            if (registry.FindComponent(name) && !used.contains(name)) unused.insert(name);
+        }
+    }
+    for (const std::string& name : unused)
+        fmt::print("unused component type: {}\n", name);
+    fmt::print("components: {} registered type(s) no content uses\n", unused.size());
+}
+
 } // namespace
 
 void CheckContent(const SessionOptions& options, Report& report) {
@@ -120,6 +173,8 @@ void CheckContent(const SessionOptions& options, Report& report) {
         fmt::print("scene {} ({}) built\n", index, session.SceneName(index));
     }
     CheckStrings(textFonts);
+    CheckRules();
+    ListUnusedComponentTypes();
     report.frames = session.Frames();
     report.gameSeconds = session.GameSeconds();
     report.stateHash = session.StateHash();

@@ -6,8 +6,9 @@ namespace playtest {
 
 std::string Report::Json() const {
     const std::string autoplay =
-        reached ? fmt::format(R"(,"reached":{},"runs":{},"milestones":{},"longest_wait_seconds":{:.1f})",
-                              *reached, runs, milestones, longestWaitSeconds)
+        reached ? fmt::format(R"(,"reached":{},"runs":{},"milestones":{},"longest_wait_seconds":{:.1f},)"
+                              R"("last_biome_damage_share":{})",
+                              *reached, runs, milestones, longestWaitSeconds, lastBiomeDamageShare)
                 : std::string();
     return fmt::format(R"({{"ok":{},"errors":{},"expectations_met":{},"expectations_failed":{},)"
                        R"("game_seconds":{:.3f},"wall_seconds":{:.3f},"frames":{},"launches":{},)"

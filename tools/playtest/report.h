@@ -25,12 +25,15 @@ struct Report {
     /// longest stretch of game seconds without a purchase or an unlock.
     std::string milestones = "{}";
     double longestWaitSeconds = 0.0;
+    /// Autoplay only: each weapon's share of the damage dealt in the last biome's runs, as a JSON
+    /// object ({"knives":0.41,"rolling_pin":0.12,...}); empty when no run went there.
+    std::string lastBiomeDamageShare = "{}";
 
     /// A playtest passes when every expectation held, nothing logged an error and, under
     /// autoplay, the goal was reached.
     bool Ok() const { return scriptOk && errors == 0 && reached.value_or(true); }
     /// The closing line: {"ok":..., "errors":..., "game_seconds":..., ...}; under autoplay with
-    /// "reached", "runs", "milestones" and "longest_wait_seconds" too.
+    /// "reached", "runs", "milestones", "longest_wait_seconds" and "last_biome_damage_share" too.
     std::string Json() const;
 };
 

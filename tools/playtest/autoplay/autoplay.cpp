@@ -1,12 +1,56 @@
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
+#include <game/combat/damage/weapon_damage_tracker.h>
+#include <game/model/stats/stats.h>
 #include <tools/playtest/autoplay/autoplay.h>
 #include <tools/playtest/autoplay/bot.h>
 #include <tools/playtest/autoplay/hands.h>
 
 namespace playtest::autoplay {
+
+namespace {
+
+using game::combat::WeaponDamageBreakdown;
+using game::combat::WeaponDamageSource;
+
+constexpr std::pair<WeaponDamageSource, const char*> WEAPON_NAMES[] = {
+    {WeaponDamageSource::ThrowingKnife, "knives"},
+    {WeaponDamageSource::RollingPin, "rolling_pin"},
+    {WeaponDamageSource::QuarterSpatula, "staff"},
+    {WeaponDamageSource::Hammer, "hammer"},
+    {WeaponDamageSource::Lightning, "lightning"}};
+
+/// The damage the weapons dealt in the run that has just ended; nothing without a tracker.
+WeaponDamageBreakdown EndedRunDamage() {
+    const game::combat::WeaponDamageTracker* tracker = game::combat::WeaponDamageTracker::Instance();
+    return tracker && tracker->HasCompletedRun() ? tracker->LastCompletedRunBreakdown()
+                                                 : WeaponDamageBreakdown{};
+}
+
+/// "knives 120, rolling_pin 40, ...", for the run's closing line.
+std::string DamageLine(const WeaponDamageBreakdown& damage) {
+    std::string line;
+    for (const auto& [source, name] : WEAPON_NAMES)
+        line += fmt::format("{}{} {:.0f}", line.empty() ? "" : ", ", name, damage.GetDamage(source));
+    return line;
+}
+
+/// {"knives":0.412,...}: each weapon's share of the total; {} when nothing was dealt.
+std::string ShareJson(const WeaponDamageBreakdown& damage) {
+    const float total = damage.TotalDamage();
+    if (!(total > 0.f)) return "{}";
+    std::string json;
+    for (const auto& [source, name] : WEAPON_NAMES)
+        json +=
+            fmt::format(R"({}"{}":{:.3f})", json.empty() ? "" : ",", name, damage.GetDamage(source) / total);
+    return "{" + json + "}";
+}
+
+} // namespace
 
 bool Reached(Goal goal, const View& view, const Baseline& before) {
     switch (goal) {
@@ -81,6 +125,7 @@ void Autoplay::Run(Report& report) {
     _milestones.Finish(_view.time);
     report.milestones = _milestones.Json();
     report.longestWaitSeconds = _milestones.LongestWait();
+    report.lastBiomeDamageShare = ShareJson(_lastBiomeDamage);
     report.frames = _session->Frames();
     report.gameSeconds = _session->GameSeconds();
     report.stateHash = _session->StateHash();
@@ -92,7 +137,10 @@ void Autoplay::Follow() {
         _room = 0;
         fmt::print(_out, "{:.1f} s: run {} starts in biome {}\n", _view.time, _runs, _view.biomeIndex + 1);
     } else if (!_view.runInProgress && _inRun) {
-        fmt::print(_out, "{:.1f} s: run {} ends in room {}\n", _view.time, _runs, _room + 1);
+        const WeaponDamageBreakdown damage = EndedRunDamage();
+        fmt::print(_out, "{:.1f} s: run {} ends in room {}; damage: {}\n", _view.time, _runs, _room + 1,
+                   DamageLine(damage));
+        if (_view.biomeIndex == game::model::Level::BIOME_COUNT - 1) _lastBiomeDamage.Add(damage);
     }
     if (_view.runInProgress && !_view.changingRoom && _view.roomIndex != _room) {
         _room = _view.roomIndex;

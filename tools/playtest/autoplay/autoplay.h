@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include <game/combat/damage/weapon_damage_breakdown.h>
 #include <tools/playtest/autoplay/autoplay_options.h>
 #include <tools/playtest/autoplay/chores.h>
 #include <tools/playtest/autoplay/milestones.h>
@@ -77,6 +78,8 @@ private:
     int _runs = 0;
     int _room = 0;
     Chore _chore = Chore::Done;
+    /// The weapons' damage over the runs in the last biome.
+    game::combat::WeaponDamageBreakdown _lastBiomeDamage;
     int _skillLevels = 0;
     bool _onUpgrades = false;
     int _recipe = -1; ///< The pot's recipe by its place in the book, once seen.

@@ -1,7 +1,9 @@
 // Fighter: the fight's rules (fight.h) played through a device's hands, one
 // frame at a time. Each frame's plan goes to the hands (its walk, and its aim
 // when it has one), and the rule it followed is kept for the next frame's plan,
-// so that a flight goes on until closing distance. The bot fights with it in a
+// so that a flight goes on until closing distance. While monsters are about it
+// keeps pressing the weapons' two inputs in turn, as a player does: the rolling
+// pin and the spinning staff go off whenever they are ready. The bot fights with it in a
 // run; a script's `play` command lends it the script's frames.
 #pragma once
 
@@ -25,8 +27,14 @@ public:
     FightRule LastRule() const noexcept { return _rule; }
 
 private:
+    /// Game seconds between two presses of the weapons' inputs: a player keeps pressing them, and
+    /// a weapon that is not ready ignores the press.
+    static constexpr double FIRE_SECONDS = 0.4;
+
     FightTuning _tuning;
     FightRule _rule = FightRule::Middle;
+    double _nextFire = 0.0;
+    bool _alternative = false; ///< The next press is the alternative fire (the staff).
 };
 
 } // namespace playtest::autoplay

@@ -16,9 +16,19 @@ GamepadHands::GamepadHands(Session& session)
 }
 
 void GamepadHands::BeginFrame() {
+    if (_pulled) {
+        _session.Inject(engine::GamepadAxisMoved{.device = PAD, .axis = *_pulled, .value = 0.f});
+        _pulled.reset();
+    }
     if (!_tapped) return;
     SendButton(*_tapped, false);
     _tapped.reset();
+}
+
+void GamepadHands::Fire(bool alternative) {
+    if (_pulled) return;
+    _pulled = alternative ? engine::GamepadAxis::LeftTrigger : engine::GamepadAxis::RightTrigger;
+    _session.Inject(engine::GamepadAxisMoved{.device = PAD, .axis = *_pulled, .value = 1.f});
 }
 
 void GamepadHands::Walk(engine::Vector2 direction) {

@@ -32,6 +32,8 @@ public:
     void Submit() override { Tap(engine::GamepadButton::South); }
     bool MovesASelection() const noexcept override { return true; }
     void Choose(const engine::SceneObject& button) override;
+    /// The right trigger fires, the left one the alternative: pulled for a frame.
+    void Fire(bool alternative) override;
 
 private:
     void Tap(engine::GamepadButton button);
@@ -45,6 +47,7 @@ private:
     engine::Vector2 _rightStick{0.f};
     std::optional<engine::GamepadButton> _tapped; ///< Goes up at the next frame.
     bool _interactHeld = false;                   ///< South is held down.
+    std::optional<engine::GamepadAxis> _pulled;   ///< A trigger let go at the next frame.
 };
 
 } // namespace playtest::autoplay

@@ -37,6 +37,9 @@ public:
     virtual void Interact() = 0;
     /// Holds the interact input down (a station's zone in hold mode) or lets it go. Held until changed.
     virtual void HoldInteract(bool held) = 0;
+    /// Presses the weapons' fire input (the rolling pin) or, alternatively, their second one (the
+    /// spinning staff), for one frame. The touch hands have no finger for them and do nothing.
+    virtual void Fire(bool /*alternative*/) {}
     /// Goes back: closes the pause menu.
     virtual void Back() = 0;
     /// The pause input: opens or closes the pause menu, or closes the kitchen panel that is open.

@@ -35,6 +35,18 @@ void KeyboardHands::BeginFrame() {
                                                    .position = _mouse});
         _clicked = false;
     }
+    if (_fired) {
+        _session.Inject(engine::MouseButtonChanged{
+            .device = engine::EventPump::MOUSE, .button = *_fired, .down = false, .position = _mouse});
+        _fired.reset();
+    }
+}
+
+void KeyboardHands::Fire(bool alternative) {
+    if (_clicked || _fired) return;
+    _fired = alternative ? engine::MouseButton::Right : engine::MouseButton::Left;
+    _session.Inject(engine::MouseButtonChanged{
+        .device = engine::EventPump::MOUSE, .button = *_fired, .down = true, .position = _mouse});
 }
 
 void KeyboardHands::Walk(engine::Vector2 direction) {

@@ -29,6 +29,8 @@ public:
     void Navigate(engine::Vector2 way) override;
     void Submit() override { Tap(engine::Key::Enter); }
     void Choose(const engine::SceneObject& button) override;
+    /// The left mouse button fires, the right one the alternative.
+    void Fire(bool alternative) override;
 
 private:
     /// W, A, S, D.
@@ -41,9 +43,10 @@ private:
 
     Session& _session;
     std::array<bool, 4> _walkHeld{};
-    std::optional<engine::Key> _tapped; ///< Goes up at the next frame.
-    bool _interactHeld = false;         ///< E is held down.
-    bool _clicked = false;              ///< The left button goes up at the next frame.
+    std::optional<engine::Key> _tapped;        ///< Goes up at the next frame.
+    bool _interactHeld = false;                ///< E is held down.
+    bool _clicked = false;                     ///< The left button goes up at the next frame.
+    std::optional<engine::MouseButton> _fired; ///< A fire button that goes up at the next frame.
     engine::Vector2 _mouse{0.f};
 };
 

@@ -10,10 +10,12 @@ std::optional<int> PlanRecipe(const KitchenView& kitchen) {
     for (std::size_t i = 0; i < kitchen.recipes.size(); ++i) {
         const RecipeOption& recipe = kitchen.recipes[i];
         if (!recipe.open || !recipe.makesADish || recipe.value == 0) continue;
-        // The pot's own recipe wins a tie: no walk for nothing.
-        const bool better =
-            !best || recipe.value > kitchen.recipes[static_cast<std::size_t>(*best)].value ||
-            (recipe.value == kitchen.recipes[static_cast<std::size_t>(*best)].value && recipe.cooking);
+        // The dish the task line asks for comes first, as a player cooks for the task's reward;
+        // then the most valuable; the pot's own recipe wins a tie: no walk for nothing.
+        const RecipeOption* held = best ? &kitchen.recipes[static_cast<std::size_t>(*best)] : nullptr;
+        const bool better = !held || (recipe.asked && !held->asked) ||
+                            (recipe.asked == held->asked &&
+                             (recipe.value > held->value || (recipe.value == held->value && recipe.cooking)));
         if (better) best = static_cast<int>(i);
     }
     if (!best || kitchen.recipes[static_cast<std::size_t>(*best)].cooking) return std::nullopt;

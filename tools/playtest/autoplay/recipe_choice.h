@@ -1,14 +1,15 @@
 // The bot's choice of what the pot cooks: what a player does once the runs
 // bring home the ingredients of a better recipe, or when the pot holds part of a
 // dish that the bank cannot finish. While the pot neither cooks nor holds a whole
-// dish, the bot picks the most valuable recipe it knows of which the bank and the
-// pot together hold a whole dish (a change of recipe gives back to the bank what
-// the new one does not use); when that is not the pot's recipe, the cook walks to the recipe
-// book, opens it with the interact input, chooses the recipe's button (a
-// pointer first presses the tab of the recipe's group, which scrolls the book
-// there) and closes the book with the pause input. A choice that does not take
-// within a few presses, or a book not opened within a few seconds, is given up
-// until the next run, so that the book cannot keep the bot from its work.
+// dish, the bot picks the recipe the task line asks dishes of, else the most
+// valuable one it knows, of which the bank and the pot together hold a whole dish
+// (a change of recipe gives back to the bank what the new one does not use); when
+// that is not the pot's recipe, the cook walks to the recipe book, opens it with
+// the interact input, chooses the recipe's button (a pointer first presses the tab
+// of the recipe's group, which scrolls the book there) and closes the book with the
+// pause input. A choice that does not take within a few presses, or a book not
+// opened within a few seconds, is given up until the next run, so that the book
+// cannot keep the bot from its work.
 #pragma once
 
 #include <optional>

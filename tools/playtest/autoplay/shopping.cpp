@@ -42,7 +42,8 @@ std::string_view NameOf(ShopAction action) {
     return "close";
 }
 
-ShopPlan PlanShopping(const UpgradesView& upgrades, const std::vector<bool>& givenUp) {
+ShopPlan PlanShopping(const UpgradesView& upgrades, const std::vector<bool>& givenUp,
+                      std::optional<int> kept) {
     ShopPlan plan;
     const engine::Vector2 from = upgrades.selectedPoint.value_or(engine::Vector2{0.f});
     float best = std::numeric_limits<float>::max();
@@ -58,6 +59,12 @@ ShopPlan PlanShopping(const UpgradesView& upgrades, const std::vector<bool>& giv
             plan.target = static_cast<int>(i);
         }
     }
+    // An affordable skill under the selection is bought at once, whatever was aimed at.
+    const bool onOne = plan.target >= 0 && upgrades.skills[static_cast<std::size_t>(plan.target)].selected;
+    if (!onOne && kept && *kept >= 0 && static_cast<std::size_t>(*kept) < upgrades.skills.size() &&
+        upgrades.skills[static_cast<std::size_t>(*kept)].look == SkillLook::Affordable &&
+        !GivenUp(givenUp, static_cast<std::size_t>(*kept)))
+        plan.target = *kept;
     if (plan.target < 0) {
         // A skill whose unlock still plays may turn out affordable once it ends.
         plan.action = unlocking || upgrades.purchaseLocked ? ShopAction::Wait : ShopAction::Close;
@@ -78,7 +85,9 @@ ShopPlan PlanShopping(const UpgradesView& upgrades, const std::vector<bool>& giv
 
 bool Shopping::Wanted(const View& view, bool choresPending) const {
     if (!_looked) return true;
-    if (choresPending || !view.moneyEarned || !_earnedAtLook) return false;
+    // A long kitchen visit: while the chores go on, the tree is looked at again now and then.
+    if (choresPending && view.time - _lookedAt < CHORE_BREAK_SECONDS) return false;
+    if (!view.moneyEarned || !_earnedAtLook) return false;
     return *view.moneyEarned > *_earnedAtLook;
 }
 
@@ -116,7 +125,8 @@ void Shopping::OnScreen(const View& view, Hands& hands) {
     if (levels > _levelsAtSubmit) _submits = 0;
     _levelsAtSubmit = levels;
 
-    const ShopPlan plan = PlanShopping(view.upgrades, _givenUp);
+    const ShopPlan plan =
+        PlanShopping(view.upgrades, _givenUp, _target >= 0 ? std::optional<int>(_target) : std::nullopt);
     _action = plan.action;
     if (plan.action == ShopAction::Wait) {
         if (!_waitingSince) _waitingSince = view.time;
@@ -207,6 +217,7 @@ bool Shopping::Navigate(const View& view, const ShopPlan& plan, std::size_t targ
 
 void Shopping::SawTree(const View& view) {
     _looked = true;
+    _lookedAt = view.time;
     _earnedAtLook = view.moneyEarned;
     _walkingSince.reset();
 }

@@ -13,7 +13,8 @@
 // it in the kitchen.
 //
 // A kitchen visit looks at the tree once on arriving (before the pot), and
-// again once the shop has paid since the last look.
+// again once the shop has paid since the last look: when the chores are done,
+// or every two minutes of a long visit.
 #pragma once
 
 #include <cstdint>
@@ -37,8 +38,11 @@ struct ShopPlan {
     engine::Vector2 way{0.f}; ///< Navigate: from the selection to the target, screen pixels.
 };
 
-/// The plan for this frame on the upgrade screen; `givenUp` flags skills by index.
-ShopPlan PlanShopping(const UpgradesView& upgrades, const std::vector<bool>& givenUp = {});
+/// The plan for this frame on the upgrade screen; `givenUp` flags skills by index. The skill aimed
+/// at so far (`kept`, an index) stays the target while it is affordable and not given up, so that
+/// a selection halfway between two skills does not turn back and forth between them.
+ShopPlan PlanShopping(const UpgradesView& upgrades, const std::vector<bool>& givenUp = {},
+                      std::optional<int> kept = std::nullopt);
 
 class Shopping {
 public:
@@ -51,9 +55,13 @@ public:
     static constexpr int MAX_SUBMITS = 3;
     /// Game seconds the cook may take to reach the tree and open it before the visit is given up.
     static constexpr double WALK_SECONDS = 6.0;
+    /// Game seconds of a long kitchen visit's chores after which the tree is looked at again, once
+    /// the shop has paid since the last look: a player glances at it while a big haul cooks.
+    static constexpr double CHORE_BREAK_SECONDS = 120.0;
 
     /// The kitchen wants a look at the tree: none yet this visit, or the shop paid since the last
-    /// one and the kitchen's other work is done (`choresPending` false).
+    /// one and the kitchen's other work is done (`choresPending` false) or has gone on for
+    /// CHORE_BREAK_SECONDS since that look.
     bool Wanted(const View& view, bool choresPending) const;
     /// One frame of the walk to the tree and the press that opens it.
     void WalkToTree(const View& view, Hands& hands);
@@ -72,7 +80,8 @@ private:
     bool Navigate(const View& view, const ShopPlan& plan, std::size_t target, Hands& hands);
     void SawTree(const View& view);
 
-    bool _looked = false; ///< This visit looked at the tree.
+    bool _looked = false;   ///< This visit looked at the tree.
+    double _lookedAt = 0.0; ///< The game second of the last look.
     std::optional<std::uint64_t> _earnedAtLook;
     std::optional<double> _walkingSince;
     std::optional<double> _onScreenAt; ///< The last frame on the screen.

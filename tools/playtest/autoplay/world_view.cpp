@@ -43,6 +43,7 @@
 #include <game/model/save/save_data_handler.h>
 #include <game/progression/skill_tree/skill_tree_screen.h>
 #include <game/progression/skill_tree/skill_view.h>
+#include <game/progression/tasks/task_definition.h>
 #include <game/progression/tasks/task_flow_controller.h>
 #include <game/ui/menus/kitchen_ui_manager.h>
 #include <game/ui/menus/pause_menu.h>
@@ -227,6 +228,14 @@ std::uint64_t WholeDishes(const game::model::Recipe& recipe, Stacks stacks) {
     return dishes;
 }
 
+/// The recipe whose dishes the task line asks for, as the line reads; none for another task.
+const game::model::Recipe* AskedRecipe() {
+    const game::progression::TaskFlowController* tasks = game::progression::TaskFlowController::Instance();
+    const game::progression::TaskDefinition* task = tasks ? tasks->ActiveTask().Task() : nullptr;
+    if (!task || task->Stat() != game::model::StatKind::DishCookedById) return nullptr;
+    return dynamic_cast<const game::model::Recipe*>(task->Identifier());
+}
+
 /// The recipe book: its zone, whether it is open, and each recipe as its button, the bank and the
 /// pot show it.
 void LookAtBook(const Session& session, Stacks held, KitchenView& kitchen) {
@@ -235,6 +244,7 @@ void LookAtBook(const Session& session, Stacks held, KitchenView& kitchen) {
     if (!book) return;
     kitchen.bookOpen = book->IsOpen();
     const game::model::Recipe* cooking = book->CurrentRecipe();
+    const game::model::Recipe* asked = AskedRecipe();
     const std::vector<engine::Ref<game::kitchen::RecipeSelectionButton>>& buttons = book->Buttons();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const game::kitchen::RecipeSelectionButton* button = buttons[i].TryGet();
@@ -248,7 +258,8 @@ void LookAtBook(const Session& session, Stacks held, KitchenView& kitchen) {
              .open = !button->IsLocked(),
              .makesADish = game::model::RecipeExtensions::CanMakeRecipe(recipe->Entries(), held),
              .value = recipe->Value(),
-             .cooking = recipe == cooking});
+             .cooking = recipe == cooking,
+             .asked = recipe == asked});
     }
 }
 

@@ -101,6 +101,7 @@ struct RecipeOption {
     bool makesADish = false; ///< The bank and the pot hold every ingredient of one dish of it.
     std::uint64_t value = 0; ///< What a plain dish of it sells for.
     bool cooking = false;    ///< The pot's recipe.
+    bool asked = false;      ///< The task line asks for dishes of it.
 };
 
 /// What the kitchen's stations hold, as their slots, towers, the bank row and the prompts show it.

@@ -30,6 +30,7 @@
 #include <game/combat/weapons/spinning_staff_cooldown_manager.h>
 #include <game/combat/weapons/spinning_staff_visual_controller.h>
 #include <game/combat/weapons/spinning_staff_weapon_behavior.h>
+#include <game/combat/weapons/stats_extensions.h>
 #include <game/flow/game_boot.h>
 #include <game/flow/run_manager.h>
 #include <game/flow/stats/player_stats_manager.h>
@@ -201,10 +202,13 @@ TEST_F(SpinningStaffTest, SpinningStaff_FiresSpinsAtItsRatePullsGrowsOnKillsIsPu
     EXPECT_NEAR(manager->RemainingTime(), 3.f, 0.05f);
 
     // Four hits a second on the target in reach, however many contacts it reports.
+    const float perHit = static_cast<float>(game::combat::StatsExtensions::GetEffectiveDamage(
+        game::flow::PlayerStatsManager::Instance()->Stats().weapon,
+        game::combat::ProjectileType::QuarterSpatula));
     const float toughBefore = tough.CurrentHP();
     const float farBefore = DistanceToCook(far);
     Frames(60);
-    EXPECT_NEAR(toughBefore - tough.CurrentHP(), 4.f, 1.f);
+    EXPECT_NEAR(toughBefore - tough.CurrentHP(), 4.f * perHit, perHit);
     // The monster beyond reach is drawn in; the cook runs faster while the staff spins.
     EXPECT_LT(DistanceToCook(far), farBefore - 0.2f);
     EXPECT_GT(movement.GetEffectiveSpeed(), walkingSpeed + 1.f);

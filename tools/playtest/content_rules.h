@@ -1,0 +1,78 @@
+// The game's static content rules, a part of --check-content:
+//   - no skill sells a stat that nothing reads;
+//   - with every skill bought to its top level, every cooldown and interval stays above 0 and the
+//     hammer's proc chance below 1;
+//   - nothing is priced in the boss's unlock marker (it is never banked);
+//   - every unlock has a skill, and every stat the code reads is set in the base values or moved
+//     by a skill;
+//   - every resource but the boss's unlock marker has a source (a drop, a bag, a chest, a reward,
+//     a sale) and a use (a recipe, a price).
+// Each broken rule is one message that names the file and the thing. Besides, the component types
+// that no template or scene uses are listed (a listing, not a rule).
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <game/model/items/resource.h>
+#include <game/model/stats/stat_delta.h>
+#include <game/model/stats/stats.h>
+
+namespace game::model {
+class SkillTree;
+}
+
+namespace playtest {
+
+/// The stats that no code reads: no skill may sell them, and none needs a value.
+inline constexpr std::string_view UNREAD_STATS[] = {
+    "weapon.staffMovementSpeedMultiplier", "level._improvedEnemySpawnChance1",
+    "level._improvedEnemySpawnChance2",    "level._improvedEnemySpawnChance3",
+    "cooking.autoCookingEnabled",
+};
+
+struct SkillFacts {
+    std::string name; ///< How a message names it: its index and its title's entry.
+    game::model::StatDelta stat;
+    int levels = 0;
+    std::vector<std::string> prices; ///< The resources its levels cost, by name.
+};
+
+struct ResourceFacts {
+    std::string name; ///< "resources/gold"
+    game::model::ResourceType type = game::model::ResourceType::Ingredient;
+};
+
+/// What the rules look at.
+struct ContentFacts {
+    std::string skillFile = "data/skill_tree.yaml";
+    std::string baseFile = "data/base_stats.yaml";
+    game::model::Stats base;
+    std::vector<SkillFacts> skills;
+    std::vector<ResourceFacts> resources;
+    std::set<std::string, std::less<>>
+        sources; ///< Resources something gives: drops, bags, chests, rewards, sales.
+    std::set<std::string, std::less<>> uses; ///< Resources something takes: recipes, prices.
+    /// Where each resource is authored, for the messages: "data/resources/gold.yaml".
+    std::string ResourceFile(std::string_view name) const { return "data/" + std::string(name) + ".yaml"; }
+};
+
+/// One message per broken rule, "file: thing: what is wrong".
+std::vector<std::string> CheckContentRules(const ContentFacts& facts);
+
+/// The skills of the tree, each with its stat change, its levels and the resources of its prices.
+void GatherSkills(const game::model::SkillTree& tree, ContentFacts& facts);
+
+/// The resources authored below the content folder (`type: Resource` under data/), and which of them
+/// something gives or takes, from the fields that name them: drops (`_drops`), a chest's or a bag's
+/// resource (`_overrideResource`, `BagResource`), a biome's spice (`spiceDrop`), a sale (`_sellFor`),
+/// a reward (`_rewardResource`); a recipe's `ingredients` and `spice`, a skill's `costPerLevel`.
+void GatherResourceFlow(const std::filesystem::path& contentFolder, ContentFacts& facts);
+
+/// The component types named under `components:` in the templates and scenes below the folder.
+std::set<std::string, std::less<>> UsedComponentTypes(const std::filesystem::path& contentFolder);
+
+} // namespace playtest
