@@ -186,6 +186,12 @@ bool Shopping::PressByPointing(const View& view, std::size_t target, Hands& hand
         ++_submits;
         _tappedSkill = false;
     } else {
+        // A skill whose taps never bring up its buy button (covered by the open tooltip, or off
+        // the visible board) is given up like one the selection never reaches.
+        if (++_steps > MAX_STEPS) {
+            _givenUp[target] = true;
+            return false;
+        }
         hands.TapAt(view.upgrades.skills[target].point);
         _tappedSkill = true;
     }

@@ -49,7 +49,7 @@ public:
     /// Game seconds between two presses on the screen: the selection's move and a purchase's
     /// feedback play in between.
     static constexpr double PRESS_SECONDS = 0.25;
-    /// Steps of the selection toward one skill before it is given up.
+    /// Steps of the selection toward one skill (by touch: taps on it) before it is given up.
     static constexpr int MAX_STEPS = 16;
     /// Presses of Submit on one skill that buy nothing before it is given up.
     static constexpr int MAX_SUBMITS = 3;
