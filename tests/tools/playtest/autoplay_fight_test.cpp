@@ -94,12 +94,38 @@ TEST(AutoplayFight, TheFirstRuleThatAppliesChoosesTheWalk) {
          with(empty, [](View& v) { v.pickups = {{-12.f, 0.f}}; }),
          FightRule::Loot,
          {-1.f, 0.f}},
+        {"the recipe's chest before a nearer enemy",
+         with(empty,
+              [](View& v) {
+                  v.enemies = {{{10.f, 0.f}, 5.f}};
+                  v.recipeChest = engine::Vector2{-12.f, 0.f};
+              }),
+         FightRule::Close,
+         {-1.f, 0.f}},
+        {"a gem chest waits for the fight",
+         with(empty,
+              [](View& v) {
+                  v.enemies = {{{14.f, 0.f}, 5.f}};
+                  v.chests = {{-12.f, 0.f}};
+              }),
+         FightRule::Close,
+         {1.f, 0.f}},
+        {"the chests left before the door",
+         with(empty,
+              [](View& v) {
+                  v.enemies = {{{8.f, 0.f}, 5.f}};
+                  v.openDoor = engine::Vector2{5.f, 7.7f};
+                  v.chests = {{-12.f, 0.f}};
+              }),
+         FightRule::Close,
+         {-1.f, 0.f}},
         {"an enemy too near beats everything",
          with(empty,
               [](View& v) {
                   v.openDoor = engine::Vector2{5.f, 7.7f};
                   v.pickups = {{2.f, 0.f}};
                   v.enemies = {{{6.f, 0.f}, 5.f}};
+                  v.recipeChest = engine::Vector2{-12.f, 0.f};
               }),
          FightRule::Flee,
          {-1.f, 0.f}},

@@ -160,6 +160,13 @@ void Autoplay::Follow() {
         if (_recipe >= 0) fmt::print(_out, "{:.1f} s: the pot cooks recipe {}\n", _view.time, i + 1);
         _recipe = static_cast<int>(i);
     }
+    if (_view.taskCount > 0 && _view.taskIndex != _taskIndex) {
+        if (_before && _view.taskIndex >= 0 && _view.taskIndex < _view.taskCount)
+            fmt::print(_out, "{:.1f} s: task {} is given\n", _view.time, _view.taskIndex + 1);
+        else if (_before && _view.taskIndex >= _view.taskCount)
+            fmt::print(_out, "{:.1f} s: every task is done\n", _view.time);
+        _taskIndex = _view.taskIndex;
+    }
     if (_view.skillLevels && *_view.skillLevels != _skillLevels) {
         if (_before) fmt::print(_out, "{:.1f} s: skills bought: {} levels\n", _view.time, *_view.skillLevels);
         _skillLevels = *_view.skillLevels;

@@ -81,6 +81,7 @@ private:
     /// The weapons' damage over the runs in the last biome.
     game::combat::WeaponDamageBreakdown _lastBiomeDamage;
     int _skillLevels = 0;
+    int _taskIndex = -1; ///< The save's task position, as last seen.
     bool _onUpgrades = false;
     int _recipe = -1; ///< The pot's recipe by its place in the book, once seen.
 };

@@ -23,6 +23,7 @@ void Bot::Step(const View& view, Hands& hands) {
     if (view.screen != Screen::Paused && AnswerTaskPopup(view, hands)) return;
     if (AnswerTutorial(view, hands)) return;
     if (view.screen == Screen::Run) {
+        _homeSince.reset();
         _chores.NewVisit();
         _shopping.NewVisit();
         _recipes.NewVisit();
@@ -46,12 +47,13 @@ void Bot::Step(const View& view, Hands& hands) {
 
 bool Bot::InKitchen(const View& view, Hands& hands) {
     if (!_cooks && !_shops) return false;
+    if (!_homeSince) _homeSince = view.time;
     // The kitchen is given its time to appear before the work starts.
     if (view.covered || view.time < _readyAt) {
         hands.Walk({0.f, 0.f});
         return true;
     }
-    const bool choresPending = _cooks && _chores.Pending(view);
+    const bool choresPending = Cooks(view) && _chores.Pending(view);
     if (_shops && _shopping.Wanted(view, choresPending)) {
         _chores.Stop(hands);
         _shopping.WalkToTree(view, hands);
@@ -63,7 +65,7 @@ bool Bot::InKitchen(const View& view, Hands& hands) {
         _recipes.Step(_session, view, hands);
         return true;
     }
-    return _cooks && _chores.Step(view, hands);
+    return Cooks(view) && _chores.Step(view, hands);
 }
 
 void Bot::OnMenus(const View& view, Hands& hands) {
@@ -84,16 +86,20 @@ void Bot::OnMenus(const View& view, Hands& hands) {
         break;
     case Screen::LevelSelect:
         // A biome finished opens the choice on the way home: the kitchen's work comes first.
-        if ((_cooks && _chores.Pending(view)) || (_shops && _shopping.Wanted(view, true))) {
+        if ((Cooks(view) && _chores.Pending(view)) || (_shops && _shopping.Wanted(view, true))) {
             Choose(objects::LEVEL_CLOSE, hands);
             break;
         }
         if (_newestBiome) {
-            // On to the ending: the newest biome open, whose boss leads to the next one.
-            if (view.chosenBiome == view.newestBiome || view.newestBiomeCard.empty()) {
+            // On to the ending: the newest biome open, whose boss leads to the next one, unless the
+            // task line asks for the monsters or ingredients of an earlier one.
+            const bool back = !view.taskBiomeCard.empty();
+            const int biome = back ? *view.taskBiome : view.newestBiome;
+            const std::string& card = back ? view.taskBiomeCard : view.newestBiomeCard;
+            if (view.chosenBiome == biome || card.empty()) {
                 Choose(objects::LEVEL_START, hands);
             } else {
-                Choose(view.newestBiomeCard.c_str(), hands);
+                Choose(card.c_str(), hands);
             }
             break;
         }

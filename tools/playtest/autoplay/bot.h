@@ -32,6 +32,9 @@ public:
     static constexpr double PRESS_SECONDS = 0.3;
     /// Game seconds a tutorial window is read before its button is pressed.
     static constexpr double READ_SECONDS = 0.6;
+    /// How long a visit home cooks and sells before the cook goes back down: a haul bigger than
+    /// that keeps in the bank for the next visit, as a player does not cook for a quarter of an hour.
+    static constexpr double COOKING_SECONDS = 180.0;
 
     /// The kitchen's chores and the skill tree are visited only for the goals that need them.
     explicit Bot(const Session& session, Goal goal = Goal::Room2, FightTuning tuning = {});
@@ -44,6 +47,11 @@ public:
 private:
     /// The kitchen's work of the frame, when it has some; false when the stairs are next.
     bool InKitchen(const View& view, Hands& hands);
+    /// Whether the bot cooks and sells: it plays for it, and the dishes still buy something.
+    bool Cooks(const View& view) const noexcept {
+        return _cooks && view.kitchen.cookingPays &&
+               (!_homeSince || view.time - *_homeSince < COOKING_SECONDS);
+    }
     void OnMenus(const View& view, Hands& hands);
     /// Answers a tutorial window; true when one shows and nothing else is done this frame.
     bool AnswerTutorial(const View& view, Hands& hands);
@@ -58,6 +66,7 @@ private:
     Shopping _shopping;
     RecipeChoice _recipes;
     bool _cooks = false;
+    std::optional<double> _homeSince; ///< When this visit home began; none during a run.
     bool _shops = false;
     bool _newestBiome = false; ///< The biome choice takes the newest biome open, not the first.
     Screen _screen = Screen::Other;

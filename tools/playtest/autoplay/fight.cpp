@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <tools/playtest/autoplay/fight.h>
 
@@ -104,30 +105,48 @@ FightPlan PlanFight(const View& view, FightRule previous, const FightTuning& tun
     if (!view.cook) return plan;
     const engine::Vector2 cook = *view.cook;
 
-    const int target = Nearest(cook, view.enemies, [](const Foe& foe) { return foe.position; });
-    const float targetDistance = target < 0 ? 0.f : Length(view.enemies[target].position - cook);
-    if (target >= 0) plan.aim = view.enemies[target].position;
+    const int foe = Nearest(cook, view.enemies, [](const Foe& near) { return near.position; });
+    const float foeDistance = foe < 0 ? 0.f : Length(view.enemies[foe].position - cook);
+    const int chest = Nearest(cook, view.chests, [](engine::Vector2 point) { return point; });
+
+    // What the weapons turn on: the chest with the recipe's scroll first, as a player goes for it;
+    // then the nearest monster; the room won (or empty), the chests left standing before the door.
+    std::optional<engine::Vector2> target;
+    bool chestTargeted = true;
+    if (view.recipeChest) {
+        target = view.recipeChest;
+    } else if (foe >= 0 && !view.openDoor) {
+        target = view.enemies[foe].position;
+        chestTargeted = false;
+    } else if (chest >= 0) {
+        target = view.chests[chest];
+    } else if (foe >= 0) {
+        target = view.enemies[foe].position;
+        chestTargeted = false;
+    }
+    const float targetDistance = target ? Length(*target - cook) : 0.f;
+    if (target) plan.aim = *target;
 
     const int loot = Nearest(cook, view.pickups, [](engine::Vector2 point) { return point; });
     const float closing = tuning.closeIn * view.reach;
-    const bool tooNear = target >= 0 && (targetDistance < tuning.dangerRadius ||
-                                         (previous == FightRule::Flee && targetDistance < closing));
+    const bool tooNear = foe >= 0 && (foeDistance < tuning.dangerRadius ||
+                                      (previous == FightRule::Flee && foeDistance < closing));
     if (tooNear) {
         plan.rule = FightRule::Flee;
         plan.walk = AwayFromCrowd(cook, view, tuning);
     } else if (loot >= 0 && Length(view.pickups[loot] - cook) <= tuning.nearLoot) {
         plan.rule = FightRule::Loot;
         plan.walk = Toward(cook, view.pickups[loot]);
-    } else if (view.openDoor) {
+    } else if (view.openDoor && !(target && chestTargeted)) {
         plan.rule = FightRule::Door;
         plan.walk = Toward(cook, *view.openDoor);
-    } else if (target >= 0 && targetDistance > closing) {
+    } else if (target && targetDistance > closing) {
         plan.rule = FightRule::Close;
-        plan.walk = Unit(view.enemies[target].position - cook);
-    } else if (target >= 0 && !Faces(view, view.enemies[target].position, tuning)) {
+        plan.walk = Unit(*target - cook);
+    } else if (target && !Faces(view, *target, tuning)) {
         plan.rule = FightRule::Face;
-        plan.walk = Unit(view.enemies[target].position - cook);
-    } else if (target >= 0) {
+        plan.walk = Unit(*target - cook);
+    } else if (target) {
         plan.rule = FightRule::Hold;
     } else if (loot >= 0) {
         plan.rule = FightRule::Loot;

@@ -1,13 +1,15 @@
 // The bot's rules in a run, a pure function of what it sees and of the rule it
 // followed last. In order:
-//   1. aim at the nearest enemy (the cone weapon throws by itself at what is in it);
+//   1. aim at the target: the chest with the recipe's scroll while it stands,
+//      else the nearest enemy; the room won or empty, the nearest chest left
+//      (the cone weapon throws by itself at what is in it);
 //   2. an enemy too near: walk away from the crowd, the nearest counting most,
 //      and once fleeing go on until it is back at closing distance;
 //   3. loot near at hand: walk over it;
-//   4. the exit door open: walk into it;
-//   5. enemies about: close in to within the weapon's reach; there, while the
-//      cone points away from the nearest, step toward it (a cone that follows
-//      the walk turns so too), else stand and let the cone throw;
+//   4. the exit door open and no chest targeted: walk into it;
+//   5. a target: close in to within the weapon's reach; there, while the cone
+//      points away from it, step toward it (a cone that follows the walk turns
+//      so too), else stand and let the cone throw;
 //   6. loot further off: walk over it;
 //   7. nothing at all: walk to the middle of the room.
 // Walls take the part of a walk that would go into them, so that a cornered

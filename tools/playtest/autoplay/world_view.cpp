@@ -13,6 +13,7 @@
 #include <engine/scene/transform.h>
 #include <engine/scene/world.h>
 #include <engine/ui/events/event_system.h>
+#include <game/combat/damage/damageable_mono.h>
 #include <game/combat/enemies/enemy_manager.h>
 #include <game/combat/player/player_kitchen_controller.h>
 #include <game/combat/player/player_manager.h>
@@ -21,6 +22,7 @@
 #include <game/dungeon/hazards/hazard_spawner.h>
 #include <game/dungeon/hazards/sewer_light_controller.h>
 #include <game/dungeon/hazards/snatcher_plant_behaviour.h>
+#include <game/dungeon/loot/recipe_chest_reward.h>
 #include <game/dungeon/pickups/pickups_manager.h>
 #include <game/dungeon/room/exit_door_manager.h>
 #include <game/dungeon/room/level_border.h>
@@ -32,6 +34,7 @@
 #include <game/flow/stats/player_stats_manager.h>
 #include <game/kitchen/interaction/interaction_module.h>
 #include <game/kitchen/pot/cooker.h>
+#include <game/kitchen/recipes/kitchen_manager.h>
 #include <game/kitchen/recipes/recipe_selection_button.h>
 #include <game/kitchen/recipes/recipe_selector.h>
 #include <game/kitchen/shop/dish_seller.h>
@@ -45,6 +48,8 @@
 #include <game/progression/skill_tree/skill_view.h>
 #include <game/progression/tasks/task_definition.h>
 #include <game/progression/tasks/task_flow_controller.h>
+#include <game/progression/tasks/task_list.h>
+#include <game/progression/tasks/task_manager.h>
 #include <game/ui/menus/kitchen_ui_manager.h>
 #include <game/ui/menus/pause_menu.h>
 #include <game/ui/tutorials/popup_manager.h>
@@ -151,6 +156,23 @@ void LookAtPickups(View& view) {
         const game::dungeon::IPickupAbleWorld* pickup = entry.owner.TryGet();
         if (!collider || !pickup || !collider->IsActiveAndEnabled() || pickup->Grabbed()) continue;
         view.pickups.push_back(Flat(collider->Transform()));
+    }
+}
+
+/// The room's chests that still stand, as a player sees them glint; the recipe's own apart.
+void LookAtChests(const Session& session, View& view) {
+    const engine::SceneObject* chests = session.Find(objects::CHESTS);
+    if (!chests || !chests->ActiveInHierarchy()) return;
+    for (std::size_t i = 0; i < chests->ChildCount(); ++i) {
+        const engine::SceneObject& chest = chests->Child(i);
+        const game::combat::DamageableMono* body = chest.GetComponent<game::combat::DamageableMono>();
+        if (!chest.ActiveInHierarchy() || !body || !body->Enabled() || body->CurrentHP() <= 0.f) continue;
+        const game::dungeon::RecipeChestReward* recipe =
+            chest.GetComponent<game::dungeon::RecipeChestReward>();
+        if (recipe && !recipe->Claimed())
+            view.recipeChest = Flat(chest.Transform());
+        else
+            view.chests.push_back(Flat(chest.Transform()));
     }
 }
 
@@ -263,7 +285,48 @@ void LookAtBook(const Session& session, Stacks held, KitchenView& kitchen) {
     }
 }
 
+/// Whether a level of a skill left on the board is priced in gold, as the board's prices read.
+bool GoldStillBuys(const Session& session) {
+    const engine::SceneObject* kitchen = session.Find(objects::KITCHEN);
+    const game::progression::SkillTree* screen =
+        kitchen ? kitchen->GetComponentInChildren<game::progression::SkillTree>(engine::Include::Inactive)
+                : nullptr;
+    const game::model::SkillTree* tree = screen ? screen->View() : nullptr;
+    const game::model::SaveDataHandler* save = game::model::SaveDataHandler::Instance();
+    if (!tree || !save) return true;
+    const std::vector<std::uint8_t>& levels = save->data.skillLevels;
+    for (std::int32_t i = 0; i < tree->Count(); ++i) {
+        const game::model::Skill* skill = (*tree)[i].Value();
+        if (!skill) continue;
+        const std::size_t bought =
+            static_cast<std::size_t>(i) < levels.size() ? levels[static_cast<std::size_t>(i)] : 0;
+        for (std::size_t level = bought; level < skill->costPerLevel.size(); ++level) {
+            const game::model::Resource* price = skill->costPerLevel[level].obj.TryGet();
+            if (price && price->Type() == game::model::ResourceType::Gold) return true;
+        }
+    }
+    return false;
+}
+
+/// Whether the task line counts dishes or money, which only cooking and selling bring.
+bool TaskAsksForCooking() {
+    using game::model::StatKind;
+    const game::progression::TaskFlowController* tasks = game::progression::TaskFlowController::Instance();
+    const game::progression::TaskDefinition* task = tasks ? tasks->ActiveTask().Task() : nullptr;
+    if (!task) return false;
+    switch (task->Stat()) {
+    case StatKind::TotalDishesCooked:
+    case StatKind::TotalMoneyEarned:
+    case StatKind::DishCookedById:
+    case StatKind::DishesCookedInBiome:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void LookAtKitchen(const Session& session, KitchenView& kitchen) {
+    kitchen.cookingPays = TaskAsksForCooking() || GoldStillBuys(session);
     kitchen.deposit = ZoneAt(session, objects::POT_DEPOSIT);
     kitchen.takeOut = ZoneAt(session, objects::POT_TAKE_OUT);
     kitchen.shop = ZoneAt(session, objects::SHOP);
@@ -368,6 +431,7 @@ void LookAtGameScene(const Session& session, View& view) {
     if (run) {
         LookAtRun(*run, view);
         LookAtPickups(view);
+        if (view.runInProgress) LookAtChests(session, view);
         if (view.runInProgress) LookAtHazards(view);
         LookAtDoor(*run, view);
     }
@@ -393,6 +457,10 @@ void LookAtGameScene(const Session& session, View& view) {
             view.newestBiome = std::clamp(view.newestBiome, 0, static_cast<int>(cards->ChildCount()) - 1);
             view.newestBiomeCard = std::string(objects::BIOME_CARDS) + "/" +
                                    cards->Child(static_cast<std::size_t>(view.newestBiome)).Name();
+            // A task of an earlier biome takes the cook back there, as its line asks.
+            if (view.taskBiome && *view.taskBiome < view.newestBiome)
+                view.taskBiomeCard = std::string(objects::BIOME_CARDS) + "/" +
+                                     cards->Child(static_cast<std::size_t>(*view.taskBiome)).Name();
         }
         // The kitchen stays behind the choice, and with it its work.
         view.cook = PositionOf(session, objects::KITCHEN_COOK);
@@ -408,6 +476,52 @@ void LookAtGameScene(const Session& session, View& view) {
         view.screen = Screen::Intro;
         view.canAdvance = true;
     }
+}
+
+/// Whether the recipe is open in the book: the save's latest unlocked place reaches it.
+bool Unlocked(const game::model::Recipe& recipe, std::int32_t latest) {
+    const game::kitchen::KitchenManager* kitchen = game::kitchen::KitchenManager::Instance();
+    if (!kitchen) return false;
+    const auto recipes = kitchen->Recipes();
+    for (std::size_t i = 0; i < recipes.size() && static_cast<std::int32_t>(i) <= latest; ++i) {
+        if (recipes[i].TryGet() == &recipe) return true;
+    }
+    return false;
+}
+
+/// Where the task line's kills or ingredients come from, as its sentence says: the biome it names,
+/// or the one of the monster or ingredient it names; for a dish the book has open but the bank and
+/// the pot cannot make, the biome of its recipe.
+std::optional<int> TaskBiome(const Session& session, std::int32_t latestRecipe) {
+    using game::model::StatKind;
+    const game::progression::TaskFlowController* tasks = game::progression::TaskFlowController::Instance();
+    const game::progression::TaskManager* manager = tasks ? tasks->TaskManager() : nullptr;
+    if (!manager || manager->IsActiveTaskComplete()) return std::nullopt;
+    const game::progression::TaskDefinition* task = manager->ActiveTask().Task();
+    if (!task) return std::nullopt;
+    game::model::BiomeId biome = game::model::BiomeId::None;
+    switch (task->Stat()) {
+    case StatKind::EnemyKilledById:
+    case StatKind::ResourceGatheredById:
+        if (const game::model::ContentDefinition* named = task->Identifier()) biome = named->Biome();
+        break;
+    case StatKind::EnemiesKilledInBiome:
+    case StatKind::ResourcesGatheredInBiome:
+        biome = task->Biome();
+        break;
+    case StatKind::DishCookedById:
+        if (const auto* recipe = dynamic_cast<const game::model::Recipe*>(task->Identifier());
+            recipe && Unlocked(*recipe, latestRecipe) &&
+            !game::model::RecipeExtensions::CanMakeRecipe(
+                recipe->Entries(),
+                BankAndPot(ComponentAt<game::kitchen::Cooker>(session, objects::POT)).Stacks()))
+            biome = recipe->Biome();
+        break;
+    default:
+        break;
+    }
+    if (!game::model::BiomeIdExtensions::IsGameplayBiome(biome)) return std::nullopt;
+    return static_cast<int>(biome) - 1;
 }
 
 } // namespace
@@ -442,14 +556,18 @@ void Look(const Session& session, View& view) {
     // A fresh view that keeps the lists' storage from frame to frame.
     std::vector<Foe> enemies = std::move(view.enemies);
     std::vector<engine::Vector2> pickups = std::move(view.pickups);
+    std::vector<engine::Vector2> chests = std::move(view.chests);
+    chests.clear();
     std::vector<float> hazardRows = std::move(view.hazardRows);
     std::vector<SkillNodeView> skills = std::move(view.upgrades.skills);
     std::vector<RecipeOption> recipes = std::move(view.kitchen.recipes);
     recipes.clear();
     std::string tutorialClose = std::move(view.tutorialClose);
     std::string newestBiomeCard = std::move(view.newestBiomeCard);
+    std::string taskBiomeCard = std::move(view.taskBiomeCard);
     tutorialClose.clear();
     newestBiomeCard.clear();
+    taskBiomeCard.clear();
     enemies.clear();
     pickups.clear();
     hazardRows.clear();
@@ -457,11 +575,13 @@ void Look(const Session& session, View& view) {
     view = View{};
     view.enemies = std::move(enemies);
     view.pickups = std::move(pickups);
+    view.chests = std::move(chests);
     view.hazardRows = std::move(hazardRows);
     view.upgrades.skills = std::move(skills);
     view.kitchen.recipes = std::move(recipes);
     view.tutorialClose = std::move(tutorialClose);
     view.newestBiomeCard = std::move(newestBiomeCard);
+    view.taskBiomeCard = std::move(taskBiomeCard);
 
     view.time = session.GameSeconds();
     if (const engine::RenderSystem* render = engine::RenderSystem::TryCurrent())
@@ -477,6 +597,12 @@ void Look(const Session& session, View& view) {
         view.latestRecipe = save->data.latestUnlockedRecipeIndex;
         view.endingSeen = game::model::SaveDataExtensions::GetSeenTutorial(
             save->data, game::flow::RunManager::OUTRO_CUTSCENE);
+        view.taskIndex = save->data.currentTaskIndex;
+        if (const game::progression::TaskFlowController* tasks =
+                game::progression::TaskFlowController::Instance();
+            tasks && tasks->OrderedTaskList())
+            view.taskCount = tasks->OrderedTaskList()->Count();
+        view.taskBiome = TaskBiome(session, view.latestRecipe);
     }
     if (session.SceneIndex() == MENU_SCENE) {
         LookAtMenuScene(session, view);

@@ -60,7 +60,8 @@ inline constexpr const char* BIOME_CARDS =
     "Kitchen/Ui/LevelSelect/Panel/Cards"; ///< One card a biome, in order.
 inline constexpr const char* DEATH_SCREEN = "DungeonUi/DeathScreen";
 inline constexpr const char* RETURN_TO_KITCHEN = "DungeonUi/DeathScreen/Column/Return";
-inline constexpr const char* COOK_AIM = "Aim"; ///< Below the run's cook: turned where it aims.
+inline constexpr const char* COOK_AIM = "Aim";               ///< Below the run's cook: turned where it aims.
+inline constexpr const char* CHESTS = "Dungeon/Loot/Chests"; ///< The room's gem chests lie below it.
 inline constexpr const char* POT = "Kitchen/Pot";
 inline constexpr const char* POT_TOWER = "Kitchen/Pot/Tower";     ///< The dishes on the table.
 inline constexpr const char* POT_DEPOSIT = "Kitchen/Pot/Deposit"; ///< Held: throws the bank's ingredients in.
@@ -124,6 +125,9 @@ struct KitchenView {
     std::optional<Zone> book; ///< The recipe book beside the pot: a press opens it, the next closes it.
     bool bookOpen = false;
     std::vector<RecipeOption> recipes; ///< The book's recipes in its order.
+    /// Cooking still pays: a skill left on the board asks for gold, or the task line for dishes
+    /// or money. With neither, a player leaves the haul in the bank and goes down.
+    bool cookingPays = true;
 };
 
 /// How a skill on the upgrade screen looks: its background and the colour of the line into it.
@@ -169,12 +173,19 @@ struct View {
     std::uint64_t dishesSold = 0; ///< The shop's sales since the launch.
     /// The levels of every skill the save has bought, summed; none before a save is loaded.
     std::optional<int> skillLevels;
-    int biomesCompleted = 0;     ///< The save's biomes whose boss fell, which opens the next ones.
-    int latestRecipe = 0;        ///< The index of the latest recipe the save knows.
-    bool endingSeen = false;     ///< The save marks the ending (after the last biome's boss) as shown.
-    int newestBiome = 0;         ///< On the biome choice: the last biome open, from 0.
+    int biomesCompleted = 0; ///< The save's biomes whose boss fell, which opens the next ones.
+    int latestRecipe = 0;    ///< The index of the latest recipe the save knows.
+    bool endingSeen = false; ///< The save marks the ending (after the last biome's boss) as shown.
+    int newestBiome = 0;     ///< On the biome choice: the last biome open, from 0.
+    int taskIndex = -1;      ///< The save's position in the task list (-1: none given yet).
+    int taskCount = 0;       ///< The tasks in the list.
+    /// The biome the task line sends the cook to, from 0: the one its kills or ingredients must
+    /// come from, while it is not yet done; none for the totals and the dishes.
+    std::optional<int> taskBiome;
     std::string newestBiomeCard; ///< On the biome choice: the path of that biome's card.
-    UpgradesView upgrades;       ///< Filled while the upgrade screen is open.
+    /// On the biome choice: the card of the task's biome when it is an earlier one than the newest.
+    std::string taskBiomeCard;
+    UpgradesView upgrades; ///< Filled while the upgrade screen is open.
     /// The button of a tutorial window that waits for its answer (shown, not yet closing, no task
     /// popup over it); empty when none does.
     std::string tutorialClose;
@@ -198,6 +209,9 @@ struct View {
     /// warning or a burst, and the hazards placed in the room.
     std::vector<float> hazardRows;
     std::optional<engine::Vector2> openDoor; ///< Where to walk to leave the room, once it is open.
+    /// The room's unbroken gem chests, and the one that carries the next recipe's scroll.
+    std::vector<engine::Vector2> chests;
+    std::optional<engine::Vector2> recipeChest;
 };
 
 /// Reads the frame's view of the session's game into `view`, reusing its lists.
