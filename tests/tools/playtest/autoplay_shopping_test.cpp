@@ -1,3 +1,5 @@
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -202,3 +204,153 @@ TEST(AutoplayShopping, TheFirstSkillIsALevelBoughtSinceTheBotBegan) {
 }
 
 } // namespace
+
+/// A finger on the screen: its taps ("tap X Y") and the frames of its drags ("drag X Y"), in order.
+struct PointingHands final : Hands {
+    void BeginFrame() override {}
+    void Walk(engine::Vector2) override {}
+    void Aim(engine::Vector2, engine::Vector2) override {}
+    void Advance() override {}
+    void Interact() override {}
+    void HoldInteract(bool) override {}
+    void Back() override {}
+    void Pause() override { presses.push_back("pause"); }
+    void Navigate(engine::Vector2) override {}
+    void Submit() override {}
+    void Choose(const engine::SceneObject&) override {}
+    void TapAt(engine::Vector2 at) override { taps.push_back(at); }
+    void DragTo(engine::Vector2 at) override { drags.push_back(at); }
+    bool Points() const noexcept override { return true; }
+    std::vector<std::string> presses;
+    std::vector<engine::Vector2> taps;
+    std::vector<engine::Vector2> drags;
+};
+
+bool Inside(const engine::Rect& rect, engine::Vector2 point) {
+    return point.x >= rect.XMin() && point.x <= rect.XMax() && point.y >= rect.YMin() &&
+           point.y <= rect.YMax();
+}
+
+/// A board of 2000 x 1000 pixels from (100, 50), the selected root in its middle; a finger reaches
+/// (400, 200) to (1800, 900).
+UpgradesView Board(std::vector<SkillNodeView> more = {}) {
+    UpgradesView upgrades;
+    upgrades.board = engine::Rect{100.f, 50.f, 2000.f, 1000.f};
+    upgrades.skills = {Skill(1100, 550, SkillLook::FullyBought, true)};
+    upgrades.skills.insert(upgrades.skills.end(), more.begin(), more.end());
+    upgrades.selectedPoint = engine::Vector2{1100.f, 550.f};
+    return upgrades;
+}
+
+TEST(AutoplayShopping, AFingerReachesTheSkillsClearOfTheBoardsEdgesAndTheBuyButton) {
+    struct Case {
+        std::string name;
+        engine::Vector2 at;
+        bool reached;
+    };
+    const std::vector<Case> cases{
+        {"near the middle", {1300, 700}, true},
+        {"just inside the reach", {410, 890}, true},
+        {"under the title along the top", {1100, 960}, false},
+        {"beside the legend at the bottom", {1900, 100}, false},
+        {"off the screen", {-600, 550}, false},
+        {"under the buy button", {1500, 400}, false},
+    };
+    for (const Case& c : cases) {
+        UpgradesView upgrades = Board({Skill(c.at.x, c.at.y, SkillLook::Affordable)});
+        upgrades.buyButtonArea = engine::Rect{1400.f, 350.f, 300.f, 100.f};
+        EXPECT_EQ(InFingerReach(upgrades, 1), c.reached) << c.name;
+    }
+    UpgradesView unknown = Board({Skill(-600, 550, SkillLook::Affordable)});
+    unknown.board.reset();
+    EXPECT_TRUE(InFingerReach(unknown, 1)) << "without a board the skill is tapped where it is";
+    EXPECT_FALSE(PlanPan(unknown, 1));
+}
+
+TEST(AutoplayShopping, ADragBringsAFarSkillTowardTheMiddleLandingOnABareSpot) {
+    struct Case {
+        std::string name;
+        engine::Vector2 skill;
+        bool wholeWay; ///< One drag brings it to the middle of the reach.
+    };
+    const std::vector<Case> cases{
+        {"just beyond the top", {1100, 1000}, true},
+        {"off the left edge", {-50, 500}, true},
+        {"far below and right", {5000, -3000}, false},
+    };
+    for (const Case& c : cases) {
+        const UpgradesView upgrades = Board(
+            {Skill(c.skill.x, c.skill.y, SkillLook::Affordable), Skill(700, 300, SkillLook::NotAffordable)});
+        const engine::Rect reach = *FingerReach(upgrades);
+        const std::optional<Pan> pan = PlanPan(upgrades, 1);
+        ASSERT_TRUE(pan) << c.name;
+        EXPECT_TRUE(Inside(reach, pan->from) && Inside(reach, pan->to)) << c.name;
+        const engine::Vector2 way = pan->to - pan->from;
+        const engine::Vector2 wanted = reach.Center() - c.skill;
+        // The same way as the skill to the middle, all of it or as much as one drag goes.
+        EXPECT_NEAR(way.x * wanted.y - way.y * wanted.x, 0.f, 1.f * std::hypot(wanted.x, wanted.y)) << c.name;
+        EXPECT_GT(way.x * wanted.x + way.y * wanted.y, 0.f) << c.name;
+        if (c.wholeWay) {
+            EXPECT_NEAR(way.x, wanted.x, 1.f) << c.name;
+            EXPECT_NEAR(way.y, wanted.y, 1.f) << c.name;
+        }
+        // Not on a skill: the finger would open its tooltip.
+        for (const SkillNodeView& skill : upgrades.skills)
+            EXPECT_GT(std::hypot(skill.point.x - pan->from.x, skill.point.y - pan->from.y), 150.f) << c.name;
+    }
+}
+
+// By touch a skill beyond the finger's reach is dragged toward the middle: the finger slides the
+// board, rests and lifts, and once the board shows the skill in reach it is tapped, then its buy
+// button.
+TEST(AutoplayShopping, ByTouchAFarSkillIsDraggedIntoReachThenTappedAndBought) {
+    Shopping shopping;
+    View view;
+    view.screen = Screen::Upgrades;
+    view.skillLevels = 1;
+    view.upgrades = Board({Skill(1100, 1300, SkillLook::Affordable)});
+    PointingHands hands;
+    const double start = view.time;
+    while (hands.drags.empty() ||
+           view.time - start < Shopping::PAN_SLIDE_SECONDS + Shopping::PAN_REST_SECONDS) {
+        shopping.OnScreen(view, hands);
+        view.time += 1.0 / 60.0;
+        ASSERT_LT(view.time - start, 2.0) << "no drag";
+    }
+    ASSERT_GT(hands.drags.size(), 20u) << "a slide over frames, not a jump";
+    EXPECT_TRUE(hands.taps.empty());
+    const engine::Vector2 moved = hands.drags.back() - hands.drags.front();
+    EXPECT_LT(moved.y, -300.f) << "the board goes down, bringing the skill above into view";
+    // The finger rests at its end before it lifts, so that the board does not glide on.
+    EXPECT_EQ(hands.drags[hands.drags.size() - 2].y, hands.drags.back().y);
+
+    // The board shows the skill in reach now: no more drags, a tap on it and then the buy button.
+    view.upgrades.skills[1].point.y += moved.y;
+    view.upgrades.buyButton = engine::Vector2{1300.f, 300.f};
+    const std::size_t drags = hands.drags.size();
+    for (int i = 0; i < 60; ++i) {
+        shopping.OnScreen(view, hands);
+        view.time += 1.0 / 60.0;
+    }
+    EXPECT_EQ(hands.drags.size(), drags);
+    ASSERT_GE(hands.taps.size(), 2u);
+    EXPECT_EQ(hands.taps[0].y, view.upgrades.skills[1].point.y);
+    EXPECT_EQ(hands.taps[1].y, 300.f);
+}
+
+// A skill the drags never bring into reach (a board that does not move) is given up after as
+// many tries as a selection that never reaches it, and the screen is closed.
+TEST(AutoplayShopping, ByTouchASkillNoDragBringsIntoReachIsGivenUp) {
+    Shopping shopping;
+    View view;
+    view.screen = Screen::Upgrades;
+    view.skillLevels = 1;
+    view.upgrades = Board({Skill(1100, 1300, SkillLook::Affordable)});
+    PointingHands hands;
+    for (int i = 0; i < 60 * 20 && hands.presses.empty(); ++i) {
+        shopping.OnScreen(view, hands);
+        view.time += 1.0 / 60.0;
+    }
+    EXPECT_EQ(hands.presses, (std::vector<std::string>{"pause"}));
+    EXPECT_TRUE(hands.taps.empty());
+}

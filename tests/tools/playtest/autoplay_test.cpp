@@ -14,6 +14,7 @@
 #include <game/combat/enemies/enemy_data.h>
 #include <game/combat/enemies/enemy_manager.h>
 #include <game/dungeon/room/exit_door_manager.h>
+#include <game/flow/input/input_listener.h>
 #include <game/flow/run_manager.h>
 #include <game/ui/tutorials/popup_manager.h>
 #include <tools/playtest/autoplay/autoplay.h>
@@ -214,6 +215,30 @@ TEST(Autoplay, ByTouchOnAPhoneTheFingersReachARunAndWalkTheCook) {
     }
     ASSERT_TRUE(bot.Seen().cook);
     EXPECT_GT(std::hypot(bot.Seen().cook->x - start.x, bot.Seen().cook->y - start.y), 0.5f);
+    std::fclose(out);
+}
+
+// In a run by touch the right thumb leaves the aim stick for the weapons' on-screen buttons, in
+// turn, as the keyboard's hand clicks both mouse buttons: each raises its fire input in the game.
+TEST(Autoplay, ByTouchTheThumbPressesBothFireButtonsWhileMonstersAreAbout) {
+    testing_support::TemporaryDataFolder folder;
+    std::FILE* out = std::tmpfile();
+    const SessionOptions phone{.seed = 1, .size = {2340, 1080}, .mobile = true};
+    // The presses counted, kept past the game that raises them.
+    int fired = 0;
+    int altFired = 0;
+    Autoplay bot(phone, ToRoom2(Device::Touch, 2.0), out);
+    while (bot.Step() && !(bot.Seen().screen == Screen::Run && !bot.Seen().covered)) {
+    }
+    game::flow::InputListener* hub = game::flow::InputListener::Instance();
+    ASSERT_NE(hub, nullptr);
+    hub->FireStarted.Add(*hub, [counter = &fired] { ++*counter; });
+    hub->AltFireStarted.Add(*hub, [counter = &altFired] { ++*counter; });
+    const double from = bot.Seen().time;
+    while (bot.Step() && (fired == 0 || altFired == 0) && bot.Seen().time - from < 30.0) {
+    }
+    EXPECT_GT(fired, 0);
+    EXPECT_GT(altFired, 0);
     std::fclose(out);
 }
 

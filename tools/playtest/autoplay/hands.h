@@ -3,7 +3,8 @@
 // keyboard and mouse, or gamepad, would send, injected into the session. A
 // press lasts one frame: it goes down now and up at the next BeginFrame; a hold
 // of the interact input lasts until it is let go. By touch the hands are
-// fingers on the on-screen sticks and buttons and taps on the menus.
+// fingers on the on-screen sticks and buttons, taps on the menus and a finger
+// that drags a board.
 #pragma once
 
 #include <memory>
@@ -38,7 +39,8 @@ public:
     /// Holds the interact input down (a station's zone in hold mode) or lets it go. Held until changed.
     virtual void HoldInteract(bool held) = 0;
     /// Presses the weapons' fire input (the rolling pin) or, alternatively, their second one (the
-    /// spinning staff), for one frame. The touch hands have no finger for them and do nothing.
+    /// spinning staff): for one frame on a keyboard or pad, for a tap of the thumb on the run's
+    /// on-screen button by touch.
     virtual void Fire(bool /*alternative*/) {}
     /// Goes back: closes the pause menu.
     virtual void Back() = 0;
@@ -54,6 +56,10 @@ public:
     virtual void Choose(const engine::SceneObject& button) = 0;
     /// A finger taps this screen point. Only touch has a finger; the others do nothing.
     virtual void TapAt(engine::Vector2 /*screenPoint*/) {}
+    /// A finger held on the screen this frame: it lands on this point, or slides there when it is
+    /// down already; the first frame that does not ask for it lifts it. Only touch has a finger;
+    /// the others do nothing.
+    virtual void DragTo(engine::Vector2 /*screenPoint*/) {}
     /// True for a finger: it presses what it means at once instead of moving a selection to it.
     virtual bool Points() const noexcept { return false; }
     /// True for a pad: Choose moves the selection a step at a time, and the screen scrolls to it.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -26,7 +27,76 @@ int SelectedSkill(const UpgradesView& upgrades) {
     return -1;
 }
 
+/// The share of the board's width and height kept clear at each edge: the title and the bank
+/// with the close button along the top, the legend at the bottom right.
+constexpr float REACH_INSET = 0.15f;
+/// One drag goes at most this share of the reach, so that it lands and lifts inside it.
+constexpr float LONGEST_PAN = 0.9f;
+/// The spots of the reach a finger may land on, across and up.
+constexpr int LANDING_COLUMNS = 9;
+constexpr int LANDING_ROWS = 7;
+
+bool Contains(const engine::Rect& rect, engine::Vector2 point) {
+    return point.x >= rect.XMin() && point.x <= rect.XMax() && point.y >= rect.YMin() &&
+           point.y <= rect.YMax();
+}
+
+/// How far the point is from the rectangle; 0 inside it.
+float DistanceTo(const engine::Rect& rect, engine::Vector2 point) {
+    const float dx = std::max({rect.XMin() - point.x, 0.f, point.x - rect.XMax()});
+    const float dy = std::max({rect.YMin() - point.y, 0.f, point.y - rect.YMax()});
+    return std::hypot(dx, dy);
+}
+
 } // namespace
+
+std::optional<engine::Rect> FingerReach(const UpgradesView& upgrades) {
+    if (!upgrades.board) return std::nullopt;
+    const engine::Rect& board = *upgrades.board;
+    return engine::Rect{board.x + board.width * REACH_INSET, board.y + board.height * REACH_INSET,
+                        board.width * (1.f - 2.f * REACH_INSET), board.height * (1.f - 2.f * REACH_INSET)};
+}
+
+bool InFingerReach(const UpgradesView& upgrades, std::size_t skill) {
+    const std::optional<engine::Rect> reach = FingerReach(upgrades);
+    if (!reach) return true;
+    const engine::Vector2 point = upgrades.skills[skill].point;
+    return Contains(*reach, point) && !(upgrades.buyButtonArea && Contains(*upgrades.buyButtonArea, point));
+}
+
+std::optional<Pan> PlanPan(const UpgradesView& upgrades, std::size_t skill) {
+    const std::optional<engine::Rect> reach = FingerReach(upgrades);
+    if (!reach) return std::nullopt;
+    engine::Vector2 way = reach->Center() - upgrades.skills[skill].point;
+    // Longer than the reach: as far as one drag goes, the same way.
+    const float fits = std::min({1.f, LONGEST_PAN * reach->width / std::max(std::abs(way.x), 1e-3f),
+                                 LONGEST_PAN * reach->height / std::max(std::abs(way.y), 1e-3f)});
+    way *= fits;
+    // Where the finger may land so that it lifts inside the reach too.
+    const float xMin = std::max(reach->XMin(), reach->XMin() - way.x);
+    const float xMax = std::min(reach->XMax(), reach->XMax() - way.x);
+    const float yMin = std::max(reach->YMin(), reach->YMin() - way.y);
+    const float yMax = std::min(reach->YMax(), reach->YMax() - way.y);
+    Pan pan;
+    float clearest = -1.f;
+    for (int row = 0; row < LANDING_ROWS; ++row) {
+        for (int column = 0; column < LANDING_COLUMNS; ++column) {
+            const engine::Vector2 spot{xMin +
+                                           (xMax - xMin) * static_cast<float>(column) / (LANDING_COLUMNS - 1),
+                                       yMin + (yMax - yMin) * static_cast<float>(row) / (LANDING_ROWS - 1)};
+            // A finger that lands on a skill shows its tooltip, and one on the buy button buys.
+            float clear = upgrades.buyButtonArea ? DistanceTo(*upgrades.buyButtonArea, spot)
+                                                 : std::numeric_limits<float>::max();
+            for (const SkillNodeView& shown : upgrades.skills)
+                clear = std::min(clear, Distance(shown.point, spot));
+            if (clear > clearest) {
+                clearest = clear;
+                pan = {.from = spot, .to = spot + way};
+            }
+        }
+    }
+    return pan;
+}
 
 std::string_view NameOf(ShopAction action) {
     switch (action) {
@@ -120,6 +190,11 @@ void Shopping::OnScreen(const View& view, Hands& hands) {
         _pressAt = 0.0;
     }
     _givenUp.resize(view.upgrades.skills.size(), false);
+    if (_pan) {
+        // A drag cannot be broken off halfway by another press.
+        if (!opened && Panning(view, hands)) return;
+        _pan.reset();
+    }
     if (view.time < _pressAt) return;
     const int levels = view.skillLevels.value_or(0);
     if (levels > _levelsAtSubmit) _submits = 0;
@@ -181,6 +256,18 @@ bool Shopping::PressByPointing(const View& view, std::size_t target, Hands& hand
         _givenUp[target] = true;
         return false;
     }
+    if (!InFingerReach(view.upgrades, target)) {
+        // Out of reach: the board is dragged to bring it in, and the skill tapped afterwards.
+        if (++_steps > MAX_STEPS) {
+            _givenUp[target] = true;
+            return false;
+        }
+        _pan = PlanPan(view.upgrades, target);
+        _panFrom = view.time;
+        _tappedSkill = false;
+        Panning(view, hands);
+        return true;
+    }
     if (view.upgrades.buyButton && _tappedSkill) {
         hands.TapAt(*view.upgrades.buyButton);
         ++_submits;
@@ -195,6 +282,18 @@ bool Shopping::PressByPointing(const View& view, std::size_t target, Hands& hand
         hands.TapAt(view.upgrades.skills[target].point);
         _tappedSkill = true;
     }
+    return true;
+}
+
+bool Shopping::Panning(const View& view, Hands& hands) {
+    const double slid = view.time - _panFrom;
+    if (!_pan || slid >= PAN_SLIDE_SECONDS + PAN_REST_SECONDS) {
+        // Lifted (the hands lift a finger no frame holds); the board settles before the next press.
+        _pressAt = view.time + PRESS_SECONDS;
+        return false;
+    }
+    const float share = static_cast<float>(std::min(slid / PAN_SLIDE_SECONDS, 1.0));
+    hands.DragTo(_pan->from + (_pan->to - _pan->from) * share);
     return true;
 }
 

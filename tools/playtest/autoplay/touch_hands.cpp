@@ -26,6 +26,9 @@ TouchHands::TouchHands(Session& session)
 
 void TouchHands::BeginFrame() {
     Lift(_tap);
+    if (_fire.at && (_session.GameSeconds() >= _fireUntil || !Shows(_session.Find(_fireButton)))) Lift(_fire);
+    if (!_dragAsked) Lift(_drag);
+    _dragAsked = false;
     float range = 0.f;
     if (_move.at && !ShownStick(objects::MOVE_STICK, range)) Lift(_move);
     if (_aim.at && !ShownStick(objects::AIM_STICK, range)) Lift(_aim);
@@ -65,6 +68,8 @@ void TouchHands::Walk(engine::Vector2 direction) {
 }
 
 void TouchHands::Aim(engine::Vector2 cook, engine::Vector2 target) {
+    // The thumb that aims is on a fire button: it comes back once it lifts.
+    if (_fire.at) return;
     float range = 0.f;
     const engine::SceneObject* stick = ShownStick(objects::AIM_STICK, range);
     if (!stick) {
@@ -117,6 +122,24 @@ void TouchHands::TapAt(engine::Vector2 screenPoint) {
     // One tap at a time: it lifts at the next frame.
     if (_tap.at) return;
     Touch(_tap, screenPoint);
+}
+
+void TouchHands::DragTo(engine::Vector2 screenPoint) {
+    _dragAsked = true;
+    Touch(_drag, screenPoint);
+}
+
+void TouchHands::Fire(bool alternative) {
+    if (_fire.at) return;
+    const char* path = alternative ? objects::ALT_FIRE_BUTTON : objects::FIRE_BUTTON;
+    const engine::SceneObject* button = _session.Find(path);
+    if (!Shows(button)) return;
+    const std::optional<engine::Vector2> at = _session.ScreenPointOf(*button);
+    if (!at) return;
+    Lift(_aim);
+    Touch(_fire, *at);
+    _fireButton = path;
+    _fireUntil = _session.GameSeconds() + FIRE_TAP_SECONDS;
 }
 
 bool TouchHands::TapButton(const char* path) {

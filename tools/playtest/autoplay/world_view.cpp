@@ -13,6 +13,7 @@
 #include <engine/scene/transform.h>
 #include <engine/scene/world.h>
 #include <engine/ui/events/event_system.h>
+#include <engine/ui/rect_utility.h>
 #include <game/combat/damage/damageable_mono.h>
 #include <game/combat/enemies/enemy_manager.h>
 #include <game/combat/player/player_kitchen_controller.h>
@@ -390,8 +391,14 @@ void LookAtUpgrades(const Session& session, UpgradesView& upgrades) {
     const game::progression::SkillView* selectedSkill =
         selected ? selected->GetComponentInParent<game::progression::SkillView>() : nullptr;
     if (selected) upgrades.selectedPoint = session.ScreenPointOf(*selected);
-    if (const engine::SceneObject* buy = session.Find(objects::UPGRADES_BUY); buy && buy->ActiveInHierarchy())
+    if (const engine::SceneObject* buy = session.Find(objects::UPGRADES_BUY);
+        buy && buy->ActiveInHierarchy()) {
         upgrades.buyButton = session.ScreenPointOf(*buy);
+        upgrades.buyButtonArea = engine::RectUtility::ScreenRectOf(*buy);
+    }
+    if (const engine::SceneObject* board = session.Find(objects::UPGRADES_BOARD);
+        board && board->ActiveInHierarchy())
+        upgrades.board = engine::RectUtility::ScreenRectOf(*board);
     for (const engine::Ref<game::progression::SkillView>& ref : tree->SkillViews()) {
         const game::progression::SkillView* skill = ref.TryGet();
         if (!skill || !skill->IsVisible()) continue;

@@ -78,10 +78,14 @@ inline constexpr const char* TUTORIALS = "Tutorials/Queue";             ///< Tut
 inline constexpr const char* MOVE_STICK = "TouchControls/Controls/MoveArea";
 inline constexpr const char* MOVE_STICK_REST = "TouchControls/Controls/MoveArea/Visual";
 inline constexpr const char* AIM_STICK = "DungeonUi/TouchControls/Controls/AimStick";
+inline constexpr const char* FIRE_BUTTON = "DungeonUi/TouchControls/Controls/Fire"; ///< The rolling pin.
+inline constexpr const char* ALT_FIRE_BUTTON = "DungeonUi/TouchControls/Controls/AltFire"; ///< The staff.
 inline constexpr const char* TOUCH_PAUSE = "TouchControls/Controls/Pause";
 inline constexpr const char* TOUCH_INTERACT = "Kitchen/Ui/TouchInteract/Interact";
 inline constexpr const char* PAUSE_RESUME = "Pause/Panel/Window/Buttons/Resume";
 inline constexpr const char* UPGRADES_CLOSE = "Kitchen/Ui/SkillTree/Close";
+inline constexpr const char* UPGRADES_BOARD =
+    "Kitchen/Ui/SkillTree/Scroll/Viewport"; ///< Where the skills show; a finger drags it.
 inline constexpr const char* UPGRADES_BUY =
     "Kitchen/Ui/SkillTree/Tooltip/Panel/Buy"; ///< The tooltip's buy button.
 } // namespace objects
@@ -153,6 +157,10 @@ struct UpgradesView {
     std::optional<engine::Vector2> selectedPoint;
     /// Where the tooltip's buy button is, while it shows.
     std::optional<engine::Vector2> buyButton;
+    /// The rectangle the buy button covers on screen, while it shows: a tap there buys.
+    std::optional<engine::Rect> buyButtonArea;
+    /// Where the board shows the skills on screen (its viewport), which a finger drags.
+    std::optional<engine::Rect> board;
 };
 
 struct View {
