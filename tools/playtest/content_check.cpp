@@ -15,6 +15,7 @@
 #include <engine/text/font_asset.h>
 #include <engine/text/localization.h>
 #include <engine/ui/graphics/text.h>
+#include <game/model/biomes/biomes_collection.h>
 #include <game/model/content/content_lookup.h>
 #include <game/model/progression/skill.h>
 #include <game/model/stats/base_stats.h>
@@ -125,11 +126,18 @@ void CheckRules() {
     else
         engine::Log::Error("The content has no skill tree (data/skill_tree.yaml).");
     GatherResourceFlow(engine::Paths::ContentFolder(), facts);
+    if (const auto* biomes = content.FindAsset<game::model::BiomesCollection>("biomes"))
+        GatherHazardFeatures(*biomes, content.Registry(), facts);
+    else
+        engine::Log::Error("The content has no biomes (data/biomes.yaml).");
+    // Which rooms' hazards use what: a listing; what no room uses is one of the problems below.
+    for (const HazardFeature& feature : facts.hazardFeatures)
+        fmt::print("hazards: {}: {}\n", feature.name, DescribeRooms(feature.rooms));
     const std::vector<std::string> problems = CheckContentRules(facts);
     for (const std::string& problem : problems)
         engine::Log::Error(problem);
-    fmt::print("rules: {} skills, {} resources checked, {} problem(s)\n", facts.skills.size(),
-               facts.resources.size(), problems.size());
+    fmt::print("rules: {} skills, {} resources, {} hazard features checked, {} problem(s)\n",
+               facts.skills.size(), facts.resources.size(), facts.hazardFeatures.size(), problems.size());
 }
 
 /// The component types the game registers (its `registry.AddComponent<T>("Name")` calls, as the
