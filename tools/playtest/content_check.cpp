@@ -112,9 +112,9 @@ void CheckStrings(const std::map<std::string, FontList, std::less<>>& textFonts)
                engine::Localization::Current().Locales().size(), problems.size());
 }
 
-/// The game's content rules (content_rules.h) over the loaded base values and skill tree and the
-/// content's files.
-void CheckRules() {
+/// The game's content rules (content_rules.h) over the loaded base values, skill tree and biomes and
+/// the content's files.
+void CheckRules(ContentKind kind) {
     engine::ContentLibrary& content = engine::ContentLibrary::Current();
     ContentFacts facts;
     if (const game::model::BaseStats* base = content.FindAsset<game::model::BaseStats>("base_stats"))
@@ -133,11 +133,15 @@ void CheckRules() {
     // Which rooms' hazards use what: a listing; what no room uses is one of the problems below.
     for (const HazardFeature& feature : facts.hazardFeatures)
         fmt::print("hazards: {}: {}\n", feature.name, DescribeRooms(feature.rooms));
+    const std::size_t hazardFeatures = facts.hazardFeatures.size();
+    // A test's own campaign is made to play a few rooms, not to use every hazard.
+    if (kind == ContentKind::Test) facts.hazardFeatures.clear();
     const std::vector<std::string> problems = CheckContentRules(facts);
     for (const std::string& problem : problems)
         engine::Log::Error(problem);
-    fmt::print("rules: {} skills, {} resources, {} hazard features checked, {} problem(s)\n",
-               facts.skills.size(), facts.resources.size(), facts.hazardFeatures.size(), problems.size());
+    fmt::print("rules: {} skills, {} resources, {} hazard features {}, {} problem(s)\n", facts.skills.size(),
+               facts.resources.size(), hazardFeatures, kind == ContentKind::Test ? "listed" : "checked",
+               problems.size());
 }
 
 /// The component types the game registers (its `registry.AddComponent<T>("Name")` calls, as the
@@ -168,7 +172,7 @@ void ListUnusedComponentTypes() {
 
 } // namespace
 
-void CheckContent(const SessionOptions& options, Report& report) {
+void CheckContent(const SessionOptions& options, Report& report, ContentKind kind) {
     Session session(options);
     fmt::print("content: {} error(s) in the files\n", session.ContentErrorCount());
     // Building a scene resolves what only a live object can: its wiring and its references.
@@ -181,7 +185,7 @@ void CheckContent(const SessionOptions& options, Report& report) {
         fmt::print("scene {} ({}) built\n", index, session.SceneName(index));
     }
     CheckStrings(textFonts);
-    CheckRules();
+    CheckRules(kind);
     ListUnusedComponentTypes();
     report.frames = session.Frames();
     report.gameSeconds = session.GameSeconds();
