@@ -15,6 +15,7 @@
 #include <engine/text/font_asset.h>
 #include <engine/text/localization.h>
 #include <engine/ui/graphics/text.h>
+#include <game/model/biomes/biomes_collection.h>
 #include <game/model/content/content_lookup.h>
 #include <game/model/progression/skill.h>
 #include <game/model/stats/base_stats.h>
@@ -111,9 +112,9 @@ void CheckStrings(const std::map<std::string, FontList, std::less<>>& textFonts)
                engine::Localization::Current().Locales().size(), problems.size());
 }
 
-/// The game's content rules (content_rules.h) over the loaded base values and skill tree and the
-/// content's files.
-void CheckRules() {
+/// The game's content rules (content_rules.h) over the loaded base values, skill tree and biomes and
+/// the content's files.
+void CheckRules(ContentKind kind) {
     engine::ContentLibrary& content = engine::ContentLibrary::Current();
     ContentFacts facts;
     if (const game::model::BaseStats* base = content.FindAsset<game::model::BaseStats>("base_stats"))
@@ -125,11 +126,22 @@ void CheckRules() {
     else
         engine::Log::Error("The content has no skill tree (data/skill_tree.yaml).");
     GatherResourceFlow(engine::Paths::ContentFolder(), facts);
+    if (const auto* biomes = content.FindAsset<game::model::BiomesCollection>("biomes"))
+        GatherHazardFeatures(*biomes, content.Registry(), facts);
+    else
+        engine::Log::Error("The content has no biomes (data/biomes.yaml).");
+    // Which rooms' hazards use what: a listing; what no room uses is one of the problems below.
+    for (const HazardFeature& feature : facts.hazardFeatures)
+        fmt::print("hazards: {}: {}\n", feature.name, DescribeRooms(feature.rooms));
+    const std::size_t hazardFeatures = facts.hazardFeatures.size();
+    // A test's own campaign is made to play a few rooms, not to use every hazard.
+    if (kind == ContentKind::Test) facts.hazardFeatures.clear();
     const std::vector<std::string> problems = CheckContentRules(facts);
     for (const std::string& problem : problems)
         engine::Log::Error(problem);
-    fmt::print("rules: {} skills, {} resources checked, {} problem(s)\n", facts.skills.size(),
-               facts.resources.size(), problems.size());
+    fmt::print("rules: {} skills, {} resources, {} hazard features {}, {} problem(s)\n", facts.skills.size(),
+               facts.resources.size(), hazardFeatures, kind == ContentKind::Test ? "listed" : "checked",
+               problems.size());
 }
 
 /// The component types the game registers (its `registry.AddComponent<T>("Name")` calls, as the
@@ -160,7 +172,7 @@ void ListUnusedComponentTypes() {
 
 } // namespace
 
-void CheckContent(const SessionOptions& options, Report& report) {
+void CheckContent(const SessionOptions& options, Report& report, ContentKind kind) {
     Session session(options);
     fmt::print("content: {} error(s) in the files\n", session.ContentErrorCount());
     // Building a scene resolves what only a live object can: its wiring and its references.
@@ -173,7 +185,7 @@ void CheckContent(const SessionOptions& options, Report& report) {
         fmt::print("scene {} ({}) built\n", index, session.SceneName(index));
     }
     CheckStrings(textFonts);
-    CheckRules();
+    CheckRules(kind);
     ListUnusedComponentTypes();
     report.frames = session.Frames();
     report.gameSeconds = session.GameSeconds();

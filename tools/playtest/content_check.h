@@ -8,6 +8,10 @@
 
 namespace playtest {
 
-void CheckContent(const SessionOptions& options, Report& report);
+/// The game's campaign, held to every rule, or a test's own content, which need not use every
+/// hazard kind, spawner variant and mode (those are then only listed).
+enum class ContentKind { Campaign, Test };
+
+void CheckContent(const SessionOptions& options, Report& report, ContentKind kind = ContentKind::Campaign);
 
 } // namespace playtest

@@ -1,9 +1,14 @@
 #include <algorithm>
+#include <any>
 #include <fstream>
+#include <optional>
 
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
+#include <engine/content/content_registry.h>
+#include <engine/content/template.h>
+#include <game/model/biomes/biomes_collection.h>
 #include <game/model/progression/skill.h>
 #include <game/model/stats/stats_extensions.h>
 #include <tools/playtest/content_rules.h>
@@ -120,6 +125,11 @@ std::vector<std::string> CheckContentRules(const ContentFacts& facts) {
             }
         }
     }
+    for (const HazardFeature& feature : facts.hazardFeatures) {
+        if (feature.rooms.empty())
+            problems.push_back(
+                fmt::format("{}: {}: no room's hazards use it.", facts.biomeFile, feature.name));
+    }
     return problems;
 }
 
@@ -215,7 +225,157 @@ void CollectComponents(const YAML::Node& node, std::set<std::string, std::less<>
     }
 }
 
+/// The spawner variants, by their component types.
+constexpr std::string_view SPAWNER_VARIANTS[] = {"HazardSpawnerContinuous", "HazardSpawnerHybrid",
+                                                 "HazardSpawnerOneshot"};
+
+/// The hazard kinds, each known by a component of its template.
+struct HazardKind {
+    std::string_view name;
+    std::string_view component;
+    std::string_view flag; ///< A bool field of the component that must be set; empty: none.
+};
+constexpr HazardKind HAZARD_KINDS[] = {
+    {"goo stream", "GooStreamBehaviour", ""},
+    {"snatcher plant", "SnatcherPlantBehaviour", ""},
+    {"pressure plate", "PressurePlate", ""},
+    {"wall launcher", "FireProjectileHazard", "_fireOnEnable"},
+};
+
+bool FlagSet(const engine::detail::TemplateComponent& component, std::string_view flag) {
+    if (!component.fields.schema) return false;
+    const std::optional<std::size_t> index = component.fields.schema->FindField(flag);
+    const engine::Value* value = index ? component.fields.Find(static_cast<std::uint32_t>(*index)) : nullptr;
+    const std::any* leaf = value ? std::get_if<std::any>(&value->data) : nullptr;
+    const bool* set = leaf ? std::any_cast<bool>(leaf) : nullptr;
+    return set && *set;
+}
+
+/// Calls `visit` with every component of the object and those below it.
+template <class Visit>
+void ForEachComponent(const engine::detail::TemplateNode& node, const Visit& visit) {
+    for (const engine::detail::TemplateComponent& component : node.components) {
+        if (component.type) visit(component);
+    }
+    for (const engine::detail::TemplateNode& child : node.children)
+        ForEachComponent(child, visit);
+}
+
+/// The kinds (indices into HAZARD_KINDS) a hazard template is.
+std::vector<std::size_t> KindsOf(const engine::Template* hazard) {
+    std::vector<std::size_t> kinds;
+    if (!hazard) return kinds;
+    ForEachComponent(hazard->Root(), [&](const engine::detail::TemplateComponent& component) {
+        for (std::size_t i = 0; i < std::size(HAZARD_KINDS); ++i) {
+            const HazardKind& kind = HAZARD_KINDS[i];
+            if (component.type->name != kind.component) continue;
+            if (!kind.flag.empty() && !FlagSet(component, kind.flag)) continue;
+            if (std::ranges::find(kinds, i) == kinds.end()) kinds.push_back(i);
+        }
+    });
+    return kinds;
+}
+
+/// The spawner variant the dungeon carries, or empty.
+std::string_view SpawnerOf(const engine::Template* dungeon) {
+    std::string_view variant;
+    if (!dungeon) return variant;
+    ForEachComponent(dungeon->Root(), [&](const engine::detail::TemplateComponent& component) {
+        for (std::string_view name : SPAWNER_VARIANTS) {
+            if (variant.empty() && component.type->name == name) variant = name;
+        }
+    });
+    return variant;
+}
+
+/// The features of one enum: "spawn mode SpawnPoints", ... in the order of their values.
+template <class E>
+std::vector<std::pair<std::int64_t, std::size_t>> AddModes(const engine::ContentRegistry& registry,
+                                                           std::string_view what, ContentFacts& facts) {
+    std::vector<std::pair<std::int64_t, std::size_t>> modes; // value, feature index
+    if (const engine::EnumType* type = registry.FindEnum(typeid(E))) {
+        for (const auto& [name, value] : type->values) {
+            modes.emplace_back(value, facts.hazardFeatures.size());
+            facts.hazardFeatures.push_back({.name = fmt::format("{} {}", what, name), .rooms = {}});
+        }
+    }
+    return modes;
+}
+
 } // namespace
+
+void GatherHazardFeatures(const game::model::BiomesCollection& biomes,
+                          const engine::ContentRegistry& registry, ContentFacts& facts) {
+    using game::model::HazardConfig;
+    const std::size_t firstKind = facts.hazardFeatures.size();
+    for (const HazardKind& kind : HAZARD_KINDS)
+        facts.hazardFeatures.push_back({.name = fmt::format("hazard kind {}", kind.name), .rooms = {}});
+    const std::size_t firstSpawner = facts.hazardFeatures.size();
+    for (std::string_view variant : SPAWNER_VARIANTS)
+        facts.hazardFeatures.push_back({.name = fmt::format("spawner variant {}", variant), .rooms = {}});
+    const auto spawnModes = AddModes<game::model::SpawnMode>(registry, "spawn mode", facts);
+    const auto burstModes = AddModes<game::model::BurstMode>(registry, "burst mode", facts);
+    const auto targetingModes = AddModes<game::model::TargetingMode>(registry, "targeting mode", facts);
+
+    const auto mark = [&](std::size_t feature, const RoomFacts& room) {
+        std::vector<RoomFacts>& rooms = facts.hazardFeatures[feature].rooms;
+        if (std::ranges::find(rooms, room) == rooms.end()) rooms.push_back(room);
+    };
+    const auto markMode = [&](const auto& modes, auto value, const RoomFacts& room) {
+        for (const auto& [modeValue, feature] : modes) {
+            if (modeValue == static_cast<std::int64_t>(value)) mark(feature, room);
+        }
+    };
+
+    for (const game::model::BiomeConfig& biome : biomes) {
+        const engine::Template* dungeon = biome.dungeonTemplate.TryGet();
+        const std::string_view spawner = SpawnerOf(dungeon);
+        if (spawner.empty()) continue;
+        const std::size_t spawnerFeature =
+            firstSpawner + static_cast<std::size_t>(std::ranges::find(SPAWNER_VARIANTS, spawner) -
+                                                    std::begin(SPAWNER_VARIANTS));
+        const engine::Template* primary = biome.hazard.TryGet();
+        const engine::Template* secondary =
+            spawner == "HazardSpawnerHybrid" ? biome.secondaryHazard.TryGet() : nullptr;
+        const std::vector<std::size_t> primaryKinds = KindsOf(primary);
+        const std::vector<std::size_t> secondaryKinds = KindsOf(secondary);
+
+        for (std::int32_t index = 0; index < biome.Count(); ++index) {
+            const RoomFacts room{.dungeon = dungeon->Name(), .room = index + 1};
+            const auto use = [&](const HazardConfig& pattern, const engine::Template* hazard,
+                                 const std::vector<std::size_t>& kinds) {
+                if (!pattern || !hazard) return;
+                mark(spawnerFeature, room);
+                for (std::size_t kind : kinds)
+                    mark(firstKind + kind, room);
+                markMode(spawnModes, pattern.spawnMode, room);
+                if (spawner != "HazardSpawnerOneshot") markMode(burstModes, pattern.burstMode, room);
+                if (pattern.spawnMode == game::model::SpawnMode::PlayerTargeted)
+                    markMode(targetingModes, pattern.playerTargeting.targetingMode, room);
+            };
+            use(biome[index].PrimaryHazard(), primary, primaryKinds);
+            use(biome[index].SecondaryHazard(), secondary, secondaryKinds);
+        }
+    }
+}
+
+std::string DescribeRooms(const std::vector<RoomFacts>& rooms) {
+    std::string text;
+    for (std::size_t i = 0; i < rooms.size();) {
+        const std::string& dungeon = rooms[i].dungeon;
+        text += (text.empty() ? "" : ", ") + dungeon;
+        while (i < rooms.size() && rooms[i].dungeon == dungeon) {
+            std::size_t last = i;
+            while (last + 1 < rooms.size() && rooms[last + 1].dungeon == dungeon &&
+                   rooms[last + 1].room == rooms[last].room + 1)
+                ++last;
+            text += last == i ? fmt::format(" {}", rooms[i].room)
+                              : fmt::format(" {}-{}", rooms[i].room, rooms[last].room);
+            i = last + 1;
+        }
+    }
+    return text.empty() ? "none" : text;
+}
 
 void GatherResourceFlow(const std::filesystem::path& contentFolder, ContentFacts& facts) {
     for (const char* folder : {"data", "templates", "scenes"}) {

@@ -6,7 +6,8 @@
 //   - every unlock has a skill, and every stat the code reads is set in the base values or moved
 //     by a skill;
 //   - every resource but the boss's unlock marker has a source (a drop, a bag, a chest, a reward,
-//     a sale) and a use (a recipe, a price).
+//     a sale) and a use (a recipe, a price);
+//   - every hazard kind, spawner variant, and spawn, burst and targeting mode is used by some room.
 // Each broken rule is one message that names the file and the thing. Besides, the component types
 // that no template or scene uses are listed (a listing, not a rule).
 #pragma once
@@ -21,9 +22,14 @@
 #include <game/model/stats/stat_delta.h>
 #include <game/model/stats/stats.h>
 
-namespace game::model {
-class SkillTree;
+namespace engine {
+class ContentRegistry;
 }
+
+namespace game::model {
+class BiomesCollection;
+class SkillTree;
+} // namespace game::model
 
 namespace playtest {
 
@@ -46,6 +52,21 @@ struct ResourceFacts {
     game::model::ResourceType type = game::model::ResourceType::Ingredient;
 };
 
+/// A room of a biome: its dungeon's template and its place in the run, from 1.
+struct RoomFacts {
+    std::string dungeon; ///< "rooms/root_cellar"
+    int room = 0;
+
+    friend bool operator==(const RoomFacts&, const RoomFacts&) = default;
+};
+
+/// One thing a room's hazards can be or do, as the game has it: a hazard kind, a spawner variant,
+/// or a spawn, burst or targeting mode; with the rooms whose hazards use it, in the biomes' order.
+struct HazardFeature {
+    std::string name; ///< "spawn mode RandomArea", "hazard kind goo stream"
+    std::vector<RoomFacts> rooms;
+};
+
 /// What the rules look at.
 struct ContentFacts {
     std::string skillFile = "data/skill_tree.yaml";
@@ -56,6 +77,8 @@ struct ContentFacts {
     std::set<std::string, std::less<>>
         sources; ///< Resources something gives: drops, bags, chests, rewards, sales.
     std::set<std::string, std::less<>> uses; ///< Resources something takes: recipes, prices.
+    std::string biomeFile = "data/biomes.yaml";
+    std::vector<HazardFeature> hazardFeatures;
     /// Where each resource is authored, for the messages: "data/resources/gold.yaml".
     std::string ResourceFile(std::string_view name) const { return "data/" + std::string(name) + ".yaml"; }
 };
@@ -71,6 +94,19 @@ void GatherSkills(const game::model::SkillTree& tree, ContentFacts& facts);
 /// resource (`_overrideResource`, `BagResource`), a biome's spice (`spiceDrop`), a sale (`_sellFor`),
 /// a reward (`_rewardResource`); a recipe's `ingredients` and `spice`, a skill's `costPerLevel`.
 void GatherResourceFlow(const std::filesystem::path& contentFolder, ContentFacts& facts);
+
+/// Every hazard kind, spawner variant and spawn, burst and targeting mode the game has (the modes'
+/// names as the registry knows them), each with the rooms that use it. A room uses its biome's
+/// hazard, the dungeon's spawner and its first pattern's modes when that pattern is valid, and,
+/// with a hybrid spawner and a secondary hazard, the same of its second pattern. The one-shot
+/// spawner places its burst at once, so its patterns use no burst mode; a targeting mode counts
+/// only in a player-targeted pattern. The kinds are found in the hazard's template: a goo stream,
+/// a snatcher plant, a pressure plate, or a wall launcher that fires as it is placed.
+void GatherHazardFeatures(const game::model::BiomesCollection& biomes,
+                          const engine::ContentRegistry& registry, ContentFacts& facts);
+
+/// "rooms/root_cellar 1-5, rooms/salt_grotto 2 4": the rooms, each dungeon's in runs.
+std::string DescribeRooms(const std::vector<RoomFacts>& rooms);
 
 /// The component types named under `components:` in the templates and scenes below the folder.
 std::set<std::string, std::less<>> UsedComponentTypes(const std::filesystem::path& contentFolder);

@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     app.footer(std::string("\nThe script language:\n\n") + std::string(playtest::ScriptLanguageHelp()));
     std::string scriptFile, dataDir, size = "1280x720", locale;
     std::uint64_t seed = 1;
-    bool mobile = false, checkContent = false;
+    bool mobile = false, checkContent = false, testContent = false;
     app.add_option("script", scriptFile, "the script to run");
     app.add_option("--seed", seed, "the game's random seed")->default_val(1);
     app.add_option("--data-dir", dataDir, "the user's data folder (default: a fresh temporary folder)");
@@ -122,6 +122,9 @@ int main(int argc, char** argv) {
                    "the screen modes the display offers for the settings' resolution list, each at 60 Hz: "
                    "WxH,WxH,... (by default it offers only the window's own size)");
     app.add_flag("--check-content", checkContent, "load every scene, template, asset and string table");
+    app.add_flag("--test-content", testContent,
+                 "with --check-content: the content is a test's own, not the campaign, and need not use "
+                 "every hazard kind, spawner and mode (they are listed, not errors)");
     std::string device, goal;
     playtest::autoplay::AutoplayOptions autoplay;
     std::string shots;
@@ -222,7 +225,8 @@ int main(int argc, char** argv) {
     try {
         DataFolder folder(dataDir);
         if (checkContent) {
-            playtest::CheckContent(options, report);
+            playtest::CheckContent(
+                options, report, testContent ? playtest::ContentKind::Test : playtest::ContentKind::Campaign);
         } else if (autoplaying) {
             playtest::autoplay::Autoplay(options, autoplay, stdout).Run(report);
         } else {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 #include <support/fixtures.h>
+#include <support/game_content.h>
+#include <support/world_fixture.h>
 
+#include <game/model/biomes/biomes_collection.h>
 #include <game/model/stats/stats_extensions.h>
 #include <tools/playtest/content_rules.h>
 
@@ -142,6 +145,12 @@ TEST(ContentRules, EachBrokenRuleIsOneMessageNamingItsFileAndThing) {
              c.sources.insert("resources/medal");
          },
          {"data/resources/medal.yaml: resources/medal: nothing takes it (no recipe or price)."}},
+        {"a spawn mode no room uses",
+         [](ContentFacts& c) {
+             c.hazardFeatures = {{"spawn mode SpawnPoints", {{"rooms/cellar", 1}}},
+                                 {"spawn mode RandomArea", {}}};
+         },
+         {"data/biomes.yaml: spawn mode RandomArea: no room's hazards use it."}},
     };
     for (const Case& c : cases) {
         ContentFacts facts = SoundContent();
@@ -174,6 +183,44 @@ TEST(ContentRules, TheFilesTellTheResourcesTheirSourcesUsesAndTheComponentsUsed)
         if (problem.starts_with("data/resources/")) flow.push_back(problem);
     EXPECT_EQ(flow, (std::vector<std::string>{
                         "data/resources/gold.yaml: resources/gold: nothing takes it (no recipe or price)."}));
+}
+
+// A room uses what its patterns place: the hybrid spawner reads the second pattern, the one-shot
+// spawner neither the second pattern nor a burst mode; a targeting mode counts only where the
+// hazards are aimed at the cook, a launcher as a kind only when it fires as it is placed.
+class HazardFeatures : public testing_support::WorldTest {};
+
+TEST_F(HazardFeatures, EachNamesTheRoomsWhosePatternsUseIt) {
+    const engine::ContentLibrary& content =
+        game_testing::LoadGameContent(world, "tests/tools/playtest/fixtures/hazard_rules");
+    const auto* biomes = content.FindAsset<game::model::BiomesCollection>("biomes");
+    ASSERT_NE(biomes, nullptr);
+    ContentFacts facts;
+    GatherHazardFeatures(*biomes, content.Registry(), facts);
+    std::vector<std::string> listing;
+    for (const HazardFeature& feature : facts.hazardFeatures)
+        listing.push_back(feature.name + ": " + DescribeRooms(feature.rooms));
+    EXPECT_EQ(listing, (std::vector<std::string>{
+                           "hazard kind goo stream: none",
+                           "hazard kind snatcher plant: none",
+                           "hazard kind pressure plate: dungeons/vault 1 3",
+                           "hazard kind wall launcher: dungeons/vault 1",
+                           "spawner variant HazardSpawnerContinuous: none",
+                           "spawner variant HazardSpawnerHybrid: dungeons/vault 1 3",
+                           "spawner variant HazardSpawnerOneshot: dungeons/pit 1",
+                           "spawn mode SpawnPoints: dungeons/vault 1 3",
+                           "spawn mode RandomArea: none",
+                           "spawn mode PlayerTargeted: dungeons/vault 1, dungeons/pit 1",
+                           "burst mode SimultaneousOnly: dungeons/vault 1",
+                           "burst mode SequentialOnly: dungeons/vault 1",
+                           "burst mode Alternate: dungeons/vault 3",
+                           "targeting mode RandomAroundPlayer: dungeons/pit 1",
+                           "targeting mode PredictVelocity: dungeons/vault 1",
+                           "targeting mode Alternate: none",
+                       }));
+    EXPECT_EQ(
+        DescribeRooms({{"rooms/cellar", 1}, {"rooms/cellar", 2}, {"rooms/cellar", 3}, {"rooms/cellar", 5}}),
+        "rooms/cellar 1-3 5");
 }
 
 } // namespace
