@@ -14,12 +14,7 @@ void IncreaseUpToTheLimit(Int& value) noexcept {
 } // namespace
 
 void EnsureSkillLevelsSize(SaveData& save, std::size_t size) {
-    std::vector<std::uint8_t>& levels = save.skillLevels;
-    if (levels.size() > size) {
-        levels.assign(size, 0);
-    } else {
-        levels.resize(size, 0);
-    }
+    save.skillLevels.resize(size, 0);
 }
 
 void IncreaseAmountOfAttempts(SaveData& save) noexcept {

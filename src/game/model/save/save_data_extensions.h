@@ -15,10 +15,10 @@ namespace game::model::SaveDataExtensions {
 /// The most biomes a save counts as completed: all four unlocked.
 inline constexpr std::int32_t MAX_BIOMES_COMPLETED = 4;
 
-/// Makes `skillLevels` exactly `size` long. No levels, or more levels than the
-/// tree has skills, give `size` zeros: a tree is only ever appended to, so a
-/// longer list is not this tree's and every level in it is dropped. Fewer keep
-/// their levels, followed by zeros.
+/// Makes `skillLevels` exactly `size` long. A tree is only ever appended to, so
+/// every level keeps its skill: fewer levels are followed by zeros, and more
+/// (a save of a game with a larger tree) keep the levels of the skills this
+/// tree has. No levels give `size` zeros.
 void EnsureSkillLevelsSize(SaveData& save, std::size_t size);
 
 /// The biome at this index (0 for the first) is unlocked.

@@ -19,7 +19,7 @@ TEST(SaveDataExtensions, SkillLevelsTakeTheTreesSize) {
         std::size_t tree;
         std::size_t keptLevels;
     };
-    for (const Case& c : {Case{"none", 0, 40, 0}, Case{"longer than the tree", 42, 40, 0},
+    for (const Case& c : {Case{"none", 0, 40, 0}, Case{"longer than the tree", 42, 40, 40},
                           Case{"shorter than the tree", 38, 40, 38}, Case{"the tree's size", 40, 40, 40}}) {
         SCOPED_TRACE(c.name);
         SaveData save;
