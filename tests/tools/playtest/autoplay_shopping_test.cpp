@@ -300,15 +300,21 @@ TEST(AutoplayShopping, ADragBringsAFarSkillTowardTheMiddleLandingOnABareSpot) {
     }
 }
 
+/// The upgrade screen with one affordable skill high above the finger's reach.
+View FarSkillScreen() {
+    View view;
+    view.screen = Screen::Upgrades;
+    view.skillLevels = 1;
+    view.upgrades = Board({Skill(1100, 1300, SkillLook::Affordable)});
+    return view;
+}
+
 // By touch a skill beyond the finger's reach is dragged toward the middle: the finger slides the
 // board, rests and lifts, and once the board shows the skill in reach it is tapped, then its buy
 // button.
 TEST(AutoplayShopping, ByTouchAFarSkillIsDraggedIntoReachThenTappedAndBought) {
     Shopping shopping;
-    View view;
-    view.screen = Screen::Upgrades;
-    view.skillLevels = 1;
-    view.upgrades = Board({Skill(1100, 1300, SkillLook::Affordable)});
+    View view = FarSkillScreen();
     PointingHands hands;
     const double start = view.time;
     while (hands.drags.empty() ||
@@ -342,10 +348,7 @@ TEST(AutoplayShopping, ByTouchAFarSkillIsDraggedIntoReachThenTappedAndBought) {
 // many tries as a selection that never reaches it, and the screen is closed.
 TEST(AutoplayShopping, ByTouchASkillNoDragBringsIntoReachIsGivenUp) {
     Shopping shopping;
-    View view;
-    view.screen = Screen::Upgrades;
-    view.skillLevels = 1;
-    view.upgrades = Board({Skill(1100, 1300, SkillLook::Affordable)});
+    View view = FarSkillScreen();
     PointingHands hands;
     for (int i = 0; i < 60 * 20 && hands.presses.empty(); ++i) {
         shopping.OnScreen(view, hands);
