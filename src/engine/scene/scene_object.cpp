@@ -5,7 +5,11 @@
 #include <engine/scene/world.h>
 
 namespace engine {
-namespace {} // namespace
+
+std::uint32_t detail::NextComponentTypeIndex() noexcept {
+    static std::uint32_t next = 0;
+    return next++;
+}
 
 void SceneObject::MarkActivity(SceneObject& object, bool parentActive) {
     object._activeInHierarchy = parentActive && object._activeSelf;
@@ -26,6 +30,7 @@ SceneObject::SceneObject(std::string name, Scene* scene)
 SceneObject::~SceneObject() {
     // Children and components go before the transform they refer to.
     _children.clear();
+    _componentTypes.clear();
     _components.clear();
 }
 
@@ -49,6 +54,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component, const detail::Com
     component->_type = &type;
     component->_sequence = runtime.NextSequence();
     _components.push_back(std::move(component));
+    _componentTypes.push_back(&type);
     if (_activeInHierarchy && !_destroyRequested) {
         SceneObject* self = this;
         runtime.Activate(std::span<SceneObject* const>(&self, 1));

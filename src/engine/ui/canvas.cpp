@@ -125,7 +125,7 @@ void Canvas::Draw(DrawList& list, const SortKey& key) const {
             DrawGraphic(list, key, *graphic, node);
         for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
             const Component& component = object.ComponentAt(i);
-            const auto* drawable = dynamic_cast<const ICanvasDrawable*>(&component);
+            const auto* drawable = SceneObject::Cast<const ICanvasDrawable>(component);
             if (!drawable || !component.IsActiveAndEnabled()) continue;
             CanvasDrawContext context;
             context.key = key;

@@ -84,7 +84,7 @@ void Graphic::Rebuild() {
     OnPopulateMesh(_mesh);
     for (std::size_t i = 0; i < Object().ComponentCount(); ++i) {
         Component& component = Object().ComponentAt(i);
-        auto* modifier = dynamic_cast<IMeshModifier*>(&component);
+        auto* modifier = SceneObject::Cast<IMeshModifier>(component);
         if (modifier && component.Enabled()) modifier->ModifyMesh(_mesh);
     }
 }
