@@ -2,6 +2,7 @@
 #include <exception>
 
 #include <engine/core/log.h>
+#include <engine/scene/hierarchy_version.h>
 #include <engine/scene/scene_runtime.h>
 
 namespace engine::detail {
@@ -314,6 +315,7 @@ void SceneRuntime::DestroyTogether(Scene* scene) {
         }
     }
 
+    detail::HierarchyChanged();
     for (Component* component : _doomedComponents) {
         component->_destroyed = true;
         ObjectRegistry::Retire(*component);
