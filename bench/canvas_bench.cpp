@@ -50,8 +50,11 @@ void Update(benchmark::State& state, bool dirty, bool masked) {
     engine::World world;
     engine::UiSystem& ui = engine::UiSystem::Current();
     const CanvasOfImages canvas = MakeCanvas(static_cast<int>(state.range(0)), masked);
-    ui.UpdateCanvases(); // warm
-    ui.UpdateCanvases();
+    for (int warm = 0; warm < 2; ++warm) { // both of the interface's lists grown
+        for (engine::Image* image : canvas.images)
+            image->SetVerticesDirty();
+        ui.UpdateCanvases();
+    }
     bench_support::AllocationScope allocations(state);
     for (auto _ : state) {
         if (dirty) {
