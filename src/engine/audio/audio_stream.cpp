@@ -29,7 +29,9 @@ void AudioStream::Restart(std::int64_t frame, bool loop) {
     alSourcei(_source, AL_BUFFER, 0);
     _head = 0;
     _count = 0;
+    _silentQueued = 0;
     _broken = false;
+    _seekPending = false;
     _next = std::clamp<std::int64_t>(frame, 0, _clip.Frames());
     try {
         _decoder.Seek(_next);
@@ -48,6 +50,7 @@ bool AudioStream::Refill(bool loop) {
     for (; processed > 0 && _count > 0; --processed) {
         ALuint buffer = 0;
         alSourceUnqueueBuffers(_source, 1, &buffer);
+        if (_queue[static_cast<std::size_t>(_head)].silent) --_silentQueued;
         _head = (_head + 1) % BUFFERS;
         --_count;
         Fill(buffer, loop);
@@ -70,12 +73,39 @@ std::int64_t AudioStream::Position() const {
     return _next % total;
 }
 
+bool AudioStream::SetSilent(bool silent) {
+    if (silent == _silent) return false;
+    _silent = silent;
+    return !silent && _silentQueued > 0;
+}
+
 bool AudioStream::Fill(std::uint32_t buffer, bool loop) {
     const std::int64_t total = _clip.Frames();
     const std::int64_t start = _next;
     const int channels = _decoder.Channels();
     std::int64_t filled = 0;
-    while (filled < _framesPerBuffer && !_broken) {
+    if (_silent) {
+        // The same frames as the clip would take, without decoding them.
+        while (filled < _framesPerBuffer && !_broken) {
+            if (_next >= total) {
+                if (!loop || total == 0) break;
+                _next = 0;
+            }
+            const std::int64_t frames = std::min(_framesPerBuffer - filled, total - _next);
+            std::fill_n(_scratch.begin() + filled * 2, frames * 2, std::int16_t{0});
+            filled += frames;
+            _next += frames;
+            _seekPending = true;
+        }
+    } else if (_seekPending && !_broken) {
+        _seekPending = false;
+        try {
+            _decoder.Seek(_next);
+        } catch (const AudioClipError& error) {
+            Warn(error);
+        }
+    }
+    while (!_silent && filled < _framesPerBuffer && !_broken) {
         if (_next >= total) {
             if (!loop || total == 0) break;
             try {
@@ -118,8 +148,9 @@ bool AudioStream::Fill(std::uint32_t buffer, bool loop) {
                  _decoder.SampleRate());
     alSourceQueueBuffers(_source, 1, &buffer);
     _queue[static_cast<std::size_t>((_head + _count) % BUFFERS)] = {
-        buffer, start % std::max<std::int64_t>(total, 1), filled};
+        buffer, start % std::max<std::int64_t>(total, 1), filled, _silent};
     ++_count;
+    if (_silent) ++_silentQueued;
     return true;
 }
 

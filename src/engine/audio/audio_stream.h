@@ -1,7 +1,9 @@
 // AudioStream: a streamed clip playing on one OpenAL source, decoded a quarter
 // of a second at a time into a short queue of buffers. Internal to the sound
 // module. Looping happens here, not in OpenAL: the decoder jumps back to the
-// start inside a buffer, so the loop is seamless.
+// start inside a buffer, so the loop is seamless. A stream that nobody can
+// hear (its voice's gain is 0, as music waiting for its fade-in is) queues
+// silence instead of decoding, and keeps its place in the clip all the same.
 #pragma once
 
 #include <array>
@@ -34,12 +36,16 @@ public:
     bool Refill(bool loop);
     /// The frame of the clip being heard.
     std::int64_t Position() const;
+    /// Whether the buffers from now on hold silence instead of the clip. True when the stream
+    /// turns audible with silence still queued: the caller restarts it where it is heard.
+    bool SetSilent(bool silent);
 
 private:
     struct Queued {
         std::uint32_t buffer = 0;
         std::int64_t start = 0; ///< Clip frame of its first frame.
         std::int64_t frames = 0;
+        bool silent = false;
     };
 
     /// Decodes into the buffer and queues it; false when nothing was left.
@@ -57,8 +63,11 @@ private:
     std::vector<std::int16_t> _scratch; ///< One buffer's stereo frames.
     std::vector<std::int16_t> _mono;    ///< One buffer's frames of a mono file, before doubling.
     std::int64_t _framesPerBuffer;
-    std::int64_t _next = 0; ///< The decoder's clip frame.
+    std::int64_t _next = 0; ///< The clip frame of the next buffer.
     bool _broken = false;
+    bool _silent = false;
+    int _silentQueued = 0;     ///< Buffers of silence in the queue.
+    bool _seekPending = false; ///< The decoder is not at _next (silence was queued).
 };
 
 } // namespace engine::detail

@@ -110,6 +110,7 @@ void VoiceBank::Play(Voice& voice, std::int64_t startFrame) {
             }
         }
         alSourcei(voice.source, AL_LOOPING, AL_FALSE);
+        voice.stream->SetSilent(GainOf(voice) <= 0.f);
         voice.stream->Restart(start, voice.loop);
     } else {
         voice.stream.reset();
@@ -138,13 +139,21 @@ void VoiceBank::Stop(Voice& voice) {
     voice.playing = false;
 }
 
+float VoiceBank::GainOf(const Voice& voice) {
+    if (!(voice.pitch > 0.f)) return 0.f;
+    const MixerGroup* group = voice.group.TryGet();
+    return std::min(voice.volume * (group ? group->ChainGain() : 1.f), GAIN_LIMIT);
+}
+
 void VoiceBank::ApplyGain(Voice& voice) {
-    float gain = 0.f;
-    if (voice.pitch > 0.f) {
-        const MixerGroup* group = voice.group.TryGet();
-        gain = std::min(voice.volume * (group ? group->ChainGain() : 1.f), GAIN_LIMIT);
-    }
+    const float gain = GainOf(voice);
     alSourcef(voice.source, AL_GAIN, gain);
+    // A stream heard again goes on from where it is heard, with the clip in place of its silence.
+    // (A stream that has stopped refills from its place in the clip at its next update.)
+    if (voice.stream && voice.stream->SetSilent(!(gain > 0.f)) && voice.playing && !IsStopped(voice.source)) {
+        voice.stream->Restart(voice.stream->Position(), voice.loop);
+        StartSource(voice);
+    }
 }
 
 void VoiceBank::ApplyPitch(Voice& voice) {

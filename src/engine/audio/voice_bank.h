@@ -54,6 +54,8 @@ public:
     void RefreshGains();
 
 private:
+    /// Volume times the mixer chain; 0 at pitch 0.
+    static float GainOf(const Voice& voice);
     std::uint32_t BufferFor(const AudioClip& clip);
     void StartSource(Voice& voice);
 

@@ -7,10 +7,7 @@
 namespace engine {
 namespace {
 
-struct Slot {
-    EngineObject* object = nullptr;
-    std::uint32_t generation = 1;
-};
+using Slot = detail::RegistrySlot;
 
 struct Registry {
     std::vector<Slot> slots{Slot{}}; // slot 0 stays empty so that {0, 0} never resolves
@@ -72,18 +69,13 @@ ObjectId ObjectRegistry::Register(EngineObject& object) {
     } else {
         index = static_cast<std::uint32_t>(registry.slots.size());
         registry.slots.emplace_back();
+        _slots = registry.slots.data();
+        _slotCount = registry.slots.size();
     }
     Slot& slot = registry.slots[index];
     slot.object = &object;
     ++registry.live;
     return {index, slot.generation};
-}
-
-EngineObject* ObjectRegistry::Find(ObjectId id) noexcept {
-    Registry& registry = TheRegistry();
-    if (id.index >= registry.slots.size()) return nullptr;
-    const Slot& slot = registry.slots[id.index];
-    return slot.generation == id.generation ? slot.object : nullptr;
 }
 
 std::size_t ObjectRegistry::LiveCount() noexcept {

@@ -43,11 +43,23 @@ private:
     std::string _name;
 };
 
+namespace detail {
+struct RegistrySlot {
+    EngineObject* object = nullptr;
+    std::uint32_t generation = 1;
+};
+} // namespace detail
+
 /// Maps identities to live objects. Only the engine retires objects; game code
 /// reaches objects through `Ref`.
 class ObjectRegistry {
 public:
-    static EngineObject* Find(ObjectId id) noexcept;
+    /// Every Ref resolves through here, so it is inline.
+    static EngineObject* Find(ObjectId id) noexcept {
+        if (id.index >= _slotCount) return nullptr;
+        const detail::RegistrySlot& slot = _slots[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
     static std::size_t LiveCount() noexcept;
 
     /// Makes every reference to the object read as none, before its memory goes.
@@ -57,6 +69,10 @@ private:
     friend class EngineObject;
     static ObjectId Register(EngineObject& object);
     static void Unregister(ObjectId id) noexcept;
+
+    // The registry's slots as they stand (engine_object.cpp keeps them).
+    static inline const detail::RegistrySlot* _slots = nullptr;
+    static inline std::size_t _slotCount = 0;
 };
 
 } // namespace engine

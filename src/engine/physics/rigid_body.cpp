@@ -71,7 +71,7 @@ bool RigidBody::AnyEnabled() noexcept {
 RigidBody* RigidBody::Of(const SceneObject& object) {
     for (const SceneObject* at = &object; at; at = at->Parent()) {
         for (std::size_t i = 0; i < at->ComponentCount(); ++i) {
-            auto* body = dynamic_cast<RigidBody*>(&at->ComponentAt(i));
+            auto* body = SceneObject::Cast<RigidBody>(at->ComponentAt(i));
             if (body && !body->_dying) return body;
         }
     }

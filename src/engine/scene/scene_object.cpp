@@ -1,11 +1,28 @@
 #include <algorithm>
 
+#include <engine/scene/hierarchy_version.h>
 #include <engine/scene/scene_object.h>
 #include <engine/scene/scene_runtime.h>
 #include <engine/scene/world.h>
 
 namespace engine {
-namespace {} // namespace
+
+std::uint32_t detail::NextComponentTypeIndex() noexcept {
+    static std::uint32_t next = 0;
+    return next++;
+}
+
+namespace {
+std::uint64_t hierarchyVersion = 1;
+} // namespace
+
+std::uint64_t HierarchyVersion() noexcept {
+    return hierarchyVersion;
+}
+
+void detail::HierarchyChanged() noexcept {
+    ++hierarchyVersion;
+}
 
 void SceneObject::MarkActivity(SceneObject& object, bool parentActive) {
     object._activeInHierarchy = parentActive && object._activeSelf;
@@ -26,11 +43,13 @@ SceneObject::SceneObject(std::string name, Scene* scene)
 SceneObject::~SceneObject() {
     // Children and components go before the transform they refer to.
     _children.clear();
+    _componentTypes.clear();
     _components.clear();
 }
 
 SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
     Scene* scene = parent ? parent->_scene : &World::Current().Scenes().ActiveScene();
+    detail::HierarchyChanged();
     std::unique_ptr<SceneObject> object(new SceneObject(std::move(name), scene));
     SceneObject& result = *object;
     if (parent) {
@@ -49,6 +68,8 @@ void SceneObject::Attach(std::unique_ptr<Component> component, const detail::Com
     component->_type = &type;
     component->_sequence = runtime.NextSequence();
     _components.push_back(std::move(component));
+    _componentTypes.push_back(&type);
+    detail::HierarchyChanged();
     if (_activeInHierarchy && !_destroyRequested) {
         SceneObject* self = this;
         runtime.Activate(std::span<SceneObject* const>(&self, 1));
@@ -93,6 +114,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
 
     Scene* scene = parent ? parent->_scene : _scene;
     _parent = parent;
+    detail::HierarchyChanged();
     (parent ? parent->_children : scene->_roots).push_back(std::move(self));
     SetScene(*this, scene);
     _transform.Invalidate();
@@ -127,6 +149,7 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
     std::unique_ptr<SceneObject> self = std::move(siblings[current]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(current));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    detail::HierarchyChanged();
 }
 
 void SceneObject::SetAsLastSibling() {

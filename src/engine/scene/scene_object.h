@@ -39,10 +39,15 @@ constexpr std::uint8_t Bit(ContactCallback callback) noexcept {
     return static_cast<std::uint8_t>(1u << static_cast<unsigned>(callback));
 }
 
+/// A dense number for each component type, in the order the types are first met.
+std::uint32_t NextComponentTypeIndex() noexcept;
+
 /// What the engine knows of a component type.
 struct ComponentType {
     std::type_index type;
     int executionOrder = 0;
+    /// Indexes what lookups by type have learned of this type (CastComponent).
+    std::uint32_t index = NextComponentTypeIndex();
     // Learned when the base version of a per-frame callback first runs.
     mutable bool skipsPhysicsStep = false;
     mutable bool skipsUpdate = false;
@@ -67,6 +72,33 @@ const ComponentType& ComponentTypeOf() {
 }
 
 class SceneRuntime;
+
+/// For a lookup by type T: whether each component type (by its index) is a T, learned the
+/// first time a component of that type is asked. Kept for the life of the program, since types
+/// are the same in every world.
+enum class TypeMatch : std::uint8_t { Unknown, Yes, No };
+
+template <class T>
+inline std::vector<TypeMatch> MATCHES_OF;
+
+template <class T>
+[[gnu::noinline]] bool LearnType(const Component& component, const ComponentType& type) {
+    std::vector<TypeMatch>& matches = MATCHES_OF<T>;
+    if (type.index >= matches.size()) matches.resize(type.index + 1, TypeMatch::Unknown);
+    const bool match = dynamic_cast<const T*>(&component) != nullptr;
+    matches[type.index] = match ? TypeMatch::Yes : TypeMatch::No;
+    return match;
+}
+
+/// Whether `component`, of the concrete type `type`, is a T. The component is read only the
+/// first time its type is asked about.
+template <class T>
+bool IsOfType(const Component& component, const ComponentType& type) {
+    const std::vector<TypeMatch>& matches = MATCHES_OF<std::remove_cv_t<T>>;
+    if (type.index < matches.size() && matches[type.index] != TypeMatch::Unknown)
+        return matches[type.index] == TypeMatch::Yes;
+    return LearnType<std::remove_cv_t<T>>(component, type);
+}
 
 } // namespace detail
 
@@ -124,20 +156,35 @@ public:
     std::size_t ComponentCount() const noexcept { return _components.size(); }
     Component& ComponentAt(std::size_t index) const { return *_components.at(index); }
 
+    /// The component as a T (a class or an interface), or nullptr; asks the language's type
+    /// information only once for each type of component.
+    template <class T>
+    static T* Cast(Component& component) {
+        if (!detail::IsOfType<T>(component, *component._type)) return nullptr;
+        return Convert<T>(component);
+    }
+    template <class T>
+    static const T* Cast(const Component& component) {
+        return Cast<const T>(const_cast<Component&>(component));
+    }
+
     /// The first component of type T (a class or an interface) on this object.
     template <class T>
     T* GetComponent() const {
-        for (const auto& component : _components) {
-            if (component->_destroyed) continue;
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        // The types sit beside the components, so that a search touches only those that match.
+        for (std::size_t i = 0; i < _componentTypes.size(); ++i) {
+            Component& component = *_components[i];
+            if (!detail::IsOfType<T>(component, *_componentTypes[i]) || component._destroyed) continue;
+            return Convert<T>(component);
         }
         return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& results) const {
-        for (const auto& component : _components) {
-            if (component->_destroyed) continue;
-            if (auto* match = dynamic_cast<T*>(component.get())) results.push_back(match);
+        for (std::size_t i = 0; i < _componentTypes.size(); ++i) {
+            Component& component = *_components[i];
+            if (!detail::IsOfType<T>(component, *_componentTypes[i]) || component._destroyed) continue;
+            results.push_back(Convert<T>(component));
         }
     }
     /// This object first, then its descendants depth first.
@@ -179,6 +226,16 @@ private:
 
     SceneObject(std::string name, Scene* scene);
 
+    /// A component known to be a T.
+    template <class T>
+    static T* Convert(Component& component) {
+        if constexpr (requires(Component* c) { static_cast<T*>(c); }) {
+            return static_cast<T*>(&component);
+        } else {
+            return dynamic_cast<T*>(&component);
+        }
+    }
+
     void Attach(std::unique_ptr<Component> component, const detail::ComponentType& type);
     static void MarkActivity(SceneObject& object, bool parentActive);
     /// Marks this subtree's activity under a parent of this activity, then runs the
@@ -191,6 +248,7 @@ private:
     Scene* _scene = nullptr;
     std::vector<std::unique_ptr<SceneObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    std::vector<const detail::ComponentType*> _componentTypes; ///< Beside each component, its type.
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;

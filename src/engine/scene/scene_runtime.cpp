@@ -2,6 +2,7 @@
 #include <exception>
 
 #include <engine/core/log.h>
+#include <engine/scene/hierarchy_version.h>
 #include <engine/scene/scene_runtime.h>
 
 namespace engine::detail {
@@ -314,6 +315,7 @@ void SceneRuntime::DestroyTogether(Scene* scene) {
         }
     }
 
+    detail::HierarchyChanged();
     for (Component* component : _doomedComponents) {
         component->_destroyed = true;
         ObjectRegistry::Retire(*component);
@@ -326,8 +328,12 @@ void SceneRuntime::DestroyTogether(Scene* scene) {
 
     // Now the memory goes.
     for (Component* component : _doomedLoose) {
-        auto& list = component->_object->_components;
-        std::erase_if(list, [&](const auto& owned) { return owned.get() == component; });
+        SceneObject& object = *component->_object;
+        const auto at = std::find_if(object._components.begin(), object._components.end(),
+                                     [&](const auto& owned) { return owned.get() == component; });
+        if (at == object._components.end()) continue;
+        object._componentTypes.erase(object._componentTypes.begin() + (at - object._components.begin()));
+        object._components.erase(at);
     }
     for (SceneObject* root : _doomedRoots) {
         auto& siblings = root->_parent ? root->_parent->_children : root->_scene->_roots;

@@ -84,14 +84,14 @@ public:
     S& AddSystem(Args&&... args) {
         auto system = std::make_unique<S>(std::forward<Args>(args)...);
         S& result = *system;
-        _systems.push_back({typeid(S), std::move(system)});
+        _systems.push_back({typeid(S), SystemKey<S>(), std::move(system)});
         return result;
     }
     /// The system of type S, or nullptr.
     template <class S>
     S* FindSystem() const noexcept {
         for (const auto& entry : _systems) {
-            if (entry.type == typeid(S)) return static_cast<S*>(entry.system.get());
+            if (entry.key == SystemKey<S>()) return static_cast<S*>(entry.system.get());
         }
         return nullptr;
     }
@@ -118,8 +118,15 @@ private:
     class ApplicationTaskOwner final : public TaskOwner {};
     struct SystemEntry {
         std::type_index type;
+        const void* key; ///< SystemKey of the type: found without comparing type names.
         std::unique_ptr<WorldSystem> system;
     };
+
+    template <class S>
+    static const void* SystemKey() noexcept {
+        static constexpr char KEY = 0;
+        return &KEY;
+    }
 
     void RunSystems(FramePhase phase);
 

@@ -3,6 +3,7 @@
 
 #include <engine/core/time.h>
 #include <engine/render/render_system.h>
+#include <engine/scene/hierarchy_version.h>
 #include <engine/scene/scene_object.h>
 #include <engine/ui/canvas.h>
 #include <engine/ui/canvas_drawable.h>
@@ -37,7 +38,13 @@ void Canvas::ForceUpdateCanvases() {
 }
 
 bool Canvas::IsRootCanvas() const {
-    return RootOf(Object()) == this;
+    // Asked of every canvas several times a frame; the answer holds while the scene keeps its shape.
+    const std::uint64_t version = HierarchyVersion();
+    if (_rootCheckedAt != version) {
+        _isRoot = RootOf(Object()) == this;
+        _rootCheckedAt = version;
+    }
+    return _isRoot;
 }
 
 void Canvas::SetRenderMode(CanvasRenderMode mode) {
@@ -102,9 +109,13 @@ void Canvas::Fit(Vector2Int screenSize) {
     rect.DriveRootSize(screen / scale);
 }
 
-void Canvas::UpdateCanvas(Vector2Int screenSize) {
+void Canvas::PlaceCanvas(Vector2Int screenSize) {
     Fit(screenSize);
     if (auto* rect = GetComponent<RectTransform>()) rect->Apply();
+}
+
+void Canvas::UpdateCanvas(Vector2Int screenSize) {
+    PlaceCanvas(screenSize);
     detail::WalkCanvas(*this, [](SceneObject& object, const detail::CanvasNode& node) {
         Graphic* graphic = object.GetComponent<Graphic>();
         if (!graphic || !graphic->IsActiveAndEnabled()) return;
@@ -125,7 +136,7 @@ void Canvas::Draw(DrawList& list, const SortKey& key) const {
             DrawGraphic(list, key, *graphic, node);
         for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
             const Component& component = object.ComponentAt(i);
-            const auto* drawable = dynamic_cast<const ICanvasDrawable*>(&component);
+            const auto* drawable = SceneObject::Cast<const ICanvasDrawable>(component);
             if (!drawable || !component.IsActiveAndEnabled()) continue;
             CanvasDrawContext context;
             context.key = key;

@@ -78,6 +78,8 @@ public:
 
     /// Fits an overlay canvas to the screen, lays out what changed and builds dirty meshes.
     void UpdateCanvas(Vector2Int screenSize);
+    /// The first half of UpdateCanvas: fits an overlay canvas to the screen and places its root.
+    void PlaceCanvas(Vector2Int screenSize);
     /// Adds the hits at a screen point, topmost first within this canvas.
     void Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) const;
 
@@ -104,6 +106,8 @@ private:
     float _scaleFactor = 1.f;
     Ref<Camera> _worldCamera;
     bool _registered = false;
+    mutable bool _isRoot = false;
+    mutable std::uint64_t _rootCheckedAt = 0; ///< The HierarchyVersion of _isRoot; 0: never.
     CanvasRenderMode _registeredMode = CanvasRenderMode::ScreenSpaceOverlay;
     mutable std::vector<Vertex> _scratch;
 };

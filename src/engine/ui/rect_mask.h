@@ -13,6 +13,11 @@ namespace engine {
 class RectMask final : public Component {
 public:
     static void Describe(Schema<RectMask>&) {}
+
+private:
+    // The interface walks every canvas that holds a mask, enabled or not, each frame (ui_system.h).
+    void OnCreate() override;
+    void OnDestroy() override;
 };
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include <engine/scene/scene_object.h>
+#include <engine/ui/graphics/graphic.h>
 #include <engine/ui/layout/layout_rebuilder.h>
 #include <engine/ui/rect_transform.h>
 
@@ -127,6 +128,8 @@ void RectTransform::Apply() {
 
 void RectTransform::Changed() {
     ++_revision;
+    // A graphic beside it builds its mesh anew for the new rectangle.
+    if (Graphic* graphic = GetComponent<Graphic>()) graphic->Attend();
     LayoutRebuilder::MarkLayoutForRebuild(*this);
 }
 

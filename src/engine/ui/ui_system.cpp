@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include <engine/content/content_library.h>
+#include <engine/core/time.h>
 #include <engine/render/render_system.h>
+#include <engine/scene/hierarchy_version.h>
 #include <engine/scene/scene_object.h>
 #include <engine/text/fallback_fonts.h>
 #include <engine/text/font_asset.h>
@@ -10,6 +12,7 @@
 #include <engine/ui/events/ui_input_module.h>
 #include <engine/ui/graphics/text.h>
 #include <engine/ui/layout/layout_rebuilder.h>
+#include <engine/ui/rect_mask.h>
 #include <engine/ui/rect_transform.h>
 #include <engine/ui/ui_system.h>
 
@@ -42,6 +45,10 @@ void UiSystem::RunPhase(FramePhase phase) {
 
 void UiSystem::OnWorldEnding() {
     _canvases.clear();
+    _masks.clear();
+    _maskedCanvases.clear();
+    _maskedCanvasesAt = 0;
+    _attention.clear();
     _texts.clear();
     _layoutQueue.clear();
     _atlasTexture.reset();
@@ -55,16 +62,85 @@ void UiSystem::UpdateCanvases() {
     const Vector2Int screen = render ? render->ScreenSize() : Vector2Int{1280, 720};
     std::erase_if(_canvases, [](const Ref<Canvas>& ref) { return !ref.IsAlive(); });
     // Fit first, so that layout sees the screen's size; then lay out; then build meshes.
-    for (const Ref<Canvas>& ref : _canvases) {
-        Canvas& canvas = ref.Get();
-        if (canvas.IsRootCanvas()) canvas.UpdateCanvas(screen);
-    }
-    if (RunLayouts()) {
-        for (const Ref<Canvas>& ref : _canvases) {
-            Canvas& canvas = ref.Get();
-            if (canvas.IsRootCanvas()) canvas.UpdateCanvas(screen);
+    UpdateRootCanvases(screen);
+    if (RunLayouts()) UpdateRootCanvases(screen);
+}
+
+void UiSystem::UpdateRootCanvases(Vector2Int screen) {
+    // Which canvases hold a mask changes only with the shape of the scene.
+    if (const std::uint64_t version = HierarchyVersion(); _maskedCanvasesAt != version) {
+        _maskedCanvasesAt = version;
+        _maskedCanvases.clear();
+        std::erase_if(_masks, [](const Ref<RectMask>& ref) { return !ref.IsAlive(); });
+        for (const Ref<RectMask>& ref : _masks) {
+            if (Canvas* root = Canvas::RootOf(ref.Get().Object())) {
+                const Ref<Canvas> canvas(root);
+                if (std::find(_maskedCanvases.begin(), _maskedCanvases.end(), canvas) ==
+                    _maskedCanvases.end())
+                    _maskedCanvases.push_back(canvas);
+            }
         }
     }
+    for (const Ref<Canvas>& ref : _canvases) {
+        Canvas& canvas = ref.Get();
+        if (!canvas.IsRootCanvas()) continue;
+        if (HoldsMask(canvas)) {
+            canvas.UpdateCanvas(screen);
+        } else {
+            canvas.PlaceCanvas(screen);
+        }
+    }
+    TendGraphics();
+}
+
+bool UiSystem::HoldsMask(const Canvas& canvas) const {
+    return std::find(_maskedCanvases.begin(), _maskedCanvases.end(),
+                     Ref<Canvas>(const_cast<Canvas*>(&canvas))) != _maskedCanvases.end();
+}
+
+void UiSystem::TendGraphics() {
+    std::swap(_tending, _attention);
+    _attention.clear();
+    const std::uint64_t version = HierarchyVersion();
+    for (Attention& entry : _tending) {
+        Graphic* graphic = entry.graphic.TryGet();
+        if (!graphic) continue;
+        graphic->_attending = false;
+        // An inactive graphic asks again when it is enabled.
+        if (!graphic->IsActiveAndEnabled()) continue;
+        if (entry.rootFoundAt != version) {
+            entry.root = Canvas::RootOf(graphic->Object());
+            entry.rootFoundAt = version;
+        }
+        const Canvas* root = entry.root.TryGet();
+        // Outside every canvas being drawn, it waits; under a mask its canvas's walk tends it.
+        if (root && root->IsActiveAndEnabled() && !HoldsMask(*root)) {
+            // What the canvas's walk does for a graphic that no mask clips.
+            graphic->Rebuild();
+            graphic->StepTint(Time::RealDeltaTime());
+            if (graphic->IsCulled()) graphic->SetCulled(false);
+        }
+        // It stays on the list, with what was found of its canvas.
+        if (graphic->NeedsTending() && !graphic->_attending) {
+            graphic->_attending = true;
+            _attention.push_back(entry);
+        }
+    }
+    _tending.clear();
+}
+
+void UiSystem::AddMask(RectMask& mask) {
+    _masks.emplace_back(&mask);
+    _maskedCanvasesAt = 0;
+}
+
+void UiSystem::RemoveMask(RectMask& mask) {
+    std::erase(_masks, Ref<RectMask>(mask));
+    _maskedCanvasesAt = 0;
+}
+
+void UiSystem::Attend(Graphic& graphic) {
+    _attention.push_back({Ref<Graphic>(graphic), {}, 0});
 }
 
 std::span<const Canvas* const> UiSystem::CanvasesFrontToBack() {

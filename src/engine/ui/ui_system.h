@@ -6,6 +6,11 @@
 //       something changed, ready for the render phase.
 // Both run on real time, at any time scale.
 //
+// Only the canvases that hold a RectMask are walked whole each time: culling
+// follows the masks' rectangles, which move unannounced. Elsewhere only the
+// graphics that asked for it (Graphic::Attend: a new mesh, a tint in motion, a
+// cull flag to lift) are tended, with the same effect.
+//
 // It also keeps what all texts share: the glyph atlas and its texture (the
 // atlas's changes are uploaded before drawing), and the list of texts, which
 // are all laid out again when the fallback fonts change or on request.
@@ -25,6 +30,8 @@
 namespace engine {
 
 class Canvas;
+class Graphic;
+class RectMask;
 class RectTransform;
 class Text;
 
@@ -71,12 +78,31 @@ public:
     // Canvases register themselves while enabled.
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
+    // Masks register themselves while they exist.
+    void AddMask(RectMask& mask);
+    void RemoveMask(RectMask& mask);
+    /// Graphic::Attend's list.
+    void Attend(Graphic& graphic);
 
 private:
     void CheckFallbackFonts();
+    /// Fits and places every root canvas, walks those with masks and tends the graphics that asked.
+    void UpdateRootCanvases(Vector2Int screen);
+    bool HoldsMask(const Canvas& canvas) const;
+    void TendGraphics();
 
     UiInput _input;
     std::vector<Ref<Canvas>> _canvases;
+    std::vector<Ref<RectMask>> _masks;
+    std::vector<Ref<Canvas>> _maskedCanvases;
+    std::uint64_t _maskedCanvasesAt = 0; ///< The HierarchyVersion that _maskedCanvases was found at.
+    struct Attention {
+        Ref<Graphic> graphic;
+        Ref<Canvas> root;          ///< Its root canvas, as found at rootFoundAt.
+        std::uint64_t rootFoundAt; ///< A HierarchyVersion; 0: not looked for.
+    };
+    std::vector<Attention> _attention;
+    std::vector<Attention> _tending;
     std::vector<const Canvas*> _ordered; ///< Refilled by each CanvasesFrontToBack call, for its caller only.
     std::vector<Ref<RectTransform>> _layoutQueue;
     std::vector<Ref<RectTransform>> _layoutRunning;

@@ -140,7 +140,7 @@ template <class H>
 bool CanHandle(const SceneObject& object) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component& component = object.ComponentAt(i);
-        if (component.IsActiveAndEnabled() && dynamic_cast<H*>(&component)) return true;
+        if (component.IsActiveAndEnabled() && SceneObject::Cast<H>(component)) return true;
     }
     return false;
 }
@@ -154,7 +154,7 @@ bool Execute(SceneObject* target, D& data, void (H::*method)(D&)) {
     for (std::size_t i = 0; i < target->ComponentCount(); ++i) {
         Component& component = target->ComponentAt(i);
         if (!component.IsActiveAndEnabled()) continue;
-        H* handler = dynamic_cast<H*>(&component);
+        H* handler = SceneObject::Cast<H>(component);
         if (!handler) continue;
         handled = true;
         try {

@@ -7,6 +7,7 @@
 #include <engine/ui/layout/layout_rebuilder.h>
 #include <engine/ui/rect_transform.h>
 #include <engine/ui/rect_utility.h>
+#include <engine/ui/ui_system.h>
 
 namespace engine {
 
@@ -22,6 +23,15 @@ void Graphic::CrossFadeTint(Color target, float seconds) {
     _tintElapsed = 0.f;
     _tintDuration = std::isfinite(seconds) ? std::max(seconds, 0.f) : 0.f;
     if (_tintDuration == 0.f) _tint = target;
+    Attend();
+}
+
+void Graphic::Attend() {
+    if (_attending) return;
+    if (UiSystem* ui = UiSystem::TryCurrent()) {
+        ui->Attend(*this);
+        _attending = true;
+    }
 }
 
 void Graphic::StepTint(float realSeconds) {
@@ -84,7 +94,7 @@ void Graphic::Rebuild() {
     OnPopulateMesh(_mesh);
     for (std::size_t i = 0; i < Object().ComponentCount(); ++i) {
         Component& component = Object().ComponentAt(i);
-        auto* modifier = dynamic_cast<IMeshModifier*>(&component);
+        auto* modifier = SceneObject::Cast<IMeshModifier>(component);
         if (modifier && component.Enabled()) modifier->ModifyMesh(_mesh);
     }
 }
@@ -118,6 +128,7 @@ void Graphic::Cull(engine::Rect clipRect, bool validRect) {
     }
     if (cull == _culled) return;
     _culled = cull;
+    if (cull) Attend();
     OnCullStateChanged.Raise(cull);
     OnCullingChanged();
 }

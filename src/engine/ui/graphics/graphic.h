@@ -70,7 +70,10 @@ public:
     Canvas* RootCanvas() const;
 
     /// Builds the mesh again before the next picture.
-    void SetVerticesDirty() noexcept { _verticesDirty = true; }
+    void SetVerticesDirty() {
+        _verticesDirty = true;
+        Attend();
+    }
     /// Asks layout above to run again (the graphic's preferred size changed).
     void SetLayoutDirty();
     bool IsVerticesDirty() const noexcept { return _verticesDirty; }
@@ -84,7 +87,10 @@ public:
     virtual void Cull(Rect clipRect, bool validRect);
     /// Whether the canvas leaves this graphic out (the canvas renderer's cull flag).
     bool IsCulled() const noexcept { return _culled; }
-    void SetCulled(bool culled) noexcept { _culled = culled; }
+    void SetCulled(bool culled) {
+        _culled = culled;
+        if (culled) Attend();
+    }
     /// Raised by Cull when the cull flag changes, with the new flag.
     Event<bool> OnCullStateChanged;
     /// The rectangle in the root canvas's space (the bounding box of its corners).
@@ -93,6 +99,13 @@ public:
     /// Whether a screen point (pixels) lies on the graphic, seen through `eventCamera` (null for an
     /// overlay canvas); masks and groups above are the raycaster's concern.
     virtual bool ContainsScreenPoint(Vector2 screenPoint, const class Camera* eventCamera) const;
+
+    /// Puts the graphic on the interface's list of graphics with something to do (a mesh to
+    /// build, a tint in motion, a cull flag to lift), so that a canvas need not look at every
+    /// graphic it holds each frame (ui_system.h).
+    void Attend();
+    /// Whether the graphic still has something to do; the interface asks after tending it.
+    bool NeedsTending() const noexcept { return _verticesDirty || _tint != _tintTo || _culled; }
 
 protected:
     Graphic() = default;
@@ -125,6 +138,8 @@ private:
     float _tintDuration = 0.f;
     bool _verticesDirty = true;
     bool _culled = false;
+    bool _attending = false; ///< On the interface's list.
+    friend class UiSystem;
     std::uint64_t _builtRevision = 0;
 };
 

@@ -12,7 +12,7 @@ template <class I>
 bool HasEnabled(const SceneObject& object) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component& component = object.ComponentAt(i);
-        if (component.IsActiveAndEnabled() && dynamic_cast<I*>(&component)) return true;
+        if (component.IsActiveAndEnabled() && SceneObject::Cast<I>(component)) return true;
     }
     return false;
 }
@@ -28,7 +28,7 @@ void Calculate(RectTransform& rect, F&& action) {
     }
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component& component = object.ComponentAt(i);
-        if (auto* element = dynamic_cast<ILayoutElement*>(&component);
+        if (auto* element = SceneObject::Cast<ILayoutElement>(component);
             element && component.IsActiveAndEnabled())
             action(*element);
     }
@@ -41,7 +41,7 @@ void Control(RectTransform& rect, F&& action) {
     for (int pass = 0; pass < 2; ++pass) {
         for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
             Component& component = object.ComponentAt(i);
-            auto* controller = dynamic_cast<ILayoutController*>(&component);
+            auto* controller = SceneObject::Cast<ILayoutController>(component);
             if (!controller || !component.IsActiveAndEnabled()) continue;
             const bool self = dynamic_cast<ILayoutSelfController*>(controller) != nullptr;
             if (self == (pass == 0)) action(*controller);
@@ -119,7 +119,7 @@ float Property(const RectTransform& rect, float (ILayoutElement::*get)() const) 
     const SceneObject& object = rect.Object();
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component& component = object.ComponentAt(i);
-        const auto* element = dynamic_cast<const ILayoutElement*>(&component);
+        const auto* element = SceneObject::Cast<const ILayoutElement>(component);
         if (!element || !component.IsActiveAndEnabled()) continue;
         const float value = (element->*get)();
         if (!(value >= 0.f)) continue;
@@ -155,7 +155,7 @@ bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
     const SceneObject& object = rect.Object();
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component& component = object.ComponentAt(i);
-        const auto* element = dynamic_cast<const ILayoutElement*>(&component);
+        const auto* element = SceneObject::Cast<const ILayoutElement>(component);
         if (element && component.IsActiveAndEnabled() && element->IgnoreLayout()) return true;
     }
     return false;
