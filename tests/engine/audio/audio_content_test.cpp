@@ -49,7 +49,7 @@ TEST_F(AudioContentTest, ClipsAreNamedByTheirPathUnderTheContentFolder) {
     const engine::AudioClip& music = SourceOf("Radio").Clip();
     EXPECT_TRUE(music.IsStreamed());
     EXPECT_EQ(music.Channels(), 2);
-    EXPECT_NEAR(music.Length(), 16.0, 0.01);
+    EXPECT_NEAR(music.Length(), 64.0, 0.01);
     EXPECT_EQ(engine::Clone(SourceOf("Radio")).Clip(), music);
 }
 
