@@ -49,7 +49,11 @@ TEST_F(AudioContentTest, ClipsAreNamedByTheirPathUnderTheContentFolder) {
     const engine::AudioClip& music = SourceOf("Radio").Clip();
     EXPECT_TRUE(music.IsStreamed());
     EXPECT_EQ(music.Channels(), 2);
-    EXPECT_NEAR(music.Length(), 64.0, 0.01);
+    // The stream knows its whole length before it is decoded.
+    const engine::AudioClip whole = engine::AudioClip::Load(
+        engine::Paths::ContentFolder() / "music/kitchen.ogg", engine::AudioClip::Loading::Whole);
+    EXPECT_GT(music.Length(), 1.0);
+    EXPECT_NEAR(music.Length(), whole.Length(), 0.01);
     EXPECT_EQ(engine::Clone(SourceOf("Radio")).Clip(), music);
 }
 

@@ -159,6 +159,22 @@ TEST_F(SelectionTest, Selectable_TintsItsGraphicByState) {
     EXPECT_EQ(a.TargetGraphic()->GetColor(), engine::Color::White());
 }
 
+// The canvases are brought up to date more than once a frame; a fade still takes its whole time.
+TEST_F(SelectionTest, Selectable_FadesItsTintOverTheColorsFadeDuration) {
+    auto& a = AddButton({0, 0, 40, 40}, "A");
+    engine::ColorBlock colors;
+    colors.highlightedColor = {0.f, 0.f, 0.f, 1.f};
+    colors.fadeDuration = 1.f;
+    a.SetColors(colors);
+    Mouse({10, 10}, false);
+    Frames(4, 0.1);
+    const engine::Color halfway = a.TargetGraphic()->Tint();
+    EXPECT_GT(halfway.r, 0.4f);
+    EXPECT_LT(halfway.r, 0.65f);
+    Frames(6, 0.1);
+    EXPECT_EQ(a.TargetGraphic()->Tint(), colors.highlightedColor);
+}
+
 TEST_F(SelectionTest, Selection_SelectingInsideASelectHandlerIsRefused) {
     auto& a = AddButton({0, 0, 40, 40}, "A");
     auto& b = AddButton({80, 0, 40, 40}, "B");

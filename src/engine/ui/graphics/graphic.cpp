@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <engine/core/time.h>
 #include <engine/scene/scene_object.h>
 #include <engine/ui/canvas.h>
 #include <engine/ui/graphics/graphic.h>
@@ -36,6 +37,10 @@ void Graphic::Attend() {
 
 void Graphic::StepTint(float realSeconds) {
     if (_tint == _tintTo) return;
+    // The canvases are brought up to date more than once a frame; the fade moves once.
+    const std::uint64_t frame = Time::FrameCount();
+    if (frame == _tintSteppedFrame) return;
+    _tintSteppedFrame = frame;
     _tintElapsed += realSeconds;
     const float t = _tintDuration > 0.f ? std::min(_tintElapsed / _tintDuration, 1.f) : 1.f;
     _tint = t >= 1.f ? _tintTo : _tintFrom + (_tintTo - _tintFrom) * t;

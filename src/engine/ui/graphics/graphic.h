@@ -20,6 +20,7 @@
 // above it blocks raycasts. Invisible (alpha 0) graphics are still hit.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include <engine/content/schema.h>
@@ -52,7 +53,7 @@ public:
     Color Tint() const noexcept { return _tint; }
     /// Moves the tint to `target` over `seconds` of real time (0: at once).
     void CrossFadeTint(Color target, float seconds);
-    /// Advances a running cross-fade; the canvas calls it once a frame.
+    /// Advances a running cross-fade, once a frame however often the canvases are updated.
     void StepTint(float realSeconds);
     bool RaycastTarget() const noexcept { return _raycastTarget; }
     void SetRaycastTarget(bool target) noexcept { _raycastTarget = target; }
@@ -136,6 +137,7 @@ private:
     Color _tintTo = Color::White();
     float _tintElapsed = 0.f;
     float _tintDuration = 0.f;
+    std::uint64_t _tintSteppedFrame = ~std::uint64_t{0}; ///< The frame the fade last moved in.
     bool _verticesDirty = true;
     bool _culled = false;
     bool _attending = false; ///< On the interface's list.
