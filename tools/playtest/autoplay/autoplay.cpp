@@ -151,8 +151,8 @@ void Autoplay::Follow() {
         int affordable = 0;
         for (const SkillNodeView& skill : _view.upgrades.skills)
             affordable += skill.look == SkillLook::Affordable ? 1 : 0;
-        fmt::print(_out, "{:.1f} s: upgrade screen: {} skills shown, {} affordable\n", _view.time,
-                   _view.upgrades.skills.size(), affordable);
+        fmt::print(_out, "{:.1f} s: upgrade screen: {} skills shown, {} affordable, {} money earned\n",
+                   _view.time, _view.upgrades.skills.size(), affordable, _view.moneyEarned.value_or(0));
     }
     _onUpgrades = _view.screen == Screen::Upgrades;
     for (std::size_t i = 0; i < _view.kitchen.recipes.size(); ++i) {
