@@ -126,6 +126,7 @@ void CheckRules(ContentKind kind) {
     else
         engine::Log::Error("The content has no skill tree (data/skill_tree.yaml).");
     GatherResourceFlow(engine::Paths::ContentFolder(), facts);
+    GatherRecipes(engine::Paths::ContentFolder(), facts);
     if (const auto* biomes = content.FindAsset<game::model::BiomesCollection>("biomes"))
         GatherHazardFeatures(*biomes, content.Registry(), facts);
     else
@@ -139,9 +140,9 @@ void CheckRules(ContentKind kind) {
     const std::vector<std::string> problems = CheckContentRules(facts);
     for (const std::string& problem : problems)
         engine::Log::Error(problem);
-    fmt::print("rules: {} skills, {} resources, {} hazard features {}, {} problem(s)\n", facts.skills.size(),
-               facts.resources.size(), hazardFeatures, kind == ContentKind::Test ? "listed" : "checked",
-               problems.size());
+    fmt::print("rules: {} skills, {} resources, {} recipes, {} hazard features {}, {} problem(s)\n",
+               facts.skills.size(), facts.resources.size(), facts.recipes.size(), hazardFeatures,
+               kind == ContentKind::Test ? "listed" : "checked", problems.size());
 }
 
 /// The component types the game registers (its `registry.AddComponent<T>("Name")` calls, as the

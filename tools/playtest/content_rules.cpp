@@ -130,6 +130,14 @@ std::vector<std::string> CheckContentRules(const ContentFacts& facts) {
             problems.push_back(
                 fmt::format("{}: {}: no room's hazards use it.", facts.biomeFile, feature.name));
     }
+    for (std::size_t i = 0; i < facts.recipes.size(); ++i) {
+        const RecipeFacts& recipe = facts.recipes[i];
+        const int place = static_cast<int>(i) + 1;
+        if (recipe.level != place)
+            problems.push_back(fmt::format("{}: {}: is the kitchen's recipe {} but has recipeLevel {}; the "
+                                           "rooms unlock recipes by place and the book locks them by level.",
+                                           facts.kitchenFile, recipe.name, place, recipe.level));
+    }
     return problems;
 }
 
@@ -393,6 +401,38 @@ void GatherResourceFlow(const std::filesystem::path& contentFolder, ContentFacts
                                        .type = ResourceTypeNamed(type ? type.as<std::string>("") : "")
                                                    .value_or(game::model::ResourceType::Ingredient)});
         }
+    }
+}
+
+namespace {
+
+/// The `_recipes` of the first `KitchenManager` below the node; none: not a sequence.
+YAML::Node KitchenRecipes(const YAML::Node& node) {
+    if (node.IsSequence()) {
+        for (const YAML::Node& item : node)
+            if (YAML::Node found = KitchenRecipes(item); found.IsSequence()) return found;
+    }
+    if (!node.IsMap()) return {};
+    // A missing key gives an invalid node, which only its truth may be asked.
+    if (const YAML::Node kitchen = node["KitchenManager"]; kitchen && kitchen.IsMap()) {
+        if (const YAML::Node recipes = kitchen["_recipes"]; recipes && recipes.IsSequence()) return recipes;
+    }
+    for (const auto& entry : node)
+        if (YAML::Node found = KitchenRecipes(entry.second); found.IsSequence()) return found;
+    return {};
+}
+
+} // namespace
+
+void GatherRecipes(const std::filesystem::path& contentFolder, ContentFacts& facts) {
+    const YAML::Node recipes = KitchenRecipes(Parse(contentFolder / facts.kitchenFile));
+    if (!recipes.IsSequence()) return;
+    for (const YAML::Node& entry : recipes) {
+        RecipeFacts recipe{.name = entry.as<std::string>("")};
+        const YAML::Node data = Parse(contentFolder / "data" / (recipe.name + ".yaml"));
+        if (data && data["fields"] && data["fields"]["recipeLevel"])
+            recipe.level = data["fields"]["recipeLevel"].as<int>(1);
+        facts.recipes.push_back(std::move(recipe));
     }
 }
 

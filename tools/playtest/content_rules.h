@@ -7,7 +7,9 @@
 //     by a skill;
 //   - every resource but the boss's unlock marker has a source (a drop, a bag, a chest, a reward,
 //     a sale) and a use (a recipe, a price);
-//   - every hazard kind, spawner variant, and spawn, burst and targeting mode is used by some room.
+//   - every hazard kind, spawner variant, and spawn, burst and targeting mode is used by some room;
+//   - the kitchen's recipes are listed in the order of their levels (the rooms' rewards unlock them
+//     by their place in the list, the book locks them by level).
 // Each broken rule is one message that names the file and the thing. Besides, the component types
 // that no template or scene uses are listed (a listing, not a rule).
 #pragma once
@@ -52,6 +54,12 @@ struct ResourceFacts {
     game::model::ResourceType type = game::model::ResourceType::Ingredient;
 };
 
+/// A recipe as the kitchen lists it: its name and the level the book locks it by.
+struct RecipeFacts {
+    std::string name; ///< "recipes/tomato_soup"
+    int level = 1;
+};
+
 /// A room of a biome: its dungeon's template and its place in the run, from 1.
 struct RoomFacts {
     std::string dungeon; ///< "rooms/root_cellar"
@@ -79,6 +87,8 @@ struct ContentFacts {
     std::set<std::string, std::less<>> uses; ///< Resources something takes: recipes, prices.
     std::string biomeFile = "data/biomes.yaml";
     std::vector<HazardFeature> hazardFeatures;
+    std::string kitchenFile = "scenes/game.yaml";
+    std::vector<RecipeFacts> recipes; ///< In the kitchen's order.
     /// Where each resource is authored, for the messages: "data/resources/gold.yaml".
     std::string ResourceFile(std::string_view name) const { return "data/" + std::string(name) + ".yaml"; }
 };
@@ -94,6 +104,10 @@ void GatherSkills(const game::model::SkillTree& tree, ContentFacts& facts);
 /// resource (`_overrideResource`, `BagResource`), a biome's spice (`spiceDrop`), a sale (`_sellFor`),
 /// a reward (`_rewardResource`); a recipe's `ingredients` and `spice`, a skill's `costPerLevel`.
 void GatherResourceFlow(const std::filesystem::path& contentFolder, ContentFacts& facts);
+
+/// The kitchen's recipes (its `KitchenManager`'s `_recipes` in the kitchen file), each with the
+/// `recipeLevel` of its data file (1 when it sets none).
+void GatherRecipes(const std::filesystem::path& contentFolder, ContentFacts& facts);
 
 /// Every hazard kind, spawner variant and spawn, burst and targeting mode the game has (the modes'
 /// names as the registry knows them), each with the rooms that use it. A room uses its biome's

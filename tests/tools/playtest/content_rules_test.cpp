@@ -145,6 +145,15 @@ TEST(ContentRules, EachBrokenRuleIsOneMessageNamingItsFileAndThing) {
              c.sources.insert("resources/medal");
          },
          {"data/resources/medal.yaml: resources/medal: nothing takes it (no recipe or price)."}},
+        {"recipes listed out of the order of their levels",
+         [](ContentFacts& c) {
+             c.recipes = {{"recipes/soup", 1}, {"recipes/stew", 3}, {"recipes/salad", 2}};
+         },
+         {"scenes/game.yaml: recipes/stew: is the kitchen's recipe 2 but has recipeLevel 3; the rooms unlock "
+          "recipes by place and the book locks them by level.",
+          "scenes/game.yaml: recipes/salad: is the kitchen's recipe 3 but has recipeLevel 2; the rooms "
+          "unlock "
+          "recipes by place and the book locks them by level."}},
         {"a spawn mode no room uses",
          [](ContentFacts& c) {
              c.hazardFeatures = {{"spawn mode SpawnPoints", {{"rooms/cellar", 1}}},
@@ -176,7 +185,14 @@ TEST(ContentRules, TheFilesTellTheResourcesTheirSourcesUsesAndTheComponentsUsed)
     EXPECT_EQ(facts.uses, (std::set<std::string, std::less<>>{"resources/pepper", "resources/tomato"}));
     EXPECT_EQ(UsedComponentTypes(folder),
               (std::set<std::string, std::less<>>{"DamageableMono", "DishSeller", "DropLootKillable",
-                                                  "SpriteRenderer"}));
+                                                  "KitchenManager", "SpriteRenderer"}));
+    // The kitchen's list, each with its level (the soup sets none: 1).
+    GatherRecipes(folder, facts);
+    std::vector<std::pair<std::string, int>> recipes;
+    for (const RecipeFacts& recipe : facts.recipes)
+        recipes.emplace_back(recipe.name, recipe.level);
+    EXPECT_EQ(recipes, (std::vector<std::pair<std::string, int>>{
+                           {"recipes/soup", 1}, {"recipes/stew", 3}, {"recipes/salad", 2}}));
     // Gold is taken by nothing here: the only message.
     std::vector<std::string> flow;
     for (const std::string& problem : CheckContentRules(facts))
