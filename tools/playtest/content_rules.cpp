@@ -284,16 +284,17 @@ std::vector<std::size_t> KindsOf(const engine::Template* hazard) {
     return kinds;
 }
 
-/// The spawner variant the dungeon carries, or empty.
-std::string_view SpawnerOf(const engine::Template* dungeon) {
-    std::string_view variant;
-    if (!dungeon) return variant;
+/// The spawner variants the dungeon carries, in the order they stand in it: a room may put a second
+/// scheduler beside the first for its second pattern.
+std::vector<std::string_view> SpawnersOf(const engine::Template* dungeon) {
+    std::vector<std::string_view> variants;
+    if (!dungeon) return variants;
     ForEachComponent(dungeon->Root(), [&](const engine::detail::TemplateComponent& component) {
         for (std::string_view name : SPAWNER_VARIANTS) {
-            if (variant.empty() && component.type->name == name) variant = name;
+            if (component.type->name == name) variants.push_back(name);
         }
     });
-    return variant;
+    return variants;
 }
 
 /// The features of one enum: "spawn mode SpawnPoints", ... in the order of their values.
@@ -335,34 +336,38 @@ void GatherHazardFeatures(const game::model::BiomesCollection& biomes,
         }
     };
 
+    const auto featureOf = [&](std::string_view variant) {
+        return firstSpawner + static_cast<std::size_t>(std::ranges::find(SPAWNER_VARIANTS, variant) -
+                                                       std::begin(SPAWNER_VARIANTS));
+    };
     for (const game::model::BiomeConfig& biome : biomes) {
         const engine::Template* dungeon = biome.dungeonTemplate.TryGet();
-        const std::string_view spawner = SpawnerOf(dungeon);
-        if (spawner.empty()) continue;
-        const std::size_t spawnerFeature =
-            firstSpawner + static_cast<std::size_t>(std::ranges::find(SPAWNER_VARIANTS, spawner) -
-                                                    std::begin(SPAWNER_VARIANTS));
+        const std::vector<std::string_view> spawners = SpawnersOf(dungeon);
+        if (spawners.empty()) continue;
+        // The first scheduler places the first pattern; only a hybrid one runs a second pattern,
+        // whether it stands first or beside another.
+        const std::string_view spawner = spawners.front();
+        const bool hasHybrid = std::ranges::find(spawners, "HazardSpawnerHybrid") != spawners.end();
         const engine::Template* primary = biome.hazard.TryGet();
-        const engine::Template* secondary =
-            spawner == "HazardSpawnerHybrid" ? biome.secondaryHazard.TryGet() : nullptr;
+        const engine::Template* secondary = hasHybrid ? biome.secondaryHazard.TryGet() : nullptr;
         const std::vector<std::size_t> primaryKinds = KindsOf(primary);
         const std::vector<std::size_t> secondaryKinds = KindsOf(secondary);
 
         for (std::int32_t index = 0; index < biome.Count(); ++index) {
             const RoomFacts room{.dungeon = dungeon->Name(), .room = index + 1};
             const auto use = [&](const HazardConfig& pattern, const engine::Template* hazard,
-                                 const std::vector<std::size_t>& kinds) {
+                                 const std::vector<std::size_t>& kinds, std::string_view placedBy) {
                 if (!pattern || !hazard) return;
-                mark(spawnerFeature, room);
+                mark(featureOf(placedBy), room);
                 for (std::size_t kind : kinds)
                     mark(firstKind + kind, room);
                 markMode(spawnModes, pattern.spawnMode, room);
-                if (spawner != "HazardSpawnerOneshot") markMode(burstModes, pattern.burstMode, room);
+                if (placedBy != "HazardSpawnerOneshot") markMode(burstModes, pattern.burstMode, room);
                 if (pattern.spawnMode == game::model::SpawnMode::PlayerTargeted)
                     markMode(targetingModes, pattern.playerTargeting.targetingMode, room);
             };
-            use(biome[index].PrimaryHazard(), primary, primaryKinds);
-            use(biome[index].SecondaryHazard(), secondary, secondaryKinds);
+            use(biome[index].PrimaryHazard(), primary, primaryKinds, spawner);
+            use(biome[index].SecondaryHazard(), secondary, secondaryKinds, "HazardSpawnerHybrid");
         }
     }
 }

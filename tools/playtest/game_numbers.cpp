@@ -145,8 +145,15 @@ void AddFightNumbers(std::vector<Number>& numbers) {
         numbers.push_back({"pickups.flying", flying});
     }
     if (const game::dungeon::HazardSpawner* hazards = game::dungeon::HazardSpawner::Instance()) {
+        // Every scheduler of the room: one may stand beside another.
+        std::vector<game::dungeon::HazardSpawner*> spawners;
+        if (const engine::SceneObject* room = hazards->Object().Parent())
+            room->GetComponentsInChildren<game::dungeon::HazardSpawner>(spawners, engine::Include::Inactive);
         std::vector<game::dungeon::Hazard*> all;
-        hazards->Object().GetComponentsInChildren<game::dungeon::Hazard>(all, engine::Include::Inactive);
+        if (spawners.empty())
+            hazards->Object().GetComponentsInChildren<game::dungeon::Hazard>(all, engine::Include::Inactive);
+        for (const game::dungeon::HazardSpawner* spawner : spawners)
+            spawner->Object().GetComponentsInChildren<game::dungeon::Hazard>(all, engine::Include::Inactive);
         double active = 0.0;
         for (const game::dungeon::Hazard* hazard : all)
             active += hazard->IsActive() ? 1.0 : 0.0;

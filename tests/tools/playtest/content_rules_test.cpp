@@ -202,8 +202,9 @@ TEST(ContentRules, TheFilesTellTheResourcesTheirSourcesUsesAndTheComponentsUsed)
 }
 
 // A room uses what its patterns place: the hybrid spawner reads the second pattern, the one-shot
-// spawner neither the second pattern nor a burst mode; a targeting mode counts only where the
-// hazards are aimed at the cook, a launcher as a kind only when it fires as it is placed.
+// spawner neither the second pattern nor a burst mode, unless a hybrid one stands beside it; a targeting mode
+// counts only where the hazards are aimed at the cook, a launcher as a kind only when it fires as it is
+// placed.
 class HazardFeatures : public testing_support::WorldTest {};
 
 TEST_F(HazardFeatures, EachNamesTheRoomsWhosePatternsUseIt) {
@@ -220,19 +221,19 @@ TEST_F(HazardFeatures, EachNamesTheRoomsWhosePatternsUseIt) {
                            "hazard kind goo stream: none",
                            "hazard kind snatcher plant: none",
                            "hazard kind pressure plate: dungeons/vault 1 3",
-                           "hazard kind wall launcher: dungeons/vault 1",
+                           "hazard kind wall launcher: dungeons/vault 1, dungeons/cave 1",
                            "spawner variant HazardSpawnerContinuous: none",
-                           "spawner variant HazardSpawnerHybrid: dungeons/vault 1 3",
-                           "spawner variant HazardSpawnerOneshot: dungeons/pit 1",
-                           "spawn mode SpawnPoints: dungeons/vault 1 3",
+                           "spawner variant HazardSpawnerHybrid: dungeons/vault 1 3, dungeons/cave 1",
+                           "spawner variant HazardSpawnerOneshot: dungeons/pit 1, dungeons/cave 1",
+                           "spawn mode SpawnPoints: dungeons/vault 1 3, dungeons/cave 1",
                            "spawn mode RandomArea: none",
-                           "spawn mode PlayerTargeted: dungeons/vault 1, dungeons/pit 1",
+                           "spawn mode PlayerTargeted: dungeons/vault 1, dungeons/pit 1, dungeons/cave 1",
                            "burst mode SimultaneousOnly: dungeons/vault 1",
                            "burst mode SequentialOnly: dungeons/vault 1",
-                           "burst mode Alternate: dungeons/vault 3",
+                           "burst mode Alternate: dungeons/vault 3, dungeons/cave 1",
                            "targeting mode RandomAroundPlayer: dungeons/pit 1",
                            "targeting mode PredictVelocity: dungeons/vault 1",
-                           "targeting mode Alternate: none",
+                           "targeting mode Alternate: dungeons/cave 1",
                        }));
     EXPECT_EQ(
         DescribeRooms({{"rooms/cellar", 1}, {"rooms/cellar", 2}, {"rooms/cellar", 3}, {"rooms/cellar", 5}}),

@@ -64,16 +64,20 @@ void LookAtRun(const game::flow::RunManager& run, View& view) {
 }
 
 /// The rows the room's hazards sweep: lit sewer openings (warning or burst) and the placed hazards
-/// that sweep theirs.
+/// that sweep theirs, under every scheduler of the room (one may stand beside another).
 void LookAtHazards(View& view) {
     const game::dungeon::HazardSpawner* spawner = game::dungeon::HazardSpawner::Instance();
     if (!spawner || !spawner->Object().ActiveInHierarchy()) return;
+    const engine::SceneObject* room = spawner->Object().Parent();
+    std::vector<game::dungeon::HazardSpawner*> spawners;
+    if (room) room->GetComponentsInChildren<game::dungeon::HazardSpawner>(spawners);
     std::vector<game::dungeon::Hazard*> hazards;
-    spawner->Object().GetComponentsInChildren<game::dungeon::Hazard>(hazards);
+    if (spawners.empty()) spawner->Object().GetComponentsInChildren<game::dungeon::Hazard>(hazards);
+    for (const game::dungeon::HazardSpawner* each : spawners)
+        each->Object().GetComponentsInChildren<game::dungeon::Hazard>(hazards);
     for (const game::dungeon::Hazard* hazard : hazards) {
         if (SweepsItsRow(*hazard)) view.hazardRows.push_back(Flat(hazard->Transform()).y);
     }
-    const engine::SceneObject* room = spawner->Object().Parent();
     if (!room) return;
     std::vector<game::dungeon::SewerLightController*> openings;
     room->GetComponentsInChildren<game::dungeon::SewerLightController>(openings);
