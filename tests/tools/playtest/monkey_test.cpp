@@ -1,0 +1,118 @@
+#include <cstdio>
+#include <regex>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <support/data_folder.h>
+
+#include <tools/playtest/monkey/monkey.h>
+#include <tools/playtest/report.h>
+#include <tools/playtest/trips/trips.h>
+
+namespace {
+
+using namespace playtest;
+
+/// The closing line less the wall time, which no two runs share.
+std::string WithoutWallTime(const std::string& json) {
+    return std::regex_replace(json, std::regex(R"("wall_seconds":[0-9.]+,)"), "");
+}
+
+struct MonkeyRun {
+    MonkeyRun(std::uint64_t seed, double minutes) {
+        testing_support::TemporaryDataFolder folder;
+        std::FILE* out = std::tmpfile();
+        monkey::Monkey(SessionOptions{.seed = seed}, minutes, out).Run(report);
+        std::rewind(out);
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, out))
+            printed += buffer;
+        std::fclose(out);
+    }
+    Report report;
+    std::string printed;
+};
+
+// A seed plays the same session again, another seed another one; the closing line tells the
+// screens the monkey saw and the input it sent.
+TEST(Monkey, ASeedPlaysTheSameSessionAgain) {
+    const MonkeyRun first(7, 0.75), again(7, 0.75), other(8, 0.75);
+    EXPECT_EQ(first.report.stateHash, again.report.stateHash) << first.printed;
+    EXPECT_EQ(WithoutWallTime(first.report.Json()), WithoutWallTime(again.report.Json()));
+    EXPECT_NE(first.report.stateHash, other.report.stateHash);
+    EXPECT_FALSE(first.report.failure) << *first.report.failure;
+    EXPECT_NE(first.report.Json().find(R"("screens":{)"), std::string::npos) << first.report.Json();
+    EXPECT_NE(first.report.Json().find(R"("main menu":)"), std::string::npos) << first.report.Json();
+    EXPECT_GE(first.report.gameSeconds, 45.0);
+}
+
+TEST(Report, AFailureFailsAndIsToldAsTheMessage) {
+    Report report;
+    report.failure = R"(the "upgrades" screen stayed)";
+    report.extra = R"("screens":{})";
+    EXPECT_FALSE(report.Ok());
+    const std::string json = report.Json();
+    EXPECT_NE(json.find(R"("ok":false)"), std::string::npos) << json;
+    EXPECT_NE(json.find(R"("message":"the \"upgrades\" screen stayed","screens":{}})"), std::string::npos)
+        << json;
+}
+
+// From the tenth census to the last, any count may not grow beyond the percent; the bytes get a
+// small allowance on top for the allocator's wobble.
+TEST(Trips, GrowthIsWhatPassesTheTolerance) {
+    const Census tenth{.residentBytes = 100u << 20,
+                       .heapBytes = 50u << 20,
+                       .engineObjects = 1000,
+                       .sceneObjects = 500,
+                       .components = 2000,
+                       .coroutines = 40};
+    struct Case {
+        const char* name;
+        Census last;
+        bool grew;
+    } cases[] = {
+        {"the same", tenth, false},
+        {"objects within 2 %",
+         [&] {
+             Census c = tenth;
+             c.engineObjects = 1019;
+             return c;
+         }(),
+         false},
+        {"objects past 2 %",
+         [&] {
+             Census c = tenth;
+             c.engineObjects = 1021;
+             return c;
+         }(),
+         true},
+        {"a coroutine left behind each trip",
+         [&] {
+             Census c = tenth;
+             c.coroutines = 130;
+             return c;
+         }(),
+         true},
+        {"the heap within its allowance",
+         [&] {
+             Census c = tenth;
+             c.heapBytes += 1u << 20;
+             return c;
+         }(),
+         false},
+        {"the heap past it",
+         [&] {
+             Census c = tenth;
+             c.heapBytes += 3u << 20;
+             return c;
+         }(),
+         true},
+        {"fewer of everything", Census{}, false},
+    };
+    for (const Case& c : cases) {
+        std::string what;
+        EXPECT_EQ(trips::Grew(tenth, c.last, 2.0, what), c.grew) << c.name << ": " << what;
+    }
+}
+
+} // namespace
