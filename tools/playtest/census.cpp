@@ -46,20 +46,26 @@ std::uint64_t HeapBytes() {
 #endif
 }
 
-void CountObjects(const engine::SceneObject& object, Census& census) {
+void CountObjects(const engine::SceneObject& object, bool active, Census& census) {
+    active = active && object.ActiveSelf();
     ++census.sceneObjects;
     census.components += object.ComponentCount();
+    if (active) {
+        ++census.activeObjects;
+        census.activeComponents += object.ComponentCount();
+    }
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
-        CountObjects(object.Child(i), census);
+        CountObjects(object.Child(i), active, census);
 }
 
 } // namespace
 
 std::string Census::Json() const {
     return fmt::format(R"({{"resident_bytes":{},"heap_bytes":{},"engine_objects":{},"scene_objects":{},)"
-                       R"("components":{},"coroutines":{},"tweens":{},"sounds":{},"selectables":{}}})",
-                       residentBytes, heapBytes, engineObjects, sceneObjects, components, coroutines, tweens,
-                       sounds, selectables);
+                       R"("components":{},"active_objects":{},"active_components":{},"coroutines":{},)"
+                       R"("tweens":{},"sounds":{},"selectables":{}}})",
+                       residentBytes, heapBytes, engineObjects, sceneObjects, components, activeObjects,
+                       activeComponents, coroutines, tweens, sounds, selectables);
 }
 
 Census TakeCensus(const Session& /*session*/) {
@@ -69,7 +75,7 @@ Census TakeCensus(const Session& /*session*/) {
     census.engineObjects = engine::ObjectRegistry::LiveCount();
     engine::Scene& scene = engine::World::Current().Scenes().ActiveScene();
     for (std::size_t i = 0; i < scene.RootCount(); ++i)
-        CountObjects(scene.Root(i), census);
+        CountObjects(scene.Root(i), true, census);
     census.coroutines = engine::detail::FramePool::LiveCount();
     if (const engine::TweenRunner* tweens = engine::TweenRunner::TryCurrent())
         census.tweens = tweens->ActiveCount();

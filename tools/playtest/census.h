@@ -17,10 +17,14 @@ struct Census {
     std::uint64_t engineObjects = 0; ///< Every live scene object, component and asset the engine knows.
     std::uint64_t sceneObjects = 0;  ///< The loaded scene's objects, inactive ones too.
     std::uint64_t components = 0;    ///< Their components.
-    std::uint64_t coroutines = 0;    ///< Coroutine frames not yet given back (tasks and routines).
-    std::uint64_t tweens = 0;        ///< Tweens and sequences running.
-    std::uint64_t sounds = 0;        ///< One-shot sounds playing.
-    std::uint64_t selectables = 0;   ///< Enabled interface controls.
+    /// Those of them active in the hierarchy, and their components: what is in use. The rest are
+    /// mostly the pools' resting copies, and panels authored hidden.
+    std::uint64_t activeObjects = 0;
+    std::uint64_t activeComponents = 0;
+    std::uint64_t coroutines = 0;  ///< Coroutine frames not yet given back (tasks and routines).
+    std::uint64_t tweens = 0;      ///< Tweens and sequences running.
+    std::uint64_t sounds = 0;      ///< One-shot sounds playing.
+    std::uint64_t selectables = 0; ///< Enabled interface controls.
 
     /// {"resident_bytes":...,"heap_bytes":...,...}
     std::string Json() const;

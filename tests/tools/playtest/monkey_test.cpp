@@ -57,57 +57,40 @@ TEST(Report, AFailureFailsAndIsToldAsTheMessage) {
         << json;
 }
 
-// From the tenth census to the last, any count may not grow beyond the percent; the bytes get a
-// small allowance on top for the allocator's wobble.
+// From the tenth census to the last, what is in use may not grow beyond the percent; the totals,
+// which hold the pools' resting copies, get five times that, and the bytes an allowance on top.
 TEST(Trips, GrowthIsWhatPassesTheTolerance) {
     const Census tenth{.residentBytes = 100u << 20,
                        .heapBytes = 50u << 20,
-                       .engineObjects = 1000,
-                       .sceneObjects = 500,
-                       .components = 2000,
-                       .coroutines = 40};
+                       .engineObjects = 10000,
+                       .sceneObjects = 4000,
+                       .components = 8000,
+                       .activeObjects = 300,
+                       .activeComponents = 450,
+                       .coroutines = 8};
+    const auto with = [&](auto change) {
+        Census census = tenth;
+        change(census);
+        return census;
+    };
     struct Case {
         const char* name;
         Census last;
         bool grew;
     } cases[] = {
         {"the same", tenth, false},
-        {"objects within 2 %",
-         [&] {
-             Census c = tenth;
-             c.engineObjects = 1019;
-             return c;
-         }(),
-         false},
-        {"objects past 2 %",
-         [&] {
-             Census c = tenth;
-             c.engineObjects = 1021;
-             return c;
-         }(),
-         true},
-        {"a coroutine left behind each trip",
-         [&] {
-             Census c = tenth;
-             c.coroutines = 130;
-             return c;
-         }(),
-         true},
-        {"the heap within its allowance",
-         [&] {
-             Census c = tenth;
-             c.heapBytes += 1u << 20;
-             return c;
-         }(),
-         false},
-        {"the heap past it",
-         [&] {
-             Census c = tenth;
-             c.heapBytes += 3u << 20;
-             return c;
-         }(),
-         true},
         {"fewer of everything", Census{}, false},
+        {"a hammer left out each run", with([](Census& c) { c.activeObjects += 7; }), true},
+        {"active objects within 2 %", with([](Census& c) { c.activeObjects += 6; }), false},
+        {"a coroutine left behind each trip", with([](Census& c) { c.coroutines += 90; }), true},
+        {"pools grown to a busier room", with([](Census& c) {
+             c.engineObjects += 600;
+             c.sceneObjects += 200;
+         }),
+         false},
+        {"objects past five times 2 %", with([](Census& c) { c.engineObjects += 1100; }), true},
+        {"the heap within its share", with([](Census& c) { c.heapBytes += 5u << 20; }), false},
+        {"the heap past it", with([](Census& c) { c.heapBytes += 7u << 20; }), true},
     };
     for (const Case& c : cases) {
         std::string what;

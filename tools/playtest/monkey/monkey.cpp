@@ -14,6 +14,7 @@ using autoplay::Screen;
 
 constexpr const char* MENU_SETTINGS = "Menu/Canvas/Settings/Screen";
 constexpr const char* PAUSE_SETTINGS = "Pause/Panel/Settings/Screen";
+constexpr const char* TASK_POPUP = "Tasks/Popup/Popup/Window";
 
 constexpr std::array<std::string_view, 8> RUN_LABELS{"run, biome 1", "run, biome 2", "run, biome 3",
                                                      "run, biome 4", "run, biome 5", "run, biome 6",
@@ -63,6 +64,7 @@ std::string_view Monkey::Label() const {
         if (IsActive(*_session, PAUSE_SETTINGS)) return "settings";
         break;
     case Screen::Kitchen:
+        if (IsActive(*_session, TASK_POPUP)) return "task";
         if (!_view.tutorialClose.empty()) return "lesson";
         if (_view.kitchen.bookOpen) return "book";
         if (_view.kitchen.shop && _view.kitchen.shop->offered) return "shop";

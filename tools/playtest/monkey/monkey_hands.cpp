@@ -34,12 +34,13 @@ bool IsWayOut(std::string_view name) {
     return false;
 }
 
-/// How often a pressable gets picked among those on screen: quitting the game and starting over
-/// are pressed seldom, so that a session mostly plays.
+/// How often a pressable gets picked among those on screen. Quitting the game, starting over,
+/// ending a run and leaving for the menu are pressed seldom, and the settings seldom opened, so
+/// that a session mostly plays and a late save stays late for a while.
 double WeightOf(std::string_view name, bool urge) {
-    if (name == "Quit") return 0.05;
-    if (name == "Confirm" || name == "Ok" || name == "Yes") return 0.3;
-    if (name == "MainMenu") return 0.3;
+    if (name == "Quit" || name == "Confirm") return 0.05;
+    if (name == "NewGame" || name == "MainMenu" || name == "EndRun" || name == "Reset") return 0.15;
+    if (name == "Settings") return 0.3;
     return urge && IsWayOut(name) ? 8.0 : 1.0;
 }
 
@@ -321,7 +322,10 @@ void MonkeyHands::WalkToStation(const autoplay::View& view) {
           view.kitchen.book})
         if (zone) places.push_back(zone->position);
     if (places.empty() || !view.cook) return BoundKey();
-    _walkTarget = places[static_cast<std::size_t>(_dice.Below(static_cast<int>(places.size())))];
+    // The stairs most: a player goes down more often than to any one station.
+    _walkTarget = view.stairs && _dice.Chance(0.4)
+                      ? *view.stairs
+                      : places[static_cast<std::size_t>(_dice.Below(static_cast<int>(places.size())))];
     _walkEnds = _now + _dice.Between(1.0, 4.0);
     _steerAt = _now;
 }

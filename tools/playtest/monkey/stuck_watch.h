@@ -25,7 +25,7 @@ inline constexpr double DEAD_INPUT_SECONDS = 60.0;
 /// intro, the end of a run) stays up for this long although the monkey presses its ways out.
 inline constexpr double STUCK_PANEL_SECONDS = 240.0;
 /// After this long on such a screen the monkey is urged to press its ways out.
-inline constexpr double URGE_SECONDS = 45.0;
+inline constexpr double URGE_SECONDS = 20.0;
 
 class StuckWatch {
 public:

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <engine/scene/scene_object.h>
+#include <engine/ui/controls/button.h>
 #include <tools/playtest/autoplay/hands.h>
 #include <tools/playtest/trips/trips.h>
 
@@ -14,6 +15,7 @@ namespace {
 using autoplay::Screen;
 namespace objects = autoplay::objects;
 
+constexpr const char* TASK_POPUP_OK = "Tasks/Popup/Popup/Window/Panel/Ok";
 constexpr const char* PAUSE_MAIN_MENU = "Pause/Panel/Window/Buttons/MainMenu";
 constexpr const char* PAUSE_END_RUN = "Pause/Panel/Window/Buttons/EndRun";
 /// Game seconds between two presses, so that each screen can answer the last.
@@ -28,6 +30,8 @@ constexpr double STUCK_SECONDS = 120.0;
 /// Bytes the allocator and the system may wobble by between two censuses, whatever the percent.
 constexpr std::uint64_t HEAP_ALLOWANCE = 1u << 20;
 constexpr std::uint64_t RESIDENT_ALLOWANCE = 8u << 20;
+/// How many times the tolerance the totals get.
+constexpr double POOL_FACTOR = 5.0;
 
 bool GrewPast(std::uint64_t tenth, std::uint64_t last, double percent, std::uint64_t allowance) {
     return static_cast<double>(last) >
@@ -37,29 +41,33 @@ bool GrewPast(std::uint64_t tenth, std::uint64_t last, double percent, std::uint
 } // namespace
 
 bool Grew(const Census& tenth, const Census& last, double tolerancePercent, std::string& what) {
-    const std::pair<const char*, std::pair<std::uint64_t, std::uint64_t>> counts[] = {
-        {"engine objects", {tenth.engineObjects, last.engineObjects}},
-        {"scene objects", {tenth.sceneObjects, last.sceneObjects}},
-        {"components", {tenth.components, last.components}},
-        {"coroutines", {tenth.coroutines, last.coroutines}},
-        {"tweens", {tenth.tweens, last.tweens}},
-        {"sounds", {tenth.sounds, last.sounds}},
-        {"selectables", {tenth.selectables, last.selectables}},
+    struct Figure {
+        const char* name;
+        std::uint64_t tenth, last;
+        double percent;
+        std::uint64_t allowance;
     };
-    for (const auto& [name, figures] : counts) {
-        if (GrewPast(figures.first, figures.second, tolerancePercent, 0)) {
-            what = fmt::format("{} grew from {} to {}", name, figures.first, figures.second);
+    // What is in use is held to the tolerance; the totals hold the pools' resting copies too,
+    // which grow to the busiest moment seen so far, and get five times as much.
+    const double totals = tolerancePercent * POOL_FACTOR;
+    const Figure figures[] = {
+        {"active objects", tenth.activeObjects, last.activeObjects, tolerancePercent, 0},
+        {"active components", tenth.activeComponents, last.activeComponents, tolerancePercent, 0},
+        {"coroutines", tenth.coroutines, last.coroutines, tolerancePercent, 0},
+        {"tweens", tenth.tweens, last.tweens, tolerancePercent, 0},
+        {"sounds", tenth.sounds, last.sounds, tolerancePercent, 0},
+        {"selectables", tenth.selectables, last.selectables, tolerancePercent, 0},
+        {"engine objects", tenth.engineObjects, last.engineObjects, totals, 0},
+        {"scene objects", tenth.sceneObjects, last.sceneObjects, totals, 0},
+        {"components", tenth.components, last.components, totals, 0},
+        {"heap bytes", tenth.heapBytes, last.heapBytes, totals, HEAP_ALLOWANCE},
+        {"resident bytes", tenth.residentBytes, last.residentBytes, totals, RESIDENT_ALLOWANCE},
+    };
+    for (const Figure& figure : figures) {
+        if (GrewPast(figure.tenth, figure.last, figure.percent, figure.allowance)) {
+            what = fmt::format("{} grew from {} to {}", figure.name, figure.tenth, figure.last);
             return true;
         }
-    }
-    if (GrewPast(tenth.heapBytes, last.heapBytes, tolerancePercent, HEAP_ALLOWANCE)) {
-        what = fmt::format("the heap grew from {} to {} bytes", tenth.heapBytes, last.heapBytes);
-        return true;
-    }
-    if (GrewPast(tenth.residentBytes, last.residentBytes, tolerancePercent, RESIDENT_ALLOWANCE)) {
-        what =
-            fmt::format("the resident set grew from {} to {} bytes", tenth.residentBytes, last.residentBytes);
-        return true;
     }
     return false;
 }
@@ -137,8 +145,14 @@ bool Trips::Step() {
     const bool trips = _options.kind == Kind::Trips;
     const bool home = trips ? _view.screen == Screen::MainMenu : _view.screen == Screen::Kitchen;
     bool due = false;
-    // A lesson that waits for its button is answered first, wherever it shows.
-    if (!_view.tutorialClose.empty() && now >= _actAt) {
+    // A task's popup and a lesson that waits for its button are answered first, wherever they show.
+    const engine::SceneObject* taskOk = _session->Find(TASK_POPUP_OK);
+    const engine::Button* taskButton = taskOk ? taskOk->GetComponent<engine::Button>() : nullptr;
+    if (taskOk && taskOk->ActiveInHierarchy()) {
+        _hands->Walk({0.f, 0.f});
+        if (now >= _actAt && taskButton && taskButton->IsInteractable()) _hands->Choose(*taskOk);
+        if (now >= _actAt) _actAt = now + PRESS_SECONDS;
+    } else if (!_view.tutorialClose.empty() && now >= _actAt) {
         if (const engine::SceneObject* close = _session->Find(_view.tutorialClose)) _hands->Choose(*close);
         _actAt = now + PRESS_SECONDS;
     } else if (now >= _actAt && !_view.covered) {
