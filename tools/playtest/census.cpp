@@ -68,6 +68,14 @@ std::string Census::Json() const {
                        activeComponents, coroutines, tweens, sounds, selectables);
 }
 
+bool ResidentSetCounts() noexcept {
+#ifdef PLAYTEST_ASAN
+    return false;
+#else
+    return true;
+#endif
+}
+
 Census TakeCensus(const Session& /*session*/) {
     Census census;
     census.residentBytes = ResidentBytes();

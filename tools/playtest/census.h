@@ -32,4 +32,8 @@ struct Census {
 
 Census TakeCensus(const Session& session);
 
+/// Whether the resident set tells the game's memory: not under AddressSanitizer, whose quarantine
+/// holds freed memory back, so that the resident set grows until the quarantine is full.
+bool ResidentSetCounts() noexcept;
+
 } // namespace playtest

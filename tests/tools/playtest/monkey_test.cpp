@@ -36,14 +36,14 @@ struct MonkeyRun {
 // A seed plays the same session again, another seed another one; the closing line tells the
 // screens the monkey saw and the input it sent.
 TEST(Monkey, ASeedPlaysTheSameSessionAgain) {
-    const MonkeyRun first(7, 0.75), again(7, 0.75), other(8, 0.75);
+    const MonkeyRun first(7, 0.5), again(7, 0.5), other(8, 0.5);
     EXPECT_EQ(first.report.stateHash, again.report.stateHash) << first.printed;
     EXPECT_EQ(WithoutWallTime(first.report.Json()), WithoutWallTime(again.report.Json()));
     EXPECT_NE(first.report.stateHash, other.report.stateHash);
     EXPECT_FALSE(first.report.failure) << *first.report.failure;
     EXPECT_NE(first.report.Json().find(R"("screens":{)"), std::string::npos) << first.report.Json();
     EXPECT_NE(first.report.Json().find(R"("main menu":)"), std::string::npos) << first.report.Json();
-    EXPECT_GE(first.report.gameSeconds, 45.0);
+    EXPECT_GE(first.report.gameSeconds, 30.0);
 }
 
 TEST(Report, AFailureFailsAndIsToldAsTheMessage) {

@@ -38,8 +38,8 @@ bool IsWayOut(std::string_view name) {
 /// ending a run and leaving for the menu are pressed seldom, and the settings seldom opened, so
 /// that a session mostly plays and a late save stays late for a while.
 double WeightOf(std::string_view name, bool urge) {
-    if (name == "Quit" || name == "Confirm") return 0.05;
-    if (name == "NewGame" || name == "MainMenu" || name == "EndRun" || name == "Reset") return 0.15;
+    if (name == "Quit" || name == "Confirm" || name == "NewGame") return 0.05;
+    if (name == "MainMenu" || name == "EndRun" || name == "Reset") return 0.15;
     if (name == "Settings") return 0.3;
     return urge && IsWayOut(name) ? 8.0 : 1.0;
 }

@@ -40,12 +40,14 @@ bool GrewPast(std::uint64_t tenth, std::uint64_t last, double percent, std::uint
 
 } // namespace
 
-bool Grew(const Census& tenth, const Census& last, double tolerancePercent, std::string& what) {
+bool Grew(const Census& tenth, const Census& last, double tolerancePercent, std::string& what,
+          bool resident) {
     struct Figure {
         const char* name;
         std::uint64_t tenth, last;
         double percent;
         std::uint64_t allowance;
+        bool counts = true;
     };
     // What is in use is held to the tolerance; the totals hold the pools' resting copies too,
     // which grow to the busiest moment seen so far, and get five times as much.
@@ -61,9 +63,10 @@ bool Grew(const Census& tenth, const Census& last, double tolerancePercent, std:
         {"scene objects", tenth.sceneObjects, last.sceneObjects, totals, 0},
         {"components", tenth.components, last.components, totals, 0},
         {"heap bytes", tenth.heapBytes, last.heapBytes, totals, HEAP_ALLOWANCE},
-        {"resident bytes", tenth.residentBytes, last.residentBytes, totals, RESIDENT_ALLOWANCE},
+        {"resident bytes", tenth.residentBytes, last.residentBytes, totals, RESIDENT_ALLOWANCE, resident},
     };
     for (const Figure& figure : figures) {
+        if (!figure.counts) continue;
         if (GrewPast(figure.tenth, figure.last, figure.percent, figure.allowance)) {
             what = fmt::format("{} grew from {} to {}", figure.name, figure.tenth, figure.last);
             return true;
@@ -236,7 +239,7 @@ void Trips::Run(Report& report) {
     report.extra = fmt::format(R"("{}s":{},"censuses":{{{}}})", what, _censuses.size(), figures);
     std::string grew;
     if (!report.failure && _censuses.size() > 10 &&
-        Grew(_censuses[9], _censuses.back(), _options.tolerancePercent, grew))
+        Grew(_censuses[9], _censuses.back(), _options.tolerancePercent, grew, ResidentSetCounts()))
         report.failure = fmt::format("from {} 10 to {} {}: {}", what, what, _censuses.size(), grew);
     report.frames = _session->Frames();
     report.gameSeconds = _session->GameSeconds();

@@ -33,7 +33,9 @@ struct TripsOptions {
 };
 
 /// Whether `last` has grown past `tenth` beyond the tolerance; `what` names the first figure that did.
-bool Grew(const Census& tenth, const Census& last, double tolerancePercent, std::string& what);
+/// The resident set counts only when `resident` (see ResidentSetCounts).
+bool Grew(const Census& tenth, const Census& last, double tolerancePercent, std::string& what,
+          bool resident = true);
 
 class Trips {
 public:
