@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 #include <support/data_folder.h>
 
+#include <tools/playtest/autoplay/world_view.h>
 #include <tools/playtest/monkey/monkey.h>
+#include <tools/playtest/monkey/stuck_watch.h>
 #include <tools/playtest/report.h>
+#include <tools/playtest/session.h>
 #include <tools/playtest/trips/trips.h>
 
 namespace {
@@ -44,6 +47,26 @@ TEST(Monkey, ASeedPlaysTheSameSessionAgain) {
     EXPECT_NE(first.report.Json().find(R"("screens":{)"), std::string::npos) << first.report.Json();
     EXPECT_NE(first.report.Json().find(R"("main menu":)"), std::string::npos) << first.report.Json();
     EXPECT_GE(first.report.gameSeconds, 30.0);
+}
+
+// Left alone on the main menu, nothing changes: after a minute the watch calls the input dead;
+// it says nothing of a black screen, as the menu shows its picture.
+TEST(Monkey, TheWatchCallsAMenuThatNothingChangesDeadInput) {
+    testing_support::TemporaryDataFolder folder;
+    Session session(SessionOptions{});
+    monkey::StuckWatch watch;
+    watch.Restart(0.0);
+    autoplay::View view;
+    std::optional<std::string> fault;
+    while (!fault && session.GameSeconds() < monkey::DEAD_INPUT_SECONDS + 10.0) {
+        autoplay::Look(session, view);
+        fault = watch.Check(session, view, autoplay::NameOf(view.screen), false);
+        session.Frame();
+    }
+    ASSERT_TRUE(fault);
+    EXPECT_NE(fault->find("dead input"), std::string::npos) << *fault;
+    EXPECT_NE(fault->find("main menu"), std::string::npos) << *fault;
+    EXPECT_GE(session.GameSeconds(), monkey::DEAD_INPUT_SECONDS);
 }
 
 TEST(Report, AFailureFailsAndIsToldAsTheMessage) {
