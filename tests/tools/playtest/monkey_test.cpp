@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <support/data_folder.h>
 
+#include <engine/scene/scene.h>
+#include <engine/scene/scene_object.h>
+#include <engine/scene/world.h>
 #include <tools/playtest/autoplay/world_view.h>
 #include <tools/playtest/monkey/monkey.h>
 #include <tools/playtest/monkey/stuck_watch.h>
@@ -67,6 +70,42 @@ TEST(Monkey, TheWatchCallsAMenuThatNothingChangesDeadInput) {
     EXPECT_NE(fault->find("dead input"), std::string::npos) << *fault;
     EXPECT_NE(fault->find("main menu"), std::string::npos) << *fault;
     EXPECT_GE(session.GameSeconds(), monkey::DEAD_INPUT_SECONDS);
+}
+
+// With the menu's objects switched off nothing is drawn but the dark clear colour: the watch
+// calls it a black screen once it has lasted its seconds.
+TEST(Monkey, TheWatchCallsAPictureAllOfOneDarkColourABlackScreen) {
+    testing_support::TemporaryDataFolder folder;
+    Session session(SessionOptions{});
+    session.Frame();
+    engine::Scene& scene = engine::World::Current().Scenes().ActiveScene();
+    for (std::size_t i = 0; i < scene.RootCount(); ++i)
+        scene.Root(i).SetActive(false);
+    monkey::StuckWatch watch;
+    watch.Restart(session.GameSeconds());
+    autoplay::View view;
+    std::optional<std::string> fault;
+    while (!fault && session.GameSeconds() < 20.0) {
+        autoplay::Look(session, view);
+        fault = watch.Check(session, view, "nothing", false);
+        session.Frame();
+    }
+    ASSERT_TRUE(fault);
+    EXPECT_NE(fault->find("a black screen"), std::string::npos) << *fault;
+    EXPECT_GE(session.GameSeconds(), monkey::BLACK_SCREEN_SECONDS);
+}
+
+// A resize comes as the window system's size event does: the game's resolution follows at the
+// next frame.
+TEST(Monkey, AResizedWindowReachesTheGameThroughTheEventPump) {
+    testing_support::TemporaryDataFolder folder;
+    Session session(SessionOptions{});
+    session.Frame();
+    session.ResizeWindow({800, 450});
+    session.Frame();
+    EXPECT_EQ(session.WindowSize(), engine::Vector2Int(800, 450));
+    EXPECT_EQ(session.NumberNamed("screen.width"), 800.0);
+    EXPECT_EQ(session.NumberNamed("screen.height"), 450.0);
 }
 
 TEST(Report, AFailureFailsAndIsToldAsTheMessage) {
