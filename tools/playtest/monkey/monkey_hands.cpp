@@ -134,7 +134,7 @@ void MonkeyHands::RandomAction(const autoplay::View& view, bool urge) {
     double roll = _dice.Unit();
     if ((roll -= pressable) < 0) return PressSomethingPressable(urge);
     if (urge && (roll -= 0.15) < 0) return TapKey(_dice.Chance(0.7) ? Key::Escape : Key::Backspace, 0.08);
-    if (view.screen == Screen::Kitchen && (roll -= 0.12) < 0) return WalkToStation(view);
+    if (view.screen == Screen::Kitchen && (roll -= 0.25) < 0) return WalkToStation(view);
     if (view.screen == Screen::Run && (roll -= 0.3) < 0) return Fight(view);
     if (view.screen == Screen::Intro && (roll -= 0.2) < 0) return TapKey(Key::Space, 0.08);
     if ((roll -= 0.01) < 0) return EscapeMash();
