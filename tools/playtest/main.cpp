@@ -17,9 +17,11 @@
 #include <engine/core/paths.h>
 #include <tools/playtest/autoplay/autoplay.h>
 #include <tools/playtest/content_check.h>
+#include <tools/playtest/monkey/monkey.h>
 #include <tools/playtest/report.h>
 #include <tools/playtest/runner.h>
 #include <tools/playtest/script.h>
+#include <tools/playtest/trips/trips.h>
 
 namespace {
 
@@ -139,6 +141,24 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     app.add_option("--shots", shots,
                    "a folder for the bot's pictures: every few game seconds and at the goal");
+    double monkeyMinutes = 0.0;
+    app.add_option("--monkey", monkeyMinutes,
+                   "play this many game minutes by random input on every device (see docs/playtest.md)")
+        ->check(CLI::PositiveNumber);
+    int tripCount = 0, runCount = 0;
+    double tolerance = 2.0;
+    app.add_option("--trips", tripCount,
+                   "go this many times from the main menu into the game and back, and "
+                   "tell whether memory or live objects grew")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--runs", runCount,
+                   "start and end this many runs from the kitchen, and tell whether memory "
+                   "or live objects grew")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--tolerance", tolerance,
+                   "with --trips or --runs: the growth allowed from the tenth to the last, in percent")
+        ->default_val(2.0)
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(app, argc, argv);
 
     playtest::SessionOptions options{.seed = seed, .mobile = mobile};
@@ -172,8 +192,14 @@ int main(int argc, char** argv) {
         }
     }
     const bool autoplaying = !device.empty();
-    if ((scriptFile.empty() ? 0 : 1) + (checkContent ? 1 : 0) + (autoplaying ? 1 : 0) != 1) {
-        std::fprintf(stderr, "playtest: give a script, --check-content or --autoplay (see --help)\n");
+    const bool monkeying = monkeyMinutes > 0.0;
+    const bool tripping = tripCount > 0 || runCount > 0;
+    if ((scriptFile.empty() ? 0 : 1) + (checkContent ? 1 : 0) + (autoplaying ? 1 : 0) + (monkeying ? 1 : 0) +
+            (tripCount > 0 ? 1 : 0) + (runCount > 0 ? 1 : 0) !=
+        1) {
+        std::fprintf(stderr,
+                     "playtest: give a script, --check-content, --autoplay, --monkey, --trips or --runs (see "
+                     "--help)\n");
         return 2;
     }
     if (autoplaying) {
@@ -229,6 +255,14 @@ int main(int argc, char** argv) {
                 options, report, testContent ? playtest::ContentKind::Test : playtest::ContentKind::Campaign);
         } else if (autoplaying) {
             playtest::autoplay::Autoplay(options, autoplay, stdout).Run(report);
+        } else if (monkeying) {
+            playtest::monkey::Monkey(options, monkeyMinutes, stdout).Run(report);
+        } else if (tripping) {
+            const playtest::trips::TripsOptions trips{.kind = tripCount > 0 ? playtest::trips::Kind::Trips
+                                                                            : playtest::trips::Kind::Runs,
+                                                      .count = tripCount > 0 ? tripCount : runCount,
+                                                      .tolerancePercent = tolerance};
+            playtest::trips::Trips(options, trips, stdout).Run(report);
         } else {
             playtest::Runner runner(options, stdout);
             runner.Run(script, report);

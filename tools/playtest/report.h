@@ -29,9 +29,16 @@ struct Report {
     /// object ({"knives":0.41,"rolling_pin":0.12,...}); empty when no run went there.
     std::string lastBiomeDamageShare = "{}";
 
-    /// A playtest passes when every expectation held, nothing logged an error and, under
-    /// autoplay, the goal was reached.
-    bool Ok() const { return scriptOk && errors == 0 && reached.value_or(true); }
+    /// What went wrong that is neither an expectation nor a logged error (the monkey's stuck
+    /// states, the trips' growth), as the closing line's "message".
+    std::optional<std::string> failure;
+    /// Further members of the closing line, as JSON ("screens":{...},...), for the monkey and
+    /// the trips; empty for none.
+    std::string extra;
+
+    /// A playtest passes when every expectation held, nothing logged an error, nothing else went
+    /// wrong and, under autoplay, the goal was reached.
+    bool Ok() const { return scriptOk && errors == 0 && !failure && reached.value_or(true); }
     /// The closing line: {"ok":..., "errors":..., "game_seconds":..., ...}; under autoplay with
     /// "reached", "runs", "milestones", "longest_wait_seconds" and "last_biome_damage_share" too.
     std::string Json() const;

@@ -161,6 +161,28 @@ void Session::Frame() {
     ListenToFrame();
 }
 
+void Session::LongFrame(double seconds) {
+    _application->RunFrame(seconds, /*present*/ false);
+    ++_frames;
+    _stalledSeconds += std::max(0.0, seconds - FRAME_SECONDS);
+    ListenToFrame();
+}
+
+engine::Vector2Int Session::WindowSize() const {
+    return _application->Display().WindowSize();
+}
+
+void Session::ResizeWindow(engine::Vector2Int size) {
+    engine::Display& display = _application->Display();
+    if (display.Mode() != engine::FullScreenMode::Windowed) return;
+    display.ResizeWindow(size);
+}
+
+bool Session::Draw(engine::Picture& picture) {
+    engine::RenderSystem& render = engine::RenderSystem::Current();
+    return render.DrawNow() && render.ReadPicture(picture) && !picture.rgba.empty();
+}
+
 void Session::ListenToFrame() {
     if (_mix.empty()) return;
     engine::AudioSystem::Current().Render(_mix);
@@ -238,9 +260,8 @@ std::optional<double> Session::NumberNamed(std::string_view name) const {
 }
 
 bool Session::SavePicture(const std::filesystem::path& file, std::string& reason) {
-    engine::RenderSystem& render = engine::RenderSystem::Current();
     engine::Picture picture;
-    if (!render.DrawNow() || !render.ReadPicture(picture) || picture.rgba.empty()) {
+    if (!Draw(picture)) {
         reason = "the game could not be drawn";
         return false;
     }

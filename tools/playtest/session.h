@@ -21,6 +21,7 @@
 namespace engine {
 class Application;
 class SceneObject;
+struct Picture;
 } // namespace engine
 
 namespace playtest {
@@ -59,8 +60,13 @@ public:
 
     /// Runs one frame of 1/60 s.
     void Frame();
+    /// Runs one frame that took this long, as after a stall of the machine (the world clamps the
+    /// game time it gives a frame). Its time counts in GameSeconds as it took.
+    void LongFrame(double seconds);
     std::uint64_t Frames() const noexcept { return _frames; }
-    double GameSeconds() const noexcept { return static_cast<double>(_frames) * FRAME_SECONDS; }
+    double GameSeconds() const noexcept {
+        return static_cast<double>(_frames) * FRAME_SECONDS + _stalledSeconds;
+    }
 
     void Inject(engine::DeviceEvent event);
 
@@ -97,6 +103,14 @@ public:
     bool QuitRequested() const;
 
     engine::Vector2Int ScreenSize() const noexcept { return _size; }
+    /// The window's size now: the launch size until the window is resized.
+    engine::Vector2Int WindowSize() const;
+    /// The window is resized to this size, as a player drags a windowed game's border: the window
+    /// system's size event reaches the game through the event pump. Nothing for a game in full
+    /// screen, whose window the player cannot drag.
+    void ResizeWindow(engine::Vector2Int size);
+    /// Draws the current frame into `picture`; false when it could not be drawn.
+    bool Draw(engine::Picture& picture);
 
 private:
     /// Mixes this frame's sound into memory and keeps its loudness.
@@ -113,6 +127,8 @@ private:
     std::array<double, LISTENED_FRAMES> _energy{};
     std::uint64_t _listened = 0;
     std::uint64_t _frames = 0;
+    /// The real time of the long frames beyond a frame's own.
+    double _stalledSeconds = 0.0;
     std::size_t _contentErrors = 0;
 };
 

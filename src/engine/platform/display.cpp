@@ -149,7 +149,9 @@ void Display::ApplyCursorImage() {
             cursor = SDL_CreateColorCursor(surface, image->hotspot.x, image->hotspot.y);
             SDL_FreeSurface(surface);
         }
-        if (!cursor) Log::Warning("The cursor image could not be shown: " + detail::SdlError());
+        if (!cursor && !_native->cursorRefused)
+            Log::Warning("The cursor image could not be shown: " + detail::SdlError());
+        if (!cursor) _native->cursorRefused = true;
     }
     SDL_SetCursor(cursor ? cursor : SDL_GetDefaultCursor());
     if (_native->cursor) SDL_FreeCursor(_native->cursor);

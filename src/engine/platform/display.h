@@ -75,6 +75,10 @@ public:
     void SetMode(FullScreenMode mode);
     /// The window system resized the window (the event pump tells).
     void OnResized();
+    /// Resizes the window as the window system does when a player drags its border: the size
+    /// event comes through the event pump at the next frame, as a real window's does. For a
+    /// driver of the game (the playtest tool); the game itself changes sizes with SetResolution.
+    void ResizeWindow(Vector2Int size);
 
     /// Apply the cursor's visibility and confinement, and its image (engine::Cursor calls these).
     void ApplyCursor();

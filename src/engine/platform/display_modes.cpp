@@ -113,6 +113,11 @@ void Display::OnResized() {
     _native->resizedSinceRemembered = _options.rememberScreen;
 }
 
+void Display::ResizeWindow(Vector2Int size) {
+    if (size.x <= 0 || size.y <= 0) throw ArgumentOutOfRangeError("A window has a width and a height.");
+    SDL_SetWindowSize(_native->window, size.x, size.y);
+}
+
 void Display::ApplyRemembered() {
     const std::optional<RememberedScreen> screen = ScreenMemory::Read();
     if (!screen) return;

@@ -18,6 +18,8 @@ struct Display::Native {
     RefreshRate refreshRate;
     /// The user resized the window since the choice was last written.
     mutable bool resizedSinceRemembered = false;
+    /// A cursor image was refused once: the platform shows none (told once, not at every change).
+    bool cursorRefused = false;
 
     ~Native() {
         if (cursor) SDL_FreeCursor(cursor);

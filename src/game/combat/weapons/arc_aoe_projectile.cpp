@@ -107,12 +107,26 @@ void ArcAoEProjectile::LaunchToPosition(engine::Vector2 position) {
     const engine::CancellationToken token = foundation::GetCancellationTokenSource(*this, _cts);
     if (const flow::GameManager* game = flow::GameManager::Instance())
         foundation::LinkCancelNoAlloc(game->GameplayScreenClosedCancellationToken(), *_cts);
-    LaunchToPositionAsync(position, token).Forget();
+    LaunchToPositionAsync(position, token, ++_flight).Forget();
     InvokeOnLaunchProjectile();
 }
 
 engine::Task<> ArcAoEProjectile::LaunchToPositionAsync(engine::Vector2 position,
-                                                       engine::CancellationToken token) {
+                                                       engine::CancellationToken token,
+                                                       std::uint32_t flight) {
+    try {
+        co_await FlyAndLand(position, token);
+    } catch (const engine::OperationCanceledError&) {
+        // Cut short: put away by its pool, or the run's screen closed under it.
+    }
+    // A flight that ended with the run's screen leaves the hammer drawn: it goes back to its pool
+    // here, or it would stay out, shown in no room and never drawn again, one more every run.
+    // One put away and thrown anew is another flight's, and stays.
+    if (flight == _flight && IsActive())
+        foundation::PoolableExtensions::Release(static_cast<Projectile&>(*this));
+}
+
+engine::Task<> ArcAoEProjectile::FlyAndLand(engine::Vector2 position, engine::CancellationToken token) {
     if (token.IsCancellationRequested()) co_return;
     const float x = Transform().Position().x;
     // Straight up or down the hammer still shows, turning as one thrown to the right.

@@ -74,7 +74,13 @@ protected:
     void ResetProperties() override;
 
 private:
-    engine::Task<> LaunchToPositionAsync(engine::Vector2 position, engine::CancellationToken token);
+    /// The flight numbered `flight`; whatever ends it, the hammer is back in its pool afterwards
+    /// unless another flight has begun.
+    engine::Task<> LaunchToPositionAsync(engine::Vector2 position, engine::CancellationToken token,
+                                         std::uint32_t flight);
+    /// The arc, the landing's hits, the bounce and the fade; the hammer goes back to its pool at the
+    /// end (OnFinalCollision).
+    engine::Task<> FlyAndLand(engine::Vector2 position, engine::CancellationToken token);
     engine::TweenHandle ArcAnimation(engine::Vector2 position, engine::Vector3 startScale,
                                      engine::Vector3 endScale, float rotation);
     engine::Task<> ShadowAnimation(engine::Ref<effects::VFX> shadow, engine::CancellationToken token);
@@ -111,6 +117,7 @@ private:
     std::vector<engine::Ref<IDamageable>> _targetsToHit;
     /// The current flight, cancelled when the hammer is put away.
     std::optional<foundation::ChildCancellationTokenSource> _cts;
+    std::uint32_t _flight = 0; ///< Counts the throws: the current flight's number.
 };
 
 } // namespace game::combat

@@ -24,6 +24,7 @@
 #include <game/effects/camera_shaker.h>
 #include <game/effects/vfx_pool.h>
 #include <game/flow/binders/disable_on_round_over.h>
+#include <game/flow/game_manager.h>
 #include <game/flow/input/input_listener.h>
 #include <game/flow/input/input_types.h>
 
@@ -294,3 +295,28 @@ TEST_F(HammerCursorTest, HammerCursor_AMouseThrowsAtItsPointAndAStickFiveUnitsAl
 }
 
 } // namespace
+
+// A run that ends with a hammer in the air (its screen closes: the return to the kitchen) puts
+// the hammer back in the pool; before, it stayed out, one more every such run.
+TEST_F(HammerTest, Hammer_InTheAirAsTheRunsScreenClosesGoesBackToThePool) {
+    engine::SceneObject& manager = Object("GameManager");
+    game::flow::GameManager& game = manager.AddComponent<game::flow::GameManager>();
+    game.StartRound();
+    Frame();
+    ArcAoEProjectile& hammer = Hammer();
+    hammer.LaunchToPosition({4.f, 0.f});
+    Seconds(FLIGHT * 0.5f);
+    ASSERT_EQ(ActiveHammers(), 1);
+    game.ReturnToKitchen();
+    Frame();
+    EXPECT_EQ(ActiveHammers(), 0);
+    EXPECT_FALSE(hammer.IsActive());
+    // Drawn again, it flies its whole flight.
+    ArcAoEProjectile& again = Hammer();
+    game.StartRound();
+    again.LaunchToPosition({4.f, 0.f});
+    Seconds(FLIGHT + 0.05f);
+    EXPECT_TRUE(again.IsActive());
+    Seconds(FADE + 0.05f);
+    EXPECT_FALSE(again.IsActive());
+}
