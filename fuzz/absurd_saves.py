@@ -61,7 +61,7 @@ def cases(base):
         s["biomesCompleted"] = I32_MAX
         s["latestUnlockedRecipeIndex"] = I32_MAX
         s["currentTaskIndex"] = I32_MAX
-        s["totalPlayTime"] = 1e39  # past the largest float
+        s["totalPlayTime"] = FLOAT_MAX
 
     def just_past_the_end(s):
         s["biomesCompleted"] = 5
@@ -88,8 +88,13 @@ def cases(base):
     def unknown_identifiers(s):
         stacks(s).append({"obj": {"Id": "ffffffffffffffffffffffffffffffff"}, "stacks": U64})
         stacks(s).append({"obj": {"Id": "00000000000000000000000000000000", "tier": 2}, "stacks": 1})
-        s.setdefault("gameplayStatistics", []).extend(
-            [{"Key": "ffffffffffffffffffffffffffffffff", "Value": U64}] * 3)
+        s.setdefault("gameplayStatistics", []).append({"Key": "ffffffffffffffffffffffffffffffff", "Value": U64})
+
+    def play_time_not_a_number(s):
+        s["totalPlayTime"] = "NaN"  # how the game writes a float that is no number
+
+    def play_time_infinite(s):
+        s["totalPlayTime"] = "Infinity"
 
     def zero_stacks(s):
         for item in stacks(s):
@@ -116,6 +121,8 @@ def cases(base):
         case("tiers_that_do_not_exist", tiers_that_do_not_exist),
         case("one_item_many_times", one_item_many_times),
         case("unknown_identifiers", unknown_identifiers),
+        case("play_time_not_a_number", play_time_not_a_number),
+        case("play_time_infinite", play_time_infinite),
         case("zero_stacks", zero_stacks),
         case("strange_tutorials", strange_tutorials),
         case("everything_at_once", everything_at_once),

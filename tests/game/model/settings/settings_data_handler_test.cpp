@@ -131,7 +131,7 @@ TEST_F(SettingsDataHandlerTest, AFailedWriteIsLogged) {
 TEST_F(SettingsDataHandlerTest, AWriteThatRunsOutOfRoomKeepsTheOldFile) {
     WriteText(path, R"({"screenShake":0.2})");
     SettingsDataHandler& handler = Start();
-    (*handler.data)[SettingFloat::MasterVolume] = 0.9f;
+    handler.data->Set(SettingFloat::MasterVolume, 0.9f);
     LogCapture log;
     {
         testing_support::FileSizeLimit limit(8);
