@@ -116,11 +116,13 @@ int main(int argc, char** argv) {
     std::uint64_t generation = handler->data.amountOfAttempts - seed.amountOfAttempts;
     std::printf("ready %llu\n", static_cast<unsigned long long>(generation));
     std::fflush(stdout);
-    while (true) {
+    // Until killed, or until asked to quit as the game is (SIGINT, SIGTERM).
+    while (!session.QuitRequested()) {
         ++generation;
         handler->data = Generation(seed, generation);
         handler->Save();
         std::printf("saved %llu\n", static_cast<unsigned long long>(generation));
         std::fflush(stdout);
     }
+    return 0;
 }
