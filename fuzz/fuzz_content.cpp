@@ -10,8 +10,6 @@
 #include <string_view>
 
 #include <fuzz/fuzz_game.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <engine/content/content_errors.h>
 #include <engine/content/content_loader.h>
@@ -24,11 +22,10 @@ namespace fs = std::filesystem;
 /// A content folder of this process's own, with one file in each kind's folder.
 const fs::path& ContentFolder() {
     static const fs::path folder = [] {
-        std::string pattern = (fs::temp_directory_path() / "simmerdeep-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
+        const fs::path own = fuzz::OwnFolder(fs::temp_directory_path());
         for (const char* kind : {"data", "templates", "scenes"})
-            fs::create_directories(fs::path(pattern) / kind);
-        return fs::path(pattern);
+            fs::create_directories(own / kind);
+        return own;
     }();
     return folder;
 }

@@ -1,4 +1,10 @@
+#include <cstdlib>
+#include <string>
+#include <system_error>
+#include <vector>
+
 #include <fuzz/fuzz_game.h>
+#include <stdlib.h>
 
 #include <engine/content/content_library.h>
 #include <engine/core/log.h>
@@ -33,6 +39,21 @@ engine::World& GameWorld() {
         return made;
     }();
     return *world;
+}
+
+std::filesystem::path OwnFolder(const std::filesystem::path& parent) {
+    static std::vector<std::filesystem::path> folders;
+    std::string pattern = (parent / "simmerdeep-fuzz-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) std::abort();
+    if (folders.empty()) {
+        std::atexit([] {
+            std::error_code ignored;
+            for (const std::filesystem::path& folder : folders)
+                std::filesystem::remove_all(folder, ignored);
+        });
+    }
+    folders.emplace_back(pattern);
+    return folders.back();
 }
 
 void SilenceLog() {

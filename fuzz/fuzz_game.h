@@ -2,6 +2,8 @@
 // content loaded once, so that a save's identifiers resolve as they do in play.
 #pragma once
 
+#include <filesystem>
+
 #include <engine/content/content_registry.h>
 #include <engine/scene/world.h>
 
@@ -15,5 +17,8 @@ engine::World& GameWorld();
 
 /// Swallows every log line from now on: a fuzzer feeds mostly broken input.
 void SilenceLog();
+
+/// A fresh folder of this process's own under this parent, removed when the process ends.
+std::filesystem::path OwnFolder(const std::filesystem::path& parent);
 
 } // namespace fuzz
