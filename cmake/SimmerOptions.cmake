@@ -20,6 +20,10 @@ if(SIMMER_SANITIZE)
     target_link_options(simmer_options INTERFACE -fsanitize=address,undefined)
     target_compile_definitions(simmer_options INTERFACE SIMMER_SANITIZE=1)
 endif()
+if(SIMMER_FUZZ)
+    # Coverage for libFuzzer in every library; the fuzz targets link its main.
+    target_compile_options(simmer_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 
 # Every layer is one static library; the build enforces that a layer only
 # includes what lies below it. EXCLUDE leaves out a folder that is a layer of its own.

@@ -1,5 +1,6 @@
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include <SDL2/SDL.h>
@@ -20,6 +21,9 @@ constexpr int MINIMISED_FRAME_RATE = 30;
 DisplayOptions Prepared(const DisplayOptions& options) {
     // The application's own handlers turn SIGINT and SIGTERM into a quit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A write past the user's file-size limit fails as on a full disk, and the save says so,
+    // instead of ending the game on the spot.
+    std::signal(SIGXFSZ, SIG_IGN);
     quitAsked = false;
     return options;
 }

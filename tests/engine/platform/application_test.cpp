@@ -1,10 +1,14 @@
 // The application's frame loop: frames on their own or paced in real time, and
 // every way of quitting.
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <utility>
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <engine/core/time.h>
 #include <engine/input/input_system.h>
@@ -95,6 +99,26 @@ TEST(Application, SigtermIsAQuitLikeAnyOther) {
     EXPECT_EQ(application.Run(), 0);
     EXPECT_EQ(quitter.frames, 3);
     EXPECT_TRUE(quitter.quitNoticed);
+}
+
+// A write past the file-size limit fails as on a full disk (the save logs it and
+// play goes on) instead of ending the game.
+TEST(Application, AWritePastTheFileSizeLimitFailsWithoutEndingTheGame) {
+    Application application(Hidden());
+    char path[] = "/tmp/simmerdeep-limit-XXXXXX";
+    const int file = ::mkstemp(path);
+    ASSERT_GE(file, 0);
+    rlimit previous{};
+    ::getrlimit(RLIMIT_FSIZE, &previous);
+    const rlimit none{0, previous.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &none);
+    const ssize_t written = ::write(file, "x", 1);
+    const int error = errno;
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    ::close(file);
+    ::unlink(path);
+    EXPECT_EQ(written, -1);
+    EXPECT_EQ(error, EFBIG);
 }
 
 TEST(Application, OneFrameRunsOnItsOwnAndAStallIsClampedForGameTime) {

@@ -1,8 +1,7 @@
 #include "persistence_fixture.h"
 #include <gtest/gtest.h>
-#include <signal.h>
+#include <support/file_size_limit.h>
 #include <support/log_capture.h>
-#include <sys/resource.h>
 
 #include <foundation/persistence/atomic_file.h>
 #include <foundation/persistence/file_save_load.h>
@@ -14,27 +13,7 @@ using engine::LogLevel;
 using testing_support::LogCapture;
 namespace FileSaveLoad = foundation::FileSaveLoad;
 using foundation::AtomicFile::TemporaryPathFor;
-
-/// Files may grow to this many bytes while it lives; a write past it fails like a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &_previous);
-        _previousHandler = ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, _previous.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &_previous);
-        ::signal(SIGXFSZ, _previousHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit _previous{};
-    sighandler_t _previousHandler;
-};
+using testing_support::FileSizeLimit;
 
 class FileSaveLoadTest : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
 #include "save_fixture.h"
 #include <gtest/gtest.h>
+#include <support/file_size_limit.h>
 
 #include <game/model/save/data_persistence_handler_extensions.h>
 #include <game/model/save/save_data_extensions.h>
@@ -181,6 +182,46 @@ TEST_F(SaveTest, WhenNeitherTheFileNorItsBackupReadsNothingIsWritten) {
                             "Error occured when trying to roll back to backup file at: " + backup.string()),
                   1u);
     }
+}
+
+// A save that cannot be written (the disk is full part way through it, or nothing
+// can be written at all) is logged; both files on disk stay as they were, the game
+// keeps its record in memory, and the next save once there is room writes it.
+TEST_F(SaveTest, ASaveThatCannotBeWrittenKeepsTheOldSaveAndPlayGoesOn) {
+    WriteText(path, HandWritten());
+    ASSERT_TRUE(handler.TryLoad());
+    handler.Save();
+    const std::string saved = ReadText(path);
+    ASSERT_EQ(ReadText(backup), saved);
+    struct Case {
+        const char* name;
+        rlim_t bytes;
+    };
+    for (const Case& c :
+         {Case{"the disk fills part way", saved.size() + 16}, Case{"nothing can be written", 0}}) {
+        SCOPED_TRACE(c.name);
+        game::model::SaveDataExtensions::IncreaseAmountOfAttempts(handler.data);
+        game::model::SaveDataExtensions::SetSeenTutorial(handler.data, std::string(200, 'x') + c.name);
+        LogCapture log;
+        {
+            testing_support::FileSizeLimit limit(c.bytes);
+            handler.Save();
+        }
+        EXPECT_TRUE(log.Contains(LogLevel::Error,
+                                 "Error occured when trying to save data to file: " + path.string()));
+        EXPECT_EQ(ReadText(path), saved);
+        EXPECT_EQ(ReadText(backup), saved);
+        EXPECT_FALSE(fs::exists(path.string() + ".tmp"));
+        EXPECT_EQ(handler.data.amountOfAttempts, 8u) << "the record in memory keeps what was played";
+        EXPECT_TRUE(
+            game::model::SaveDataExtensions::GetSeenTutorial(handler.data, std::string(200, 'x') + c.name));
+        handler.data.amountOfAttempts = 7;
+    }
+    handler.data.amountOfAttempts = 8;
+    handler.Save();
+    SaveData read;
+    ASSERT_TRUE(foundation::FileSaveLoad::TryLoad(backup, read, false, handler.SerializationParameters()));
+    EXPECT_EQ(read.amountOfAttempts, 8u) << "with room again, the next save is written and backed up";
 }
 
 TEST_F(SaveTest, AMissingSaveIsNotRestoredFromItsBackup) {

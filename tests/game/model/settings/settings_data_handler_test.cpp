@@ -2,6 +2,7 @@
 
 #include "../support/data_folder.h"
 #include <gtest/gtest.h>
+#include <support/file_size_limit.h>
 #include <support/fixtures.h>
 #include <support/log_capture.h>
 
@@ -123,6 +124,22 @@ TEST_F(SettingsDataHandlerTest, AFailedWriteIsLogged) {
     handler.data = nullptr;
     handler.Save();
     EXPECT_EQ(log.Count(LogLevel::Error, "Failed to save settings to '"), 2u);
+    End();
+}
+
+// On a full disk the settings' file stays as it was, and the settings in memory go on.
+TEST_F(SettingsDataHandlerTest, AWriteThatRunsOutOfRoomKeepsTheOldFile) {
+    WriteText(path, R"({"screenShake":0.2})");
+    SettingsDataHandler& handler = Start();
+    handler.data->Set(SettingFloat::MasterVolume, 0.9f);
+    LogCapture log;
+    {
+        testing_support::FileSizeLimit limit(8);
+        handler.Save();
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error, "Failed to save settings to '" + path.string() + "'.\n"), 1u);
+    EXPECT_EQ(ReadText(path), R"({"screenShake":0.2})");
+    EXPECT_EQ((*handler.data)[SettingFloat::MasterVolume], 0.9f);
     End();
 }
 
