@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <support/data_folder.h>
 #include <support/fixtures.h>
+#include <support/printed.h>
 
 #include <engine/physics/shape_colliders.h>
 #include <engine/scene/scene_object.h>
@@ -42,10 +43,7 @@ struct BotRun {
     explicit BotRun(AutoplayOptions options) {
         std::FILE* out = std::tmpfile();
         Autoplay(SessionOptions{}, options, out).Run(report);
-        std::rewind(out);
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, out))
-            printed += buffer;
+        printed = testing_support::PrintedTo(out);
         std::fclose(out);
     }
     Report report;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <support/data_folder.h>
+#include <support/printed.h>
 
 #include <engine/scene/scene.h>
 #include <engine/scene/scene_object.h>
@@ -29,10 +30,7 @@ struct MonkeyRun {
         testing_support::TemporaryDataFolder folder;
         std::FILE* out = std::tmpfile();
         monkey::Monkey(SessionOptions{.seed = seed}, minutes, out).Run(report);
-        std::rewind(out);
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, out))
-            printed += buffer;
+        printed = testing_support::PrintedTo(out);
         std::fclose(out);
     }
     Report report;

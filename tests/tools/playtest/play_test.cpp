@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <support/data_folder.h>
+#include <support/printed.h>
 
 #include <engine/input/input_system.h>
 #include <engine/scene/transform.h>
@@ -57,14 +58,7 @@ public:
         _runner->Run(ParseScript(script), report);
         return report.Ok();
     }
-    std::string Printed() const {
-        std::string printed;
-        std::rewind(_out);
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, _out))
-            printed += buffer;
-        return printed;
-    }
+    std::string Printed() const { return testing_support::PrintedTo(_out); }
 
     Report report;
 

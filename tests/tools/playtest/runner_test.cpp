@@ -2,6 +2,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <support/printed.h>
 
 #include <tools/playtest/runner.h>
 
@@ -17,10 +18,7 @@ struct ScriptRun {
             Runner runner(options, out);
             runner.Run(ParseScript(text), report);
         }
-        std::rewind(out);
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, out))
-            printed += buffer;
+        printed = testing_support::PrintedTo(out);
         std::fclose(out);
     }
     Report report;
