@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace testing_support {
@@ -15,5 +16,22 @@ inline std::string PrintedTo(std::FILE* out) {
         printed += buffer;
     return printed;
 }
+
+/// A temporary file for a tool to print into, closed (and gone) when the test leaves its scope,
+/// also when an assertion returns early.
+class TemporaryOutput {
+public:
+    TemporaryOutput()
+        : _file(std::tmpfile()) {}
+
+    std::FILE* get() const { return _file.get(); }
+    std::string Printed() const { return PrintedTo(_file.get()); }
+
+private:
+    struct Close {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, Close> _file;
+};
 
 } // namespace testing_support

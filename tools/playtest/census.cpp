@@ -1,4 +1,5 @@
-#include <cstdio>
+#include <cstdint>
+#include <fstream>
 
 #include <fmt/format.h>
 #include <malloc.h>
@@ -29,12 +30,10 @@ namespace playtest {
 namespace {
 
 std::uint64_t ResidentBytes() {
-    std::FILE* statm = std::fopen("/proc/self/statm", "r");
-    if (!statm) return 0;
-    unsigned long long size = 0, resident = 0;
-    const int read = std::fscanf(statm, "%llu %llu", &size, &resident);
-    std::fclose(statm);
-    return read == 2 ? resident * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE)) : 0;
+    std::ifstream statm("/proc/self/statm");
+    std::uint64_t size = 0, resident = 0;
+    if (!(statm >> size >> resident)) return 0;
+    return resident * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
 }
 
 std::uint64_t HeapBytes() {

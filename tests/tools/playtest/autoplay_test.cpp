@@ -41,10 +41,9 @@ using namespace playtest::autoplay;
 /// Lets the bot play on the real game and keeps what it printed.
 struct BotRun {
     explicit BotRun(AutoplayOptions options) {
-        std::FILE* out = std::tmpfile();
-        Autoplay(SessionOptions{}, options, out).Run(report);
-        printed = testing_support::PrintedTo(out);
-        std::fclose(out);
+        testing_support::TemporaryOutput out;
+        Autoplay(SessionOptions{}, options, out.get()).Run(report);
+        printed = out.Printed();
     }
     Report report;
     std::string printed;
@@ -109,8 +108,8 @@ TEST(Autoplay, EachDeviceAimsTheConeAtAMonsterUntilItsKnivesKillIt) {
     const game::combat::EnemyData kind; // a monster of no template, worth one kill
     for (const Device device : {Device::Keyboard, Device::Gamepad}) {
         testing_support::TemporaryDataFolder folder;
-        std::FILE* out = std::tmpfile();
-        Autoplay bot(SessionOptions{}, ToRoom2(device, 2.0), out);
+        testing_support::TemporaryOutput out;
+        Autoplay bot(SessionOptions{}, ToRoom2(device, 2.0), out.get());
         // In the room once the first run's lessons, which hold the game, have been answered.
         auto inRoom = [&] {
             const game::ui::PopupManager* lessons = game::ui::PopupManager::Instance();
@@ -141,7 +140,6 @@ TEST(Autoplay, EachDeviceAimsTheConeAtAMonsterUntilItsKnivesKillIt) {
         }
         EXPECT_FALSE(enemy.Enabled()) << (device == Device::Keyboard ? "keyboard" : "gamepad");
         EXPECT_LE(enemy.CurrentHP(), 0.f);
-        std::fclose(out);
     }
 }
 
@@ -153,8 +151,8 @@ TEST(Autoplay, EachDeviceWalksIntoTheOpenDoorAndSoReachesTheSecondRoom) {
     for (const Device device : {Device::Keyboard, Device::Gamepad}) {
         const std::string name = device == Device::Keyboard ? "keyboard" : "gamepad";
         testing_support::TemporaryDataFolder folder;
-        std::FILE* out = std::tmpfile();
-        Autoplay bot(SessionOptions{}, ToRoom2(device, 2.0), out);
+        testing_support::TemporaryOutput out;
+        Autoplay bot(SessionOptions{}, ToRoom2(device, 2.0), out.get());
         while (bot.Step() && !(bot.Seen().screen == Screen::Run && !bot.Seen().covered)) {
         }
         game::flow::RunManager* run = game::flow::RunManager::Instance();
@@ -177,7 +175,6 @@ TEST(Autoplay, EachDeviceWalksIntoTheOpenDoorAndSoReachesTheSecondRoom) {
         // From the room's middle to the back wall and through the fade into the next room.
         EXPECT_LT(bot.Seen().time - openedAt, 8.0) << name;
         EXPECT_EQ(bot.Seen().roomIndex, 1) << name;
-        std::fclose(out);
     }
 }
 
@@ -198,12 +195,12 @@ TEST(Autoplay, APlayedSavesSkillsAreNotTakenForTheFirstSkill) {
 // stairs (the interact button) into a run, where the movement stick walks the cook.
 TEST(Autoplay, ByTouchOnAPhoneTheFingersReachARunAndWalkTheCook) {
     testing_support::TemporaryDataFolder folder;
-    std::FILE* out = std::tmpfile();
+    testing_support::TemporaryOutput out;
     const SessionOptions phone{.seed = 1,
                                .size = {2340, 1080},
                                .mobile = true,
                                .safeAreaInsets = {.left = 132, .bottom = 63, .right = 132, .top = 0}};
-    Autoplay bot(phone, ToRoom2(Device::Touch, 2.0), out);
+    Autoplay bot(phone, ToRoom2(Device::Touch, 2.0), out.get());
     while (bot.Step() && !(bot.Seen().screen == Screen::Run && !bot.Seen().covered && bot.Seen().cook)) {
     }
     ASSERT_EQ(bot.Seen().screen, Screen::Run);
@@ -213,19 +210,18 @@ TEST(Autoplay, ByTouchOnAPhoneTheFingersReachARunAndWalkTheCook) {
     }
     ASSERT_TRUE(bot.Seen().cook);
     EXPECT_GT(std::hypot(bot.Seen().cook->x - start.x, bot.Seen().cook->y - start.y), 0.5f);
-    std::fclose(out);
 }
 
 // In a run by touch the right thumb leaves the aim stick for the weapons' on-screen buttons, in
 // turn, as the keyboard's hand clicks both mouse buttons: each raises its fire input in the game.
 TEST(Autoplay, ByTouchTheThumbPressesBothFireButtonsWhileMonstersAreAbout) {
     testing_support::TemporaryDataFolder folder;
-    std::FILE* out = std::tmpfile();
+    testing_support::TemporaryOutput out;
     const SessionOptions phone{.seed = 1, .size = {2340, 1080}, .mobile = true};
     // The presses counted, kept past the game that raises them.
     int fired = 0;
     int altFired = 0;
-    Autoplay bot(phone, ToRoom2(Device::Touch, 2.0), out);
+    Autoplay bot(phone, ToRoom2(Device::Touch, 2.0), out.get());
     while (bot.Step() && !(bot.Seen().screen == Screen::Run && !bot.Seen().covered)) {
     }
     game::flow::InputListener* hub = game::flow::InputListener::Instance();
@@ -237,7 +233,6 @@ TEST(Autoplay, ByTouchTheThumbPressesBothFireButtonsWhileMonstersAreAbout) {
     }
     EXPECT_GT(fired, 0);
     EXPECT_GT(altFired, 0);
-    std::fclose(out);
 }
 
 // Playing for the ending from a save with every biome open, the bot takes the last biome; once its
@@ -248,8 +243,8 @@ TEST(Autoplay, TheLastBiomesBossLeadsTheBotToTheEnding) {
     CopyPlayedSave(folder.Path());
     AutoplayOptions options = ToRoom2(Device::Keyboard, 3.0);
     options.goal = Goal::Ending;
-    std::FILE* out = std::tmpfile();
-    Autoplay bot(SessionOptions{}, options, out);
+    testing_support::TemporaryOutput out;
+    Autoplay bot(SessionOptions{}, options, out.get());
     while (bot.Step() && !(bot.Seen().screen == Screen::Run && !bot.Seen().covered)) {
     }
     ASSERT_EQ(bot.Seen().screen, Screen::Run);
@@ -265,7 +260,6 @@ TEST(Autoplay, TheLastBiomesBossLeadsTheBotToTheEnding) {
     ASSERT_EQ(bot.Marks().Bosses().size(), 1u);
     EXPECT_EQ(bot.Marks().Bosses()[0].first, 4);
     EXPECT_TRUE(bot.Seen().endingSeen);
-    std::fclose(out);
 }
 
 TEST(Autoplay, AGoalIsReachedOnlyInItsPlace) {

@@ -28,10 +28,9 @@ std::string WithoutWallTime(const std::string& json) {
 struct MonkeyRun {
     MonkeyRun(std::uint64_t seed, double minutes) {
         testing_support::TemporaryDataFolder folder;
-        std::FILE* out = std::tmpfile();
-        monkey::Monkey(SessionOptions{.seed = seed}, minutes, out).Run(report);
-        printed = testing_support::PrintedTo(out);
-        std::fclose(out);
+        testing_support::TemporaryOutput out;
+        monkey::Monkey(SessionOptions{.seed = seed}, minutes, out.get()).Run(report);
+        printed = out.Printed();
     }
     Report report;
     std::string printed;

@@ -44,12 +44,7 @@ expect inactive Tutorials/Queue
 class Driven {
 public:
     Driven()
-        : _out(std::tmpfile())
-        , _runner(std::make_unique<Runner>(SessionOptions{}, _out)) {}
-    ~Driven() {
-        _runner.reset();
-        std::fclose(_out);
-    }
+        : _runner(std::make_unique<Runner>(SessionOptions{}, _out.get())) {}
     Driven(const Driven&) = delete;
     Driven& operator=(const Driven&) = delete;
 
@@ -58,12 +53,12 @@ public:
         _runner->Run(ParseScript(script), report);
         return report.Ok();
     }
-    std::string Printed() const { return testing_support::PrintedTo(_out); }
+    std::string Printed() const { return _out.Printed(); }
 
     Report report;
 
 private:
-    std::FILE* _out;
+    testing_support::TemporaryOutput _out;
     std::unique_ptr<Runner> _runner;
 };
 

@@ -13,13 +13,12 @@ using namespace playtest;
 /// Runs a script on the real game and keeps what it printed.
 struct ScriptRun {
     explicit ScriptRun(const char* text, SessionOptions options = {}) {
-        std::FILE* out = std::tmpfile();
+        testing_support::TemporaryOutput out;
         {
-            Runner runner(options, out);
+            Runner runner(options, out.get());
             runner.Run(ParseScript(text), report);
         }
-        printed = testing_support::PrintedTo(out);
-        std::fclose(out);
+        printed = out.Printed();
     }
     Report report;
     std::string printed;

@@ -68,8 +68,11 @@ void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, fl
 }
 
 float LayoutGroup::GetAlignmentOnAxis(int axis) const {
+    // The alignments run left to right, then top to bottom, three to a row.
     const int anchor = static_cast<int>(_childAlignment);
-    return axis == 0 ? static_cast<float>(anchor % 3) * 0.5f : static_cast<float>(anchor / 3) * 0.5f;
+    const int column = anchor % 3;
+    const int row = anchor / 3;
+    return static_cast<float>(axis == 0 ? column : row) * 0.5f;
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
@@ -275,10 +278,12 @@ void GridLayoutGroup::SetCells(int axis) {
     const Vector2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
     std::int32_t i = 0;
     for (RectTransform* child : RectChildren()) {
-        const auto column = static_cast<float>(i % used);
-        const auto row = static_cast<float>(i / used);
-        SetChildAlongAxis(*child, 0, start.x + (_cellSize.x + _spacing.x) * column, _cellSize.x);
-        SetChildAlongAxis(*child, 1, start.y + (_cellSize.y + _spacing.y) * row, _cellSize.y);
+        const std::int32_t column = i % used;
+        const std::int32_t row = i / used;
+        SetChildAlongAxis(*child, 0, start.x + (_cellSize.x + _spacing.x) * static_cast<float>(column),
+                          _cellSize.x);
+        SetChildAlongAxis(*child, 1, start.y + (_cellSize.y + _spacing.y) * static_cast<float>(row),
+                          _cellSize.y);
         ++i;
     }
 }

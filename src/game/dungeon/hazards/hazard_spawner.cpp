@@ -125,9 +125,8 @@ HazardSpawner::HazardSpawnSource HazardSpawner::CreateSpawnSource(
     engine::TemplateRef<Hazard> hazardPrefab, engine::TemplateRef<effects::VFX> telegraph,
     SpawnPoints spawnPoints, engine::Ref<combat::RectangleSpawnArea> randomSpawnArea,
     engine::Vector2 telegraphOffset, bool avoidPlayerOnSpawn, float playerAvoidanceRadius) {
-    return HazardSpawnSource{std::move(hazardPrefab),    std::move(telegraph), std::move(spawnPoints),
-                             std::move(randomSpawnArea), telegraphOffset,      avoidPlayerOnSpawn,
-                             playerAvoidanceRadius};
+    return HazardSpawnSource{hazardPrefab,    telegraph,          std::move(spawnPoints), randomSpawnArea,
+                             telegraphOffset, avoidPlayerOnSpawn, playerAvoidanceRadius};
 }
 
 // --- The pattern routine ---

@@ -39,8 +39,8 @@ void HazardSpawnerHybrid::SpawnHazards(const model::HazardConfig& config) {
     engine::TemplateRef<Hazard> secondaryPrefab = SecondaryHazardPrefab();
     if (!secondary || !secondaryPrefab) return;
     StartHazardPattern(secondary,
-                       CreateSpawnSource(std::move(secondaryPrefab), SecondaryTelegraph(),
-                                         _secondarySpawnPoints, _randomSpawnArea, {0.f, 0.f}, false, 0.f),
+                       CreateSpawnSource(secondaryPrefab, SecondaryTelegraph(), _secondarySpawnPoints,
+                                         _randomSpawnArea, {0.f, 0.f}, false, 0.f),
                        token, true);
 }
 

@@ -47,26 +47,26 @@ engine::Task<> AddItem(engine::Ref<ItemTower> tower, model::ItemUnion item, engi
 engine::Task<> AddAnimatedUntilArrival(engine::Ref<ItemTower> tower, engine::Ref<Item> itemVisuals,
                                        engine::Ref<const ItemFlyingAnimation> animation,
                                        engine::CancellationToken token) {
-    return AddVisual(std::move(tower), std::move(itemVisuals), std::move(animation), false, std::move(token));
+    return AddVisual(tower, itemVisuals, animation, false, std::move(token));
 }
 
 engine::Task<> AddAnimatedUntilArrival(engine::Ref<ItemTower> tower, model::ItemUnion item,
                                        engine::Vector2 startPosition,
                                        engine::Ref<const ItemFlyingAnimation> animation,
                                        engine::CancellationToken token) {
-    return AddItem(std::move(tower), item, startPosition, std::move(animation), false, std::move(token));
+    return AddItem(tower, item, startPosition, animation, false, std::move(token));
 }
 
 engine::Task<> AddAnimated(engine::Ref<ItemTower> tower, engine::Ref<Item> itemVisuals,
                            engine::Ref<const ItemFlyingAnimation> animation,
                            engine::CancellationToken token) {
-    return AddVisual(std::move(tower), std::move(itemVisuals), std::move(animation), true, std::move(token));
+    return AddVisual(tower, itemVisuals, animation, true, std::move(token));
 }
 
 engine::Task<> AddAnimated(engine::Ref<ItemTower> tower, model::ItemUnion item, engine::Vector2 startPosition,
                            engine::Ref<const ItemFlyingAnimation> animation,
                            engine::CancellationToken token) {
-    return AddItem(std::move(tower), item, startPosition, std::move(animation), true, std::move(token));
+    return AddItem(tower, item, startPosition, animation, true, std::move(token));
 }
 
 engine::Task<> AddAnimatedInternal(engine::Ref<ItemTower> tower, engine::Ref<Item> itemVisuals,

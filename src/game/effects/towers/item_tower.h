@@ -45,7 +45,7 @@ public:
 
         Entry() = default;
         Entry(engine::Ref<Item> visual) noexcept
-            : item(std::move(visual)) {}
+            : item(visual) {}
         operator const engine::Ref<Item>&() const noexcept { return item; }
     };
 

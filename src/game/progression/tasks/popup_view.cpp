@@ -96,12 +96,12 @@ void PopupView::OnDisable() {
 
 void PopupView::ShowTaskComplete(TaskInstance task, OkAction onOk, float delaySeconds,
                                  engine::CancellationToken token) {
-    TaskCompleteSequence(std::move(task), std::move(onOk), delaySeconds, std::move(token)).Forget();
+    TaskCompleteSequence(task, std::move(onOk), delaySeconds, std::move(token)).Forget();
 }
 
 void PopupView::ShowNewTask(TaskInstance task, const engine::Sprite* icon, float delaySeconds,
                             engine::CancellationToken token) {
-    NewTaskSequence(std::move(task), icon, delaySeconds, std::move(token)).Forget();
+    NewTaskSequence(task, icon, delaySeconds, std::move(token)).Forget();
 }
 
 void PopupView::ShowRecipeUnlocked(const model::Recipe* recipe, OkAction onOk, float delaySeconds,

@@ -71,7 +71,7 @@ engine::Task<> Continue(engine::TaskOwner& /*application*/, std::shared_ptr<bool
 RunningFlag StartNewGame(NewGameScene scene) {
     auto running = std::make_shared<bool>(true);
     // Nothing but the application's end cancels it: it belongs to the application.
-    NewGame(engine::World::Current().ApplicationTasks(), std::move(scene), running, {}).Forget();
+    NewGame(engine::World::Current().ApplicationTasks(), scene, running, {}).Forget();
     return running;
 }
 

@@ -47,7 +47,7 @@ void TryLoadTutorial::LoadTutorial() {
 void TryLoadTutorial::LoadTutorialOnce(engine::Ref<const TutorialData> tutorial,
                                        engine::CancellationToken token) {
     if (!tutorial || IsSeen(tutorial.TryGet())) return;
-    LoadTutorialAsync(std::move(tutorial), std::move(token)).Forget();
+    LoadTutorialAsync(tutorial, std::move(token)).Forget();
 }
 
 engine::Task<> TryLoadTutorial::LoadTutorialAsync(engine::Ref<const TutorialData> tutorial,
