@@ -96,6 +96,10 @@ ControlKind InputControl::Kind() const noexcept {
     return ControlKind::Button;
 }
 
+std::string_view InputControl::Name() const {
+    return ControlName(*this);
+}
+
 std::string InputControl::Text() const {
     std::string text(DeviceClassName(device));
     text += '/';

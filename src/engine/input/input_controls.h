@@ -112,6 +112,8 @@ struct InputControl {
     ControlKind Kind() const noexcept;
     /// "Keyboard/W", as content writes it.
     std::string Text() const;
+    /// The control's own name within its class ("W", "Digit1", "LeftStick").
+    std::string_view Name() const;
     /// The control that content names, or none for an unknown name.
     static std::optional<InputControl> Parse(std::string_view text);
 

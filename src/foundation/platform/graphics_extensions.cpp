@@ -7,15 +7,6 @@
 
 namespace foundation::GraphicsExtensions {
 
-std::vector<engine::Resolution> GetResolutions(engine::FullScreenMode mode, engine::RefreshRate refreshRate) {
-    std::vector<engine::Resolution> offered = engine::Screen::Resolutions();
-    if (mode == engine::FullScreenMode::ExclusiveFullScreen) return offered;
-    std::erase_if(offered, [&](const engine::Resolution& resolution) {
-        return !(resolution.refreshRate == refreshRate);
-    });
-    return offered;
-}
-
 std::size_t FindResolutionIndexOrDefault(std::span<const engine::Resolution> resolutions) {
     if (resolutions.empty()) throw engine::ArgumentError("There is no resolution to choose from.");
     const engine::Resolution current = engine::Screen::CurrentResolution();

@@ -3,17 +3,25 @@
 #pragma once
 
 #include <cstddef>
+#include <ranges>
 #include <span>
-#include <vector>
 
+#include <engine/platform/screen.h>
 #include <engine/platform/screen_mode.h>
 
 namespace foundation::GraphicsExtensions {
 
 /// For exclusive full screen every resolution the screen offers, in the engine's order
 /// (largest first); for the other modes only those whose refresh rate equals `refreshRate`
-/// as a ratio, which may be none.
-std::vector<engine::Resolution> GetResolutions(engine::FullScreenMode mode, engine::RefreshRate refreshRate);
+/// as a ratio, which may be none. A view over the one list the screen gives, filtered as it is
+/// walked.
+inline auto GetResolutions(engine::FullScreenMode mode, engine::RefreshRate refreshRate) {
+    const bool every = mode == engine::FullScreenMode::ExclusiveFullScreen;
+    return engine::Screen::Resolutions() |
+           std::views::filter([every, refreshRate](const engine::Resolution& resolution) {
+               return every || resolution.refreshRate == refreshRate;
+           });
+}
 
 /// The index of the current resolution in the list; else of the entry of the current width
 /// and height whose refresh rate is closest to the current one (the first of equals); else

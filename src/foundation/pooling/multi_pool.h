@@ -23,6 +23,7 @@
 #include <engine/content/template.h>
 #include <engine/core/errors.h>
 #include <engine/scene/component.h>
+#include <foundation/containers/flat_hash_map.h>
 #include <foundation/containers/inline_list.h>
 #include <foundation/pooling/pool_handle.h>
 
@@ -88,9 +89,12 @@ protected:
 private:
     friend class PoolHandle<T>;
 
+    /// The waiting elements, each at most once: a list to take them from (newest first) and a
+    /// set of their identities, so that a release finds a repeat without walking the list.
     struct InlinePool {
         engine::TemplateRef<T> source;
-        std::vector<engine::Ref<T>> inactive; ///< Each element at most once.
+        std::vector<engine::Ref<T>> inactive;
+        FlatHashMap<std::uint64_t, bool> waiting;
     };
 
     InlinePool& Record(std::int32_t index) {
@@ -143,7 +147,7 @@ typename MultiPool<T>::Handle MultiPool<T>::operator[](const engine::TemplateRef
         return Handle(*this, it->second);
     const std::int32_t index = _pools.Count();
     _templateToPool.emplace(key, index);
-    _pools.Add(InlinePool{source, {}});
+    _pools.Add(InlinePool{source, {}, {}});
     return Handle(*this, index);
 }
 
@@ -155,6 +159,7 @@ T& MultiPool<T>::PopOrCreateElement(std::int32_t index, engine::Vector3 position
     while (!pool.inactive.empty()) {
         const engine::Ref<T> candidate = pool.inactive.back();
         pool.inactive.pop_back();
+        pool.waiting.Erase(candidate.Id().Key());
         T* element = detail::Existing(candidate);
         if (!element) continue;
         element->Object().SetParent(&Object(), false);
@@ -179,9 +184,7 @@ void MultiPool<T>::Release(std::int32_t index, T& element) {
     element.SetIsActive(false);
     InlinePool& pool = Record(index);
     const engine::Ref<T> ref(element);
-    for (const engine::Ref<T>& waiting : pool.inactive) {
-        if (waiting == ref) return;
-    }
+    if (!pool.waiting.TryEmplace(ref.Id().Key(), true).second) return;
     pool.inactive.push_back(ref);
 }
 
@@ -193,6 +196,7 @@ void MultiPool<T>::Clear(std::int32_t index) {
         if (T* element = detail::Existing(waiting)) engine::Destroy(element->Object());
     }
     pool.inactive.clear();
+    pool.waiting.Clear();
 }
 
 template <class T>

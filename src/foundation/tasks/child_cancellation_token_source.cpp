@@ -11,10 +11,15 @@ void ChildCancellationTokenSource::Dispose() noexcept {
     CancellationTokenSource::Dispose();
 }
 
+void ChildCancellationTokenSource::Renew() {
+    // The assignment disposes this source (and so its links) before it takes the new state.
+    CancellationTokenSource::operator=(CancellationTokenSource());
+}
+
 void ChildCancellationTokenSource::DisposeRegistrations() noexcept {
     for (auto it = _registrations.rbegin(); it != _registrations.rend(); ++it)
         it->Dispose();
-    _registrations.clear();
+    _registrations.clear(); // keeps its room for the next links
 }
 
 namespace {
@@ -29,8 +34,12 @@ bool IsLive(const std::optional<Source>& field) {
 engine::CancellationToken GetCancellationTokenSource(engine::Component& component,
                                                      std::optional<ChildCancellationTokenSource>& field) {
     if (IsLive(field)) return field->Token();
-    field.reset(); // disposing removes its link to the component
-    field.emplace();
+    // Renewing disposes the old source, which removes its link to the component.
+    if (field) {
+        field->Renew();
+    } else {
+        field.emplace();
+    }
     LinkCancelNoAlloc(component.DestructionToken(), *field);
     return field->Token();
 }

@@ -12,7 +12,9 @@
 // destroyed. Replacing it disposes it, and disposing removes its link to the
 // component, so links never pile up; tokens already handed out stay readable (a
 // cancelled one stays cancelled). Linking allocates no closure: every link shares
-// one callback, with the source's state as its context.
+// one callback, with the source's state as its context. A field's source is
+// renewed in place, keeping the room of its list of links, so a warm restart
+// allocates nothing.
 #pragma once
 
 #include <optional>
@@ -35,6 +37,9 @@ public:
     void Register(engine::CancellationRegistration registration);
     /// Removes the links, newest first, then lets the source go.
     void Dispose() noexcept override;
+    /// Disposes this source and makes it a new, unlinked one in the same place; tokens handed
+    /// out before keep the old state.
+    void Renew();
 
 private:
     void DisposeRegistrations() noexcept;

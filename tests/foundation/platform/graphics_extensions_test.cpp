@@ -23,17 +23,21 @@ protected:
         engine::Platform::Describe(
             {.screenSize = {1920, 1080}, .refreshRate = HZ_59_94, .resolutions = std::move(offered)});
     }
+    static std::vector<Resolution> Listed(FullScreenMode mode, engine::RefreshRate refreshRate) {
+        auto offered = GetResolutions(mode, refreshRate);
+        return {offered.begin(), offered.end()};
+    }
 };
 
 TEST_F(GraphicsExtensionsTest, ExclusiveFullScreenOffersEveryResolutionTheOthersOnlyThoseAtTheRate) {
     Describe({{2560, 1440, {144, 1}}, {2560, 1440, {60, 1}}, {1280, 720, {120, 2}}, {1920, 1080, HZ_59_94}});
-    EXPECT_EQ(GetResolutions(FullScreenMode::ExclusiveFullScreen, {30, 1}).size(), 4u);
-    EXPECT_EQ(GetResolutions(FullScreenMode::Windowed, {60, 1}),
+    EXPECT_EQ(Listed(FullScreenMode::ExclusiveFullScreen, {30, 1}).size(), 4u);
+    EXPECT_EQ(Listed(FullScreenMode::Windowed, {60, 1}),
               (std::vector<Resolution>{{2560, 1440, {60, 1}}, {1280, 720, {120, 2}}}));
     // The current resolution is no exception: at another rate than its own it is left out.
-    EXPECT_EQ(GetResolutions(FullScreenMode::FullScreenWindow, {144, 1}),
+    EXPECT_EQ(Listed(FullScreenMode::FullScreenWindow, {144, 1}),
               (std::vector<Resolution>{{2560, 1440, {144, 1}}}));
-    EXPECT_TRUE(GetResolutions(FullScreenMode::FullScreenWindow, {75, 1}).empty());
+    EXPECT_TRUE(Listed(FullScreenMode::FullScreenWindow, {75, 1}).empty());
 }
 
 TEST_F(GraphicsExtensionsTest, TheCurrentIndexIsTheExactOneElseTheClosestRateAtItsSizeElseTheLast) {

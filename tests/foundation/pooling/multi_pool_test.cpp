@@ -1,4 +1,5 @@
 #include <numbers>
+#include <set>
 
 #include "pool_fixture.h"
 
@@ -52,6 +53,30 @@ TEST_F(MultiPoolTest, AReleasedElementIsReusedAndPlacedAgain) {
     EXPECT_NEAR(again.Transform().EulerAngles().z, 90.f, 1e-3f);
     EXPECT_EQ(again.Transform().Position(), Vector3(3.f, 4.f, 0.f));
     EXPECT_EQ(handle.CountInactive(), 0);
+}
+
+TEST_F(MultiPoolTest, EachWaitingElementIsTakenOnceHoweverOftenItWasReleased) {
+    const auto handle = pool[Named("bullet")];
+    Bullet* taken[3] = {&handle.Get(), &handle.Get(), &handle.Get()};
+    for (int round = 0; round < 2; ++round) {
+        for (Bullet* bullet : taken) {
+            Release(*bullet);
+            Release(*bullet);
+        }
+        EXPECT_EQ(handle.CountInactive(), 3) << round;
+        // Taken out again, each may come back: a get forgets that it was waiting.
+        std::set<Bullet*> again;
+        for (int i = 0; i < 3; ++i)
+            again.insert(&handle.Get());
+        EXPECT_EQ(again, std::set<Bullet*>(std::begin(taken), std::end(taken))) << round;
+        EXPECT_EQ(handle.CountInactive(), 0) << round;
+    }
+    // A clear forgets them too: one still in use is taken back afterwards.
+    Release(*taken[0]);
+    handle.Clear();
+    Release(*taken[1]);
+    EXPECT_EQ(handle.CountInactive(), 1);
+    EXPECT_EQ(&handle.Get(), taken[1]);
 }
 
 TEST_F(MultiPoolTest, DestroyedWaitingElementsAreSkippedAndCountedUntilMet) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 
 #include <engine/render/render_system.h>
 #include <engine/render/screen_fade.h>
+#include <engine/ui/events/event_system.h>
 #include <game/effects/cutscene_player.h>
 #include <game/flow/screen_transition.h>
 #include <game/ui/menus/main_menu_buttons.h>
@@ -120,20 +122,54 @@ TEST_F(MainMenuTest, NewGame_WithASaveAsksFirstAndOnlyAConfirmationDeletesIt) {
 TEST_F(MainMenuTest, Continue_GoesToTheGameOnlyWithASaveThatLoads) {
     OpenMenu();
     Buttons().Continue(); // no save
-    testing_support::WriteText(handler.FullPath(), "{ not a save");
-    Buttons().Continue();
     Frames(10);
     EXPECT_EQ(gameLoads, 0);
-    EXPECT_FALSE(Buttons().IsSequenceRunning());
-    std::filesystem::remove_all(handler.FullPath().parent_path());
+    EXPECT_FALSE(Shows("Canvas/SaveUnreadable"));
 
     WriteSave();
     Buttons().Continue();
     Frames(FADE_FRAMES);
     EXPECT_EQ(gameLoads, 1);
-    // Only the unreadable save's: the loader says why it cannot read it.
-    EXPECT_EQ(Complaints(), (Strings{"Warning: Failed to load data file",
-                                     "Error: Error occured when trying to roll back to backup file at"}));
+    EXPECT_EQ(Complaints(), Strings{});
+}
+
+TEST_F(MainMenuTest, Continue_WithAnUnreadableSaveKeepsItAndSaysSoUntilANewGameReplacesIt) {
+    const std::filesystem::path backup = std::filesystem::path(handler.FullPath()).replace_extension("bak");
+    testing_support::WriteText(handler.FullPath(), "{ not a save");
+    testing_support::WriteText(backup, "[ nor a backup");
+    OpenMenu();
+    ASSERT_TRUE(Shows("Canvas/Continue"));
+    engine::EventSystem& events = *engine::EventSystem::Current();
+    events.SetFirstSelected(Menu().FindChild("Canvas/Reset"));
+    events.SetSelectedObject(Menu().FindChild("Canvas/Continue")); // pressed with a key or a pad
+    Buttons().Continue();
+    EXPECT_EQ(events.SelectedObject(), Menu().FindChild("Canvas/Reset")) << "not the hidden button";
+    Frames(10);
+    EXPECT_EQ(gameLoads, 0);
+    EXPECT_FALSE(Buttons().IsSequenceRunning());
+    // Told in place of the button, which is gone so that it cannot be pressed again.
+    EXPECT_FALSE(Shows("Canvas/Continue"));
+    EXPECT_TRUE(Shows("Canvas/SaveUnreadable"));
+    // Nothing was written over either file.
+    EXPECT_EQ(testing_support::ReadText(handler.FullPath()), "{ not a save");
+    EXPECT_EQ(testing_support::ReadText(backup), "[ nor a backup");
+    const std::vector<std::string> loaderSaid = Complaints();
+    EXPECT_FALSE(loaderSaid.empty());
+    EXPECT_EQ(std::count_if(loaderSaid.begin(), loaderSaid.end(),
+                            [](const std::string& line) { return line.starts_with("Error: "); }),
+              1)
+        << "the loader says once why it cannot read the save";
+
+    // A new game still asks, and once confirmed replaces the files and starts.
+    Buttons().NewGame();
+    ASSERT_TRUE(TextBox::Instance()->IsShown());
+    TextBox::Instance()->InvokeConfirm();
+    Buttons().RefreshButtonsState(); // as the box's confirm button does
+    EXPECT_FALSE(SaveOnDisk());
+    EXPECT_FALSE(Shows("Canvas/SaveUnreadable"));
+    Frames(FADE_FRAMES);
+    EXPECT_EQ(Cutscenes(), 1u);
+    EXPECT_EQ(Complaints(), loaderSaid);
 }
 
 TEST_F(MainMenuTest, ResetProgress_DeletesTheSaveAfterAskingAndHidesItself) {

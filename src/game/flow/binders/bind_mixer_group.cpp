@@ -1,21 +1,8 @@
 #include <engine/audio/audio_mixer.h>
-#include <engine/scene/world.h>
 #include <game/flow/binders/bind_mixer_group.h>
+#include <game/model/settings/settings_data_handler.h>
 
 namespace game::flow {
-
-namespace {
-
-/// The game's mixer: the world's first mixer data asset.
-engine::AudioMixer* FindMixer() {
-    engine::World& world = engine::World::Current();
-    for (std::size_t i = 0; i < world.DataAssetCount(); ++i) {
-        if (auto* mixer = dynamic_cast<engine::AudioMixer*>(&world.DataAssetAt(i))) return mixer;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 void BindMixerGroup::Describe(engine::Schema<BindMixerGroup>& schema) {
     schema.Field("_mixerGroupName", &BindMixerGroup::_mixerGroupName);
@@ -24,7 +11,8 @@ void BindMixerGroup::Describe(engine::Schema<BindMixerGroup>& schema) {
 
 void BindMixerGroup::OnCreate() {
     engine::Ref<engine::MixerGroup> group;
-    if (engine::AudioMixer* mixer = FindMixer()) {
+    const model::SettingsDataHandler* settings = model::SettingsDataHandler::Instance();
+    if (engine::AudioMixer* mixer = settings ? settings->AudioMixer() : nullptr) {
         const std::vector<engine::Ref<engine::MixerGroup>> matches =
             mixer->FindMatchingGroups(_mixerGroupName);
         if (!matches.empty()) group = matches.front();

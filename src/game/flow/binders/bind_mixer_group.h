@@ -1,5 +1,5 @@
 // BindMixerGroup: routes the audio sources of its object to one group of the
-// game's mixer, named in content, then removes itself: it acts once, when it
+// game's mixer (the settings handler's), named in content, then removes itself: it acts once, when it
 // is created. Without a matching group the sources keep their output.
 #pragma once
 

@@ -29,4 +29,13 @@ float KeyboardKeysToInteger::Magnitude(const engine::CompositeParts& parts) cons
     return 0.f;
 }
 
+std::string KeyboardKeysToInteger::DisplayText(std::span<const engine::InputControl> parts) {
+    std::string text;
+    for (std::size_t i = 1; i <= parts.size(); ++i) {
+        if (!text.empty()) text += '+';
+        text += parts[i % parts.size()].Name();
+    }
+    return text;
+}
+
 } // namespace game::flow

@@ -6,11 +6,16 @@
 //   - composite: KeyboardKeysToInteger
 //     parts: { key0: Keyboard/Digit1, key1: Keyboard/Digit2, ..., key9: Keyboard/Digit0 }
 //
+// Its text for the player names the keys as they lie on the keyboard: key1 to
+// key9, then key0, joined with "+" ("Digit2+Digit3+...+Digit1" for the binding
+// above).
+//
 // The game registers it (RegisterInputComposites, input_types.h) before content
 // loads, so that action assets can name it.
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include <engine/input/input_composite.h>
@@ -26,6 +31,10 @@ public:
     engine::Vector2 ReadValue(const engine::CompositeParts& parts) const override;
     /// 1 while any part is held, else 0.
     float Magnitude(const engine::CompositeParts& parts) const override;
+
+    /// The parts' names (given in the order key0 to key9) joined with "+", key1 to key9 and then
+    /// key0; fewer parts give the ones there are, in that order.
+    static std::string DisplayText(std::span<const engine::InputControl> parts);
 };
 
 } // namespace game::flow

@@ -44,6 +44,7 @@ SettingsDataHandler::SettingsDataHandler() {
 
 void SettingsDataHandler::Describe(engine::Schema<SettingsDataHandler>& schema) {
     schema.Field("_fileName", &SettingsDataHandler::_fileName);
+    schema.Field("_audioMixer", &SettingsDataHandler::_audioMixer);
 }
 
 SettingsDataHandler* SettingsDataHandler::Instance() {

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include <engine/audio/audio_mixer.h>
+#include <engine/core/ref.h>
 #include <foundation/persistence/data_persistence_handler.h>
 #include <game/model/settings/display_facts.h>
 #include <game/model/settings/settings_data.h>
@@ -23,7 +25,7 @@ class SettingsDataHandler final : public foundation::DataPersistenceHandler<std:
 public:
     SettingsDataHandler();
 
-    /// Authored as `_fileName`.
+    /// Authored as `_fileName` and `_audioMixer`.
     static void Describe(engine::Schema<SettingsDataHandler>& schema);
 
     /// The enabled handler, or none.
@@ -43,8 +45,14 @@ public:
     /// logged. Nothing after Delete, until the next Load or Init.
     void Save() override;
 
+    /// The game's mixer, whose groups the sources are routed to; none when not authored.
+    engine::AudioMixer* AudioMixer() const { return _audioMixer.TryGet(); }
+
 protected:
     void OnEnable() override;
+
+private:
+    engine::Ref<engine::AudioMixer> _audioMixer;
 };
 
 } // namespace game::model

@@ -1,32 +1,18 @@
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include <engine/audio/audio_source.h>
 #include <engine/content/schema.h>
-#include <engine/core/numeric.h>
 #include <engine/core/time.h>
 #include <engine/ui/controls/slider.h>
-#include <engine/ui/graphics/text.h>
 #include <game/flow/run_manager.h>
 #include <game/flow/stats/player_stats_manager.h>
 #include <game/ui/hud/run_timer.h>
 
 namespace game::ui {
 
-namespace {
-/// The time left as the label shows it: whole seconds, rounded up, so 0:00 means over.
-std::string TimeLeftText(float remainingTime) {
-    if (std::isinf(remainingTime)) return "--:--";
-    // Not-a-number reads as 0; a timer past 99 hours shows 99 hours.
-    const std::int32_t whole = std::clamp(engine::SaturatingToInt(std::ceil(remainingTime)), 0, 359999);
-    return std::to_string(whole / 60) + ":" + (whole % 60 < 10 ? "0" : "") + std::to_string(whole % 60);
-}
-} // namespace
-
 void RunTimer::Describe(engine::Schema<RunTimer>& schema) {
     schema.Field("_slider", &RunTimer::_slider);
-    schema.Field("_timeText", &RunTimer::_timeText);
     schema.Field("_tickingAudio", &RunTimer::_tickingAudio);
     schema.Field("_ringAudio", &RunTimer::_ringAudio);
     schema.Field("timeToPlayWarningSound", &RunTimer::timeToPlayWarningSound);
@@ -60,10 +46,6 @@ void RunTimer::SetStartingValues() {
 }
 
 void RunTimer::UpdateTimerDisplay(float remainingTime) {
-    if (engine::Text* label = _timeText.TryGet()) {
-        std::string text = TimeLeftText(remainingTime);
-        if (label->ShownText() != text) label->SetText(std::move(text));
-    }
     engine::Slider* slider = _slider.TryGet();
     if (!slider) return;
     if (std::isinf(remainingTime)) {

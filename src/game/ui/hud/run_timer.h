@@ -1,13 +1,13 @@
-// RunTimer: the hunger timer as a draining bar, with the time left beside it.
-// The bar's full value is the run's full hunger time (at least 1) and rises
-// when the timer is topped up above it; an endless timer (the first run before
-// its first kill score) shows a full bar and "--:--". In the last
+// RunTimer: the hunger timer as a draining bar. The bar's full value is the
+// run's full hunger time (at least 1) and rises when the timer is topped up
+// above it; an endless timer (the first run before its first kill score) shows
+// a full bar. In the last
 // EffectiveTimeToPlayWarningSound units of a run a tick plays (its pitch
 // follows the game's time scale, so it falls silent while paused); when a run
 // ends while it ticks, the tick stops and the ring sounds once.
 //
 //   components:
-//     RunTimer: { _slider: Bar, _timeText: Bar/Time, _tickingAudio: Tick, _ringAudio: Ring }
+//     RunTimer: { _slider: Bar, _tickingAudio: Tick, _ringAudio: Ring }
 #pragma once
 
 #include <cstdint>
@@ -18,7 +18,6 @@
 namespace engine {
 class AudioSource;
 class Slider;
-class Text;
 template <class T>
 class Schema;
 } // namespace engine
@@ -46,7 +45,6 @@ private:
     void UpdateSounds(float remainingTime);
 
     engine::Ref<engine::Slider> _slider;
-    engine::Ref<engine::Text> _timeText;
     engine::Ref<engine::AudioSource> _tickingAudio;
     engine::Ref<engine::AudioSource> _ringAudio;
     /// Seconds of play before the end at which the tick starts.

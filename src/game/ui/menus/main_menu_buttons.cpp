@@ -1,5 +1,6 @@
 #include <engine/core/log.h>
 #include <engine/platform/application.h>
+#include <engine/ui/events/event_system.h>
 #include <game/model/save/data_persistence_handler_extensions.h>
 #include <game/model/save/save_data_handler.h>
 #include <game/ui/menus/main_menu_buttons.h>
@@ -14,6 +15,7 @@ void MainMenuButtons::Describe(engine::Schema<MainMenuButtons>& schema) {
     schema.Field("_backgroundMusic", &MainMenuButtons::_backgroundMusic);
     schema.Field("_hideDuringCutscene", &MainMenuButtons::_hideDuringCutscene);
     schema.Field("_continue", &MainMenuButtons::_continue);
+    schema.Field("_saveUnreadable", &MainMenuButtons::_saveUnreadable);
     schema.Field("_startGameTitle", &MainMenuButtons::_startGameTitle);
     schema.Field("_startGameBody", &MainMenuButtons::_startGameBody);
     schema.Field("_startCutscene", &MainMenuButtons::_startCutscene);
@@ -31,7 +33,10 @@ bool MainMenuButtons::SaveExists() {
 }
 
 void MainMenuButtons::RefreshButtonsState() {
-    if (engine::SceneObject* button = _continue.TryGet()) button->SetActive(SaveExists());
+    const bool exists = SaveExists();
+    if (engine::SceneObject* button = _continue.TryGet()) button->SetActive(exists && !_saveFoundUnreadable);
+    if (engine::SceneObject* notice = _saveUnreadable.TryGet())
+        notice->SetActive(exists && _saveFoundUnreadable);
 }
 
 void MainMenuButtons::NewGame() {
@@ -73,8 +78,20 @@ void MainMenuButtons::StartNewGameSequence() {
 void MainMenuButtons::Continue() {
     if (IsSequenceRunning()) return;
     model::SaveDataHandler* handler = model::SaveDataHandler::Instance();
-    // The loader says why when it cannot read the save.
-    if (!handler || !handler->TryLoad()) return;
+    if (!handler) return;
+    if (!handler->TryLoad()) {
+        // The loader has said why in the log; the player is told in the menu. The files stay as
+        // they are, so the save is neither replaced by a blank record nor written over.
+        _saveFoundUnreadable = SaveExists();
+        RefreshButtonsState();
+        // Keys and pads go on from the menu's first button rather than the hidden one.
+        if (engine::EventSystem* events = engine::EventSystem::Current()) {
+            const engine::SceneObject* selected = events->SelectedObject();
+            if (selected && !selected->ActiveInHierarchy())
+                events->SetSelectedObject(events->FirstSelected());
+        }
+        return;
+    }
     _existingTask = MainMenuSequences::StartContinue();
 }
 

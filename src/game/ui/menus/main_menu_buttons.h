@@ -6,7 +6,10 @@
 // the menu, since the game scene replaces the menu while they run.
 //
 // The continue button shows only when there is a save; the menu checks when it
-// is enabled.
+// is enabled. A save that cannot be read (nor its backup) is kept as it is: the
+// press loads nothing and writes nothing, and the menu shows its notice in place
+// of the continue button for as long as the files are there. New game still
+// asks before it replaces them.
 //
 //   components:
 //     MainMenuButtons:
@@ -14,6 +17,7 @@
 //       _backgroundMusic: Music
 //       _hideDuringCutscene: Backdrop
 //       _continue: Canvas/Buttons/Continue
+//       _saveUnreadable: Canvas/Buttons/SaveUnreadable
 //       _startGameTitle: Menu/Overwrite.Title
 //       _startGameBody: Menu/Overwrite.Body
 //       _startCutscene: cutscenes/intro
@@ -42,7 +46,8 @@ public:
     void ExitGame();
     /// The confirmed new game: deletes the save's folder, then starts afresh.
     void DeleteExistingSaveAndStartNewGame();
-    /// Shows the continue button exactly when a save exists.
+    /// Shows the continue button exactly when a save exists that was not found unreadable, and
+    /// the notice exactly when one was.
     void RefreshButtonsState();
 
     /// A new-game or continue sequence started here still runs.
@@ -58,10 +63,13 @@ private:
     engine::Ref<engine::AudioSource> _backgroundMusic;
     engine::Ref<engine::SceneObject> _hideDuringCutscene;
     engine::Ref<engine::SceneObject> _continue;
+    engine::Ref<engine::SceneObject> _saveUnreadable;
     engine::LocalizedString _startGameTitle;
     engine::LocalizedString _startGameBody;
     engine::TemplateRef<effects::CutscenePlayer> _startCutscene;
     MainMenuSequences::RunningFlag _existingTask;
+    /// A continue found the save unreadable.
+    bool _saveFoundUnreadable = false;
 };
 
 } // namespace game::ui

@@ -4,6 +4,7 @@
 #include <engine/tasks/waits.h>
 #include <game/effects/outline/jump_flood_outline_feature.h>
 #include <game/effects/outline/renderer_feature_lookup.h>
+#include <game/flow/input/input_cache_extensions.h>
 #include <game/flow/input/input_listener.h>
 #include <game/flow/run_manager.h>
 #include <game/kitchen/recipes/recipe_selector.h>
@@ -62,12 +63,12 @@ void PauseMenu::OnCreate() {
 }
 
 void PauseMenu::OnEnable() {
-    if (flow::InputListener* input = _input.TryGet()) input->Player().ActionMap().Disable();
+    if (flow::InputListener* input = _input.TryGet()) flow::InputCacheExtensions::Disable(input->Player());
     OnOpenMenu.Raise();
 }
 
 void PauseMenu::OnDisable() {
-    if (flow::InputListener* input = _input.TryGet()) input->Player().ActionMap().Enable();
+    if (flow::InputListener* input = _input.TryGet()) flow::InputCacheExtensions::Enable(input->Player());
     if (TooltipController* tooltip = TooltipController::Instance()) tooltip->Hide();
     OnCloseMenu.Raise();
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include <engine/content/schema.h>
@@ -71,7 +73,9 @@ void VideoMenu::LoadAll() {
 }
 
 void VideoMenu::RefreshResolutionsList(engine::FullScreenMode mode, engine::RefreshRate refreshRate) {
-    _resolutions = foundation::GraphicsExtensions::GetResolutions(mode, refreshRate);
+    _resolutions.clear();
+    std::ranges::copy(foundation::GraphicsExtensions::GetResolutions(mode, refreshRate),
+                      std::back_inserter(_resolutions));
     // A rate the screen offers nothing at still lists where the screen is, so there is always a
     // resolution to show as chosen.
     if (_resolutions.empty()) _resolutions.push_back(engine::Screen::CurrentResolution());

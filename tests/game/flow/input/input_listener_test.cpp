@@ -6,6 +6,7 @@
 #include <engine/input/input_action_asset.h>
 #include <engine/input/player_input.h>
 #include <game/flow/input/input_cache_extensions.h>
+#include <game/flow/input/keyboard_keys_to_integer.h>
 
 namespace flow_test {
 namespace {
@@ -223,6 +224,15 @@ TEST_F(HubTest, KeyboardKeysToInteger_GivesTheFirstHeldKeysIndex) {
     EXPECT_FALSE(hub.UI().SelectTab().IsInProgress());
     Key(Key::Digit0, true);
     EXPECT_EQ(tabs, (std::vector<int>{7, 3, 7, 9}));
+
+    // Its text reads the keys from 1 to 0, as they lie on the keyboard.
+    std::vector<engine::InputControl> parts;
+    using enum engine::Key;
+    for (engine::Key key : {Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9, Digit0})
+        parts.push_back(engine::InputControl::Of(key));
+    EXPECT_EQ(game::flow::KeyboardKeysToInteger::DisplayText(parts),
+              "Digit2+Digit3+Digit4+Digit5+Digit6+Digit7+Digit8+Digit9+Digit0+Digit1");
+    EXPECT_EQ(game::flow::KeyboardKeysToInteger::DisplayText({}), "");
 
     Key(Key::Q, true);
     Key(Key::Q, false);

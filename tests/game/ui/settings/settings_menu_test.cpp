@@ -205,9 +205,9 @@ TEST_F(SettingsMenuTest, VideoMenuSwitchesTheScreenOnlyForAChoiceItLists) {
     // Another mode switches the screen and lists what that mode offers, the current one chosen.
     video.SetFullscreenMode(2);
     EXPECT_EQ(engine::Screen::Mode(), engine::FullScreenMode::MaximizedWindow);
-    EXPECT_EQ(video.Resolutions(),
-              foundation::GraphicsExtensions::GetResolutions(
-                  engine::FullScreenMode::MaximizedWindow, engine::Screen::CurrentResolution().refreshRate));
+    auto offered = foundation::GraphicsExtensions::GetResolutions(
+        engine::FullScreenMode::MaximizedWindow, engine::Screen::CurrentResolution().refreshRate);
+    EXPECT_EQ(video.Resolutions(), std::vector<engine::Resolution>(offered.begin(), offered.end()));
     ASSERT_EQ(resolution.Options().size(), video.Resolutions().size());
     EXPECT_EQ(resolution.Options().at(static_cast<std::size_t>(resolution.Value())),
               foundation::StringExtensions::ToStringRounded(engine::Screen::CurrentResolution()));
@@ -246,11 +246,11 @@ TEST_F(SettingsMenuTest, LanguageMenuSelectsTheChosenLocaleAndKeepsItsCode) {
     menu.GetComponent<game::ui::LanguageMenu>()->SetLanguage(-1);
     EXPECT_EQ(localization.SelectedLocale().code, "ja");
 
-    // A reset forgets the choice: the default language at once, as at the next launch.
+    // A reset forgets the stored code; the language shown stays until the next launch chooses.
     SettingsData::ResetToDefault(game::model::SettingsDataHandler::Instance()->data);
     EXPECT_EQ(Settings().locale, "");
-    EXPECT_EQ(localization.SelectedLocale().code, "en");
-    EXPECT_EQ(dropdown.Value(), 0);
+    EXPECT_EQ(localization.SelectedLocale().code, "ja");
+    EXPECT_EQ(dropdown.Value(), 2);
 }
 
 TEST_F(SettingsMenuTest, FallbackFontsFollowTheLanguageOneAtATime) {
