@@ -49,9 +49,6 @@ bool KitchenUIManager::IsLevelSelectPanelActive() const {
 MobileVirtualInteractButton* KitchenUIManager::MobileVirtualInteractButton() const noexcept {
     return _mobileVirtualInteractButton.TryGet();
 }
-void KitchenUIManager::SetMobileVirtualInteractButton(ui::MobileVirtualInteractButton* button) {
-    _mobileVirtualInteractButton = engine::Ref<ui::MobileVirtualInteractButton>(button);
-}
 
 void KitchenUIManager::SetInputDisablingCounter(std::uint32_t counter) {
     // A decrement below 0 wraps to the largest value: it means "no reason left".

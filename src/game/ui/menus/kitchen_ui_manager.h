@@ -45,9 +45,8 @@ public:
     bool IsUpgradeScreenActive() const;
     bool IsLevelSelectPanelActive() const;
 
-    /// The on-screen interact button of touch play; none when the scene has none.
+    /// The on-screen interact button of touch play (authored); none when the scene has none.
     ui::MobileVirtualInteractButton* MobileVirtualInteractButton() const noexcept;
-    void SetMobileVirtualInteractButton(ui::MobileVirtualInteractButton* button);
 
     std::uint32_t InputDisablingCounter() const noexcept { return _inputDisablingCounter; }
     /// Stores the count (a decrement below 0 stores 0) and enables the input hub exactly
