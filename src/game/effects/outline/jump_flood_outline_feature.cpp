@@ -6,6 +6,19 @@
 
 namespace game::effects {
 
+namespace {
+
+/// The shader of that name, or none when it is missing or malformed.
+std::shared_ptr<const engine::Shader> FindShader(std::string_view name) {
+    try {
+        return engine::Shader::Find(name);
+    } catch (const engine::ShaderError&) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
 JumpFloodOutlineFeature::JumpFloodOutlineFeature(Settings settings)
     : RenderFeature(NAME, engine::FeatureSlot::AfterPostProcess) {
     SetSettings(std::move(settings));
@@ -20,12 +33,8 @@ void JumpFloodOutlineFeature::SetSettings(Settings settings) {
 
 void JumpFloodOutlineFeature::Create() {
     if (!_material) {
-        std::shared_ptr<const engine::Shader> shader;
-        try {
-            shader = engine::Shader::Find(Constants::SHADER_NAME);
-        } catch (const engine::ShaderError&) {
-            shader = _settings.outlineShader;
-        }
+        std::shared_ptr<const engine::Shader> shader = FindShader(Constants::SHADER_NAME);
+        if (!shader && !_settings.outlineShader.empty()) shader = FindShader(_settings.outlineShader);
         if (shader) {
             _material = engine::Material::Create(std::move(shader));
         } else {

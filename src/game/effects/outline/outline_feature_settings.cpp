@@ -6,6 +6,7 @@
 namespace game::effects {
 
 void JumpFloodOutlineSettings::Describe(engine::Schema<JumpFloodOutlineSettings>& schema) {
+    schema.Field("outlineShader", &JumpFloodOutlineSettings::outlineShader);
     schema.Field("color", &JumpFloodOutlineSettings::color);
     schema.Field("width", &JumpFloodOutlineSettings::width)
         .AtLeast(0.f)

@@ -12,7 +12,7 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <string>
 
 #include <engine/core/math_types.h>
 #include <engine/render/shader.h>
@@ -58,8 +58,9 @@ struct ShaderPasses {
 };
 
 struct JumpFloodOutlineSettings {
-    /// Used when the shader cannot be found by its name; none by default.
-    std::shared_ptr<const engine::Shader> outlineShader;
+    /// The name of a shader of content/shaders to use when "Hidden/JumpFloodOutline" cannot be
+    /// found; none (empty) by default.
+    std::string outlineShader;
     /// Alpha 0 hides the outline.
     engine::Color color{0.2f, 0.4f, 1.f, 1.f};
     /// Pixels, 0 to 256; 0 hides the outline.
@@ -71,7 +72,6 @@ struct JumpFloodOutlineSettings {
     /// resolution: the width is then the pixel width at 1080 pixels high.
     bool resolutionInvariant = true;
 
-    /// Authored without the shader, which is found by its name.
     static void Describe(engine::Schema<JumpFloodOutlineSettings>& schema);
 };
 

@@ -69,8 +69,7 @@ bool GoblinAssistantReactiveAudio::IsPlayerCollider(const engine::Collider* coll
     if (const combat::PlayerManager* player = combat::PlayerManager::Instance();
         player && combat::PlayerManagerExtensions::IsPlayerCollider(*player, collider))
         return true;
-    if (const combat::PlayerKitchenController* cook = combat::PlayerKitchenController::Instance())
-        return IsCollidersObject(collider, cook);
+    if (IsCollidersObject(collider, combat::PlayerKitchenController::Instance())) return true;
     if (const flow::GameManager* game = flow::GameManager::Instance())
         return IsCollidersObject(collider, game->PlayerKitchenController());
     return false;

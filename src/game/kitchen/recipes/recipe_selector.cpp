@@ -28,7 +28,9 @@
 #include <game/model/items/dish_extensions.h>
 #include <game/model/items/recipe.h>
 #include <game/ui/inventory/cooker_inventory_viewer.h>
+#include <game/ui/menus/kitchen_ui_manager.h>
 #include <game/ui/menus/pause_menu.h>
+#include <game/ui/touch/on_screen_buttons.h>
 #include <game/ui/widgets/ui_panel_outside_press_utility.h>
 
 namespace game::kitchen {
@@ -152,6 +154,11 @@ void RecipeSelector::PopulateRecipeButtons() {
 
 void RecipeSelector::SetCookInputEnabled(bool enabled) {
     if (combat::PlayerKitchenController* cook = KitchenCook()) cook->PlayerMovement().SetEnabled(enabled);
+    // On touch, the interact button would otherwise reach the book's buttons and zones through it.
+    const ui::KitchenUIManager* panels = ui::KitchenUIManager::Instance();
+    const ui::MobileVirtualInteractButton* button = panels ? panels->MobileVirtualInteractButton() : nullptr;
+    if (engine::EventTrigger* trigger = button ? button->EventTrigger() : nullptr)
+        trigger->SetEnabled(enabled);
 }
 
 void RecipeSelector::TogglePanel() {

@@ -1,7 +1,8 @@
 // RecipeSelector: the recipe book beside the pot. Its zone (toggle mode)
 // opens and closes it; a press outside the panel, the interact input and the
 // pause menu close it too, always through the zone's InteractCanceled. While it
-// is open the cook cannot move. Choosing a recipe sends it to the pot; the book
+// is open the cook cannot move and the on-screen interact button of touch play
+// (the kitchen panels manager's) does not react. Choosing a recipe sends it to the pot; the book
 // re-raises the pot's recipe changes for the seasoner and the bank views.
 //
 // The grid's first 16 children are the recipe buttons, button i showing recipe
@@ -129,6 +130,7 @@ private:
     void RestoreSavedScrollPosition();
     void FinalizeOpenScrollSetup();
     void ForceContentLayout();
+    /// Switches the cook's walking and the on-screen interact button: off while the book is open.
     void SetCookInputEnabled(bool enabled);
     float ContentHeight() const;
     float ViewportHeight() const;

@@ -74,6 +74,9 @@ bool HasAnyIngredientForRecipe(Entries entries, ItemStacks stacks) {
 
 bool TryRemoveRecipeIngredientsFromInventory(Entries entries, Inventory<ItemUnion>& inventory) {
     return ForEachRequirement(entries, [&](const Resource& ingredient, std::uint64_t required) {
+        // A requirement of none is met as CanMakeRecipe meets it, held or not: there is nothing
+        // to take, and asking for a stack of it would fail every cook of such a recipe.
+        if (required == 0) return true;
         const ItemUnion item(ingredient);
         return InventoryManagement::TryRemove(
             inventory, [&](const StackedObject<ItemUnion>& stack) { return stack.obj == item; }, required);

@@ -28,7 +28,7 @@ bool HasAnyIngredientForRecipe(Entries entries, ItemStacks stacks);
 /// Takes each distinct ingredient's requirement, in entry order, from the first
 /// stack that holds it (all or nothing per ingredient). The first that cannot be
 /// taken gives false at once, and the ingredients taken before it stay taken:
-/// test CanMakeRecipe first.
+/// test CanMakeRecipe first. A requirement of 0 takes nothing and is met.
 bool TryRemoveRecipeIngredientsFromInventory(Entries entries, Inventory<ItemUnion>& inventory);
 /// Some entry names the ingredient.
 bool Contains(Entries entries, const Resource& ingredient);

@@ -1,6 +1,25 @@
+#include <string>
+
 #include <engine/content/content_registry.h>
+#include <game/model/checked_record_kind.h>
 #include <game/model/progression/progression_types.h>
 #include <game/model/progression/skill.h>
+
+namespace game::model {
+
+// A level beyond what the save's byte can count could never be bought.
+std::optional<FieldProblem> ContentProblem(const Skill& skill) {
+    if (skill.costPerLevel.size() <= Skill::MAX_LEVELS) return std::nullopt;
+    return FieldProblem{"costPerLevel",
+                        "a skill has at most " + std::to_string(Skill::MAX_LEVELS) + " levels, not " +
+                            std::to_string(skill.costPerLevel.size()),
+                        Skill::MAX_LEVELS};
+}
+
+} // namespace game::model
+
+template <>
+struct engine::FieldKind<game::model::Skill> : game::model::CheckedRecordKind<game::model::Skill> {};
 
 namespace game::model {
 

@@ -1,7 +1,8 @@
 // Skill: one node of the skill tree. Each level bought changes one stat by a
 // fixed amount; level L costs entry L of `costPerLevel`, and the number of
 // entries is the number of levels. Bought levels live in the save, one byte per
-// node index, never in the tree.
+// node index, never in the tree, so content may give a skill at most 255 cost
+// entries (more is a content error).
 //
 //   value:
 //     name: Skills/Timer.Name
@@ -14,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <engine/core/math_types.h>
@@ -57,7 +59,9 @@ struct Skill {
     /// Where the node sits in the tree's content area, in content units.
     engine::Vector2 position{0.f};
 
-    /// The number of cost entries, at most MAX_LEVELS; 0 levels can never be bought.
+    /// The number of cost entries, at most MAX_LEVELS (content cannot give more; one made in code
+    /// with more keeps the first MAX_LEVELS rather than wrapping to few); 0 levels can never be
+    /// bought.
     std::uint8_t Levels() const noexcept {
         return costPerLevel.size() > MAX_LEVELS ? MAX_LEVELS : static_cast<std::uint8_t>(costPerLevel.size());
     }
@@ -74,4 +78,12 @@ public:
 
 using SkillNode = NodeHandle<Skill>;
 
+struct FieldProblem;
+/// What is wrong with a skill as content set it (more cost entries than levels), or none.
+std::optional<FieldProblem> ContentProblem(const Skill& skill);
+
 } // namespace game::model
+
+// Content reads a skill through a kind that checks its number of levels (progression_types.cpp).
+template <>
+struct engine::FieldKind<game::model::Skill>;

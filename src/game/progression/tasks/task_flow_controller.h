@@ -8,7 +8,8 @@
 // drives the HUD line, the popup window and the death-screen bar.
 //
 // Other screens ask whether the task popup is open (kitchen panels and the
-// pause menu refuse to act) and whether a popup sequence runs (tutorials wait).
+// pause menu refuse to act) and whether a popup sequence runs (tutorials wait,
+// and kitchen panels do not open: a started popup shows a frame or more later).
 // Completions that arrive during a run (until the move home begins) or while a
 // popup shows are ignored; the task stays complete and announces itself on the
 // next change of its counter or on the return to the kitchen (TryClaimTask).
@@ -71,6 +72,11 @@ public:
     static bool IsTaskPanelOpenNow() {
         const TaskFlowController* controller = Instance();
         return controller && controller->IsTaskPanelOpen();
+    }
+    /// A controller exists and a popup sequence of it runs or shows.
+    static bool IsPopupBusyNow() {
+        const TaskFlowController* controller = Instance();
+        return controller && controller->IsPopupBusy();
     }
 
     /// The scene's manager; nullptr before creation.

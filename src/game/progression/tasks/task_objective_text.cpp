@@ -170,8 +170,9 @@ std::string HumanizeName(std::string_view name) {
             const char previous = name[i - 1];
             const bool digitEdge = isDigit(previous) != isDigit(c);
             const bool wordEdge = isLower(previous) && isUpper(c);
-            if (previous != ' ' && (digitEdge || wordEdge) && !(words.empty() || words.back() == ' '))
-                words.push_back(' ');
+            // Judged on the name, not on the words so far: a digit after a separator gets its own
+            // space too ("Boss_2" gives "Boss  2").
+            if (previous != ' ' && (digitEdge || wordEdge)) words.push_back(' ');
         }
         words.push_back(c);
     }

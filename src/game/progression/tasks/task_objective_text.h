@@ -37,7 +37,8 @@ std::string BuildProgressText(std::uint64_t progress, std::uint64_t target);
 std::string FormatValue(std::uint64_t value);
 /// The "Tasks" entry of a kind; an unknown kind reads as the enemy-kill entry.
 std::string_view GetObjectiveKey(model::StatKind kind) noexcept;
-/// Words out of an identifier: killEnemies_Boss2 gives "kill Enemies Boss 2".
+/// Words out of an identifier: killEnemies_Boss2 gives "kill Enemies Boss 2". The edges are
+/// found in the name itself, so a separator before a digit leaves two spaces ("Boss  2").
 std::string HumanizeName(std::string_view name);
 
 } // namespace TaskObjectiveText

@@ -9,6 +9,7 @@
 #include <game/progression/tasks/task_flow_controller.h>
 #include <game/ui/menus/kitchen_ui_manager.h>
 #include <game/ui/menus/pause_menu.h>
+#include <game/ui/touch/on_screen_buttons.h>
 
 namespace game::ui {
 
@@ -31,6 +32,7 @@ bool Close(const engine::Ref<engine::RectTransform>& panel) {
 void KitchenUIManager::Describe(engine::Schema<KitchenUIManager>& schema) {
     schema.Field("_upgradeScreen", &KitchenUIManager::_upgradeScreen);
     schema.Field("_levelSelectionPanel", &KitchenUIManager::_levelSelectionPanel);
+    schema.Field("_mobileVirtualInteractButton", &KitchenUIManager::_mobileVirtualInteractButton);
     schema.Operation("ToggleUpgradesPanel", &KitchenUIManager::ToggleUpgradesPanel);
     schema.Operation("ToggleLevelSelectPanel", &KitchenUIManager::ToggleLevelSelectPanel);
     schema.Operation("TryClosingUpgradePanel", &KitchenUIManager::TryClosingUpgradePanel);
@@ -42,6 +44,10 @@ bool KitchenUIManager::IsUpgradeScreenActive() const {
 }
 bool KitchenUIManager::IsLevelSelectPanelActive() const {
     return IsActive(_levelSelectionPanel);
+}
+
+MobileVirtualInteractButton* KitchenUIManager::MobileVirtualInteractButton() const noexcept {
+    return _mobileVirtualInteractButton.TryGet();
 }
 
 void KitchenUIManager::SetInputDisablingCounter(std::uint32_t counter) {
@@ -79,6 +85,9 @@ bool KitchenUIManager::TogglePanel(const engine::Ref<engine::RectTransform>& pan
     if (now < lastToggleTime + TOGGLE_DEBOUNCE) return false;
 
     const bool open = !rect->Object().ActiveSelf();
+    // A popup sequence that has started shows its window only at a later frame (after its waits),
+    // and would then come up over the panel: until it is over, panels stay shut.
+    if (open && progression::TaskFlowController::IsPopupBusyNow()) return false;
     rect->Object().SetActive(open);
     SetInputDisablingCounter(open ? _inputDisablingCounter + 1 : _inputDisablingCounter - 1);
     if (isUpgradeScreen && !open) OnUpgradeScreenClosed.Raise();

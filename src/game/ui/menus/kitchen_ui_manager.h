@@ -5,7 +5,8 @@
 // key, resets everything on the return from the dungeon and tells the stations
 // when the upgrade screen closes. A run's start closes the panels and gives
 // back the reasons they held. At its start it has the skill tree screen make
-// its views ahead of time.
+// its views ahead of time. It also knows the on-screen interact button of
+// touch play, which the recipe book silences while it is open.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,8 @@ class Schema;
 } // namespace engine
 
 namespace game::ui {
+
+class MobileVirtualInteractButton;
 
 class KitchenUIManager final : public engine::SceneSingleton<KitchenUIManager> {
 public:
@@ -42,6 +45,9 @@ public:
     bool IsUpgradeScreenActive() const;
     bool IsLevelSelectPanelActive() const;
 
+    /// The on-screen interact button of touch play (authored); none when the scene has none.
+    ui::MobileVirtualInteractButton* MobileVirtualInteractButton() const noexcept;
+
     std::uint32_t InputDisablingCounter() const noexcept { return _inputDisablingCounter; }
     /// Stores the count (a decrement below 0 stores 0) and enables the input hub exactly
     /// while it is 0.
@@ -59,7 +65,8 @@ protected:
 
 private:
     /// Opens a closed panel or closes an open one, unless the pause menu or the task popup is
-    /// open or the panel's last toggle is less than TOGGLE_DEBOUNCE back. True when it flipped.
+    /// open or the panel's last toggle is less than TOGGLE_DEBOUNCE back; nor does it open one
+    /// while a popup sequence runs. True when it flipped.
     bool TogglePanel(const engine::Ref<engine::RectTransform>& panel, float& lastToggleTime,
                      bool isUpgradeScreen);
     /// Open, and toggled more than TOGGLE_DEBOUNCE ago.
@@ -73,6 +80,7 @@ private:
 
     engine::Ref<engine::RectTransform> _upgradeScreen;
     engine::Ref<engine::RectTransform> _levelSelectionPanel;
+    engine::Ref<ui::MobileVirtualInteractButton> _mobileVirtualInteractButton;
     // Seconds of scaled game time at which each panel was last toggled.
     float _lastUpgradeScreenToggleTime = 0.f;
     float _lastLevelSelectToggleTime = 0.f;

@@ -11,7 +11,7 @@ void MobileVirtualInteractButton::Describe(engine::Schema<MobileVirtualInteractB
 }
 
 void MobileVirtualInteractButton::OnStart() {
-    EventTrigger = GetComponent<engine::EventTrigger>();
+    _eventTrigger = GetComponent<engine::EventTrigger>();
 }
 
 void MobileVirtualInteractButton::OnPointerDown() {

@@ -3,6 +3,8 @@
 // MobileVirtualInteractButton: the interact button, driven by the event
 // trigger on its object: its press entry calls OnPointerDown, its release
 // entry OnPointerUp, which start and end the cook's interaction on the hub.
+// Switching that trigger off (the recipe book does while it is open) makes the
+// button deaf to touches.
 //
 //   components:
 //     EventTrigger:
@@ -45,11 +47,15 @@ public:
     void OnPointerDown();
     void OnPointerUp();
 
+    /// The event trigger of the button's object, taken before the first frame; none before that
+    /// or once it is gone.
+    engine::EventTrigger* EventTrigger() const noexcept { return _eventTrigger.TryGet(); }
+
 protected:
     void OnStart() override;
 
 private:
-    engine::Ref<engine::EventTrigger> EventTrigger;
+    engine::Ref<engine::EventTrigger> _eventTrigger;
 };
 
 class PlayerInputButtonInvoker final : public engine::Component,

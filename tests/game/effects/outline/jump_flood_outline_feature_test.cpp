@@ -1,11 +1,16 @@
 // The outline as drawn: its width in pixels, with and without the scaling to
 // the picture's height and at half resolution, the rectangle it works in, the
-// renderers that hide it, and when it draws nothing.
+// renderers that hide it, when it draws nothing, and the shader that stands in
+// for a missing one.
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
+#include <support/log_capture.h>
 #include <support/world_fixture.h>
 
+#include <engine/core/paths.h>
 #include <engine/platform/display.h>
 #include <engine/render/camera.h>
 #include <engine/render/render_system.h>
@@ -194,6 +199,47 @@ TEST_F(OutlineFeatureTest, NothingIsDrawnWithoutAVisibleOutlinedTarget) {
     target->Transform().SetPosition({40.f, 0.f, 0.f});
     Draw();
     EXPECT_FALSE(feature->LastFrameData().active);
+}
+
+/// The content's shaders with the outline's under another name, as the content the game looks in
+/// while it lives; what is logged meanwhile is kept.
+class SpareOutlineShaderContent {
+protected:
+    SpareOutlineShaderContent() {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder / "shaders");
+        std::filesystem::copy(engine::Paths::ContentFolder() / "shaders", folder / "shaders",
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::rename(folder / "shaders" / "Hidden" / "JumpFloodOutline.glsl",
+                                folder / "shaders" / "Hidden" / "SpareOutline.glsl");
+        ::setenv("SIMMERDEEP_CONTENT", folder.c_str(), 1);
+    }
+    ~SpareOutlineShaderContent() { ::unsetenv("SIMMERDEEP_CONTENT"); }
+
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "spare_outline";
+    testing_support::LogCapture log;
+};
+
+class OutlineFallbackTest : protected SpareOutlineShaderContent, public OutlineFeatureTest {};
+
+TEST_F(OutlineFallbackTest, AShaderNamedInTheSettingsStandsInForTheMissingOne) {
+    EXPECT_EQ(feature->OutlineMaterial(), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Failed to Load shader: \"Hidden/JumpFloodOutline\""), 1u);
+
+    JumpFloodOutlineFeature::Settings settings;
+    settings.color = engine::Color(0.f, 1.f, 0.f, 1.f);
+    settings.width = 7.f;
+    settings.resolutionInvariant = false;
+    settings.outlineShader = "Hidden/SpareOutline";
+    feature->SetSettings(settings);
+    ASSERT_NE(feature->OutlineMaterial(), nullptr);
+    Draw();
+    EXPECT_EQ(Widths(), (std::array<int, 4>{7, 7, 7, 7}));
+
+    // A name that finds nothing either is the same error, and no outline.
+    JumpFloodOutlineFeature missing(JumpFloodOutlineFeature::Settings{.outlineShader = "Hidden/Nothing"});
+    EXPECT_EQ(missing.OutlineMaterial(), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Failed to Load shader"), 2u);
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "pot_fixture.h"
 
 #include <engine/scene/scene_object.h>
+#include <engine/ui/controls/event_trigger.h>
 #include <engine/ui/controls/toggle.h>
+#include <engine/ui/events/event_data.h>
 #include <game/flow/input/input_listener.h>
 #include <game/kitchen/interaction/interaction_module.h>
 #include <game/kitchen/recipes/recipe_selector.h>
@@ -102,6 +104,34 @@ TEST_F(RecipeBookScrollTest, RecipeBook_TheInteractPressClosesOnlyAfterTheGraceA
     Frame();
     EXPECT_FALSE(book->IsOpen());
     EXPECT_EQ(game::kitchen::InteractionModule::CurrentInteractions.Get(), before);
+}
+
+TEST_F(RecipeBookScrollTest, RecipeBook_TheOnScreenInteractButtonIsDeafWhileTheBookIsOpen) {
+    engine::SceneObject& button = *kitchen->FindChild("TouchInteract");
+    int presses = 0;
+    hub->InteractStarted.Add(*kitchen, [&] { ++presses; });
+    const auto touch = [&] {
+        engine::PointerEventData data;
+        engine::ExecuteEvents::Execute(&button, data, &engine::IPointerDownHandler::OnPointerDown);
+        engine::ExecuteEvents::Execute(&button, data, &engine::IPointerUpHandler::OnPointerUp);
+    };
+    touch();
+    ASSERT_EQ(presses, 1);
+    ASSERT_TRUE(book->IsOpen()) << "the button opens the book like any interact press";
+
+    Frames(8); // past the close's grace: a press heard now would close the book
+    touch();
+    Frames(2);
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(book->IsOpen());
+    EXPECT_FALSE(button.GetComponent<engine::EventTrigger>()->Enabled());
+
+    Press();
+    Frame();
+    ASSERT_FALSE(book->IsOpen());
+    EXPECT_TRUE(button.GetComponent<engine::EventTrigger>()->Enabled());
+    touch();
+    EXPECT_EQ(presses, 3) << "heard again once the book is closed";
 }
 
 TEST_F(RecipeBookScrollTest, RecipeBook_ThePauseInputClosesTheOpenBookInsteadOfPausing) {

@@ -55,10 +55,18 @@ TEST_F(RecipeExtensionsTest, AnIngredientInSeveralEntriesIsOneRequirementOfTheir
     EXPECT_TRUE(RecipeExtensions::CanMakeRecipe({}, pot.Stacks()));
 }
 
-TEST_F(RecipeExtensionsTest, ARequirementOfNoneStillNeedsAStackToTakeFrom) {
+TEST_F(RecipeExtensionsTest, ARequirementOfNoneIsMetByTakingNothing) {
+    // Tea asks for 0 bone: a pot that can make it must also be able to cook it, or every cook
+    // of it ends in an error and gives no dish.
     Inventory<ItemUnion> pot;
     EXPECT_TRUE(RecipeExtensions::CanMakeRecipe(Tea().Entries(), pot.Stacks()));
-    EXPECT_FALSE(RecipeExtensions::TryRemoveRecipeIngredientsFromInventory(Tea().Entries(), pot));
+    EXPECT_TRUE(RecipeExtensions::TryRemoveRecipeIngredientsFromInventory(Tea().Entries(), pot));
+    EXPECT_EQ(pot.Count(), 0);
+
+    // Held, the bone stays where it is.
+    pot.Assign({{Bone(), 2}});
+    EXPECT_TRUE(RecipeExtensions::TryRemoveRecipeIngredientsFromInventory(Tea().Entries(), pot));
+    EXPECT_EQ(pot[Bone()], 2u);
 }
 
 } // namespace

@@ -191,4 +191,24 @@ TEST_F(TreeTest, AuthoredParentIndexesThatNoNodeCanHaveAreContentErrors) {
     EXPECT_EQ(skills[2].Internal()->parentIndex, -1) << "what is wrong keeps its default";
 }
 
+TEST_F(TreeTest, ASkillOfMoreLevelsThanASaveCountsIsAContentError) {
+    testing_support::LogCapture log;
+    engine::ContentRegistry registry;
+    game::model::RegisterModelTypes(registry);
+    engine::ContentLibrary& library = engine::ContentLibrary::Install(world, std::move(registry));
+    const engine::ContentErrors errors =
+        library.Load(testing_support::SourceFolder("tests/game/model/progression/fixtures/levels"));
+    log.Clear();
+    ASSERT_EQ(errors.Count(), 1u) << errors.Text();
+    EXPECT_NE(errors.Text().find("skills.yaml:7: SkillTree.nodes[1].value.costPerLevel[255]: a skill has at "
+                                 "most 255 levels, not 256"),
+              std::string::npos)
+        << errors.Text();
+
+    const game::model::SkillTree& skills = *library.FindAsset<game::model::SkillTree>("skills");
+    ASSERT_EQ(skills.Count(), 2);
+    EXPECT_EQ(skills[0].Value()->Levels(), 255);
+    EXPECT_EQ(skills[1].Value()->Levels(), 0) << "what is wrong keeps its default";
+}
+
 } // namespace

@@ -125,7 +125,8 @@ TEST(TaskObjectiveText, HumanizedNamesSplitAtCaseDigitsAndSeparators) {
         const char* words;
     };
     for (const Case& c : {Case{"killEnemies_Boss2", "kill Enemies Boss 2"}, Case{"  ", ""},
-                          Case{"cook-3-soups", "cook 3 soups"}, Case{"_Lead_", "Lead"}, Case{"ABC", "ABC"}})
+                          Case{"cook-3-soups", "cook  3 soups"}, Case{"Boss_2", "Boss  2"},
+                          Case{"_Lead_", "Lead"}, Case{"ABC", "ABC"}})
         EXPECT_EQ(Text::HumanizeName(c.name), c.words) << c.name;
     EXPECT_EQ(Text::GetObjectiveKey(static_cast<game::model::StatKind>(42)), "TaskObjective.KillEnemies");
 }

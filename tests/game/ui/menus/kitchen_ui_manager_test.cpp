@@ -5,6 +5,7 @@
 #include <engine/input/input_system.h>
 #include <game/flow/game_manager.h>
 #include <game/flow/run_manager.h>
+#include <game/model/items/recipe.h>
 #include <game/progression/tasks/popup_view.h>
 #include <game/progression/tasks/task_flow_controller.h>
 #include <game/ui/menus/disable_input_on_enable.h>
@@ -95,6 +96,26 @@ TEST_F(KitchenPanels, Toggle_IsDroppedWhileTheTaskPopupShows) {
     Child(*kitchen, "Tasks/Window").SetActive(false);
     manager->ToggleLevelSelectPanel();
     EXPECT_TRUE(manager->IsLevelSelectPanelActive());
+}
+
+TEST_F(KitchenPanels, Toggle_OpensNoPanelWhileAStartedPopupHasYetToShow) {
+    auto* tasks = kitchen->GetComponent<game::progression::TaskFlowController>();
+    tasks->QueueRecipeUnlockPopup(library->FindAsset<game::model::Recipe>("recipes/soup"));
+    tasks->TryShowPendingRecipeUnlockPopup();
+    ASSERT_TRUE(tasks->IsPopupBusy());
+    ASSERT_FALSE(tasks->IsTaskPanelOpen()) << "the window shows after its waits, a frame or more later";
+
+    // Opened now, the panel would be under the face when it shows.
+    manager->ToggleUpgradesPanel();
+    manager->ToggleLevelSelectPanel();
+    EXPECT_FALSE(manager->IsUpgradeScreenActive());
+    EXPECT_FALSE(manager->IsLevelSelectPanelActive());
+    EXPECT_EQ(manager->InputDisablingCounter(), 0u);
+
+    // The face closes itself after its reveal; then the panels open again.
+    ASSERT_TRUE(FramesUntil([&] { return !tasks->IsPopupBusy(); }));
+    manager->ToggleUpgradesPanel();
+    EXPECT_TRUE(manager->IsUpgradeScreenActive());
 }
 
 TEST_F(KitchenPanels, RunStart_ClosesThePanelsAndGivesBackTheirReasons) {
