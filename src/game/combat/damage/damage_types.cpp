@@ -3,6 +3,7 @@
 #include <game/combat/damage/damage_types.h>
 #include <game/combat/damage/damageable_mono.h>
 #include <game/combat/damage/deal_damage_on_trigger.h>
+#include <game/combat/damage/limit_hit_count.h>
 #include <game/combat/damage/weapon_damage_tracker.h>
 
 namespace game::combat {
@@ -17,6 +18,7 @@ void RegisterDamageTypes(engine::ContentRegistry& registry) {
                                                        Mode::PerpendicularToSourceForwardNearestSide}});
     registry.AddComponent<DealDamageOnTriggerEnter>("DealDamageOnTriggerEnter");
     registry.AddComponent<DealDamageOnTriggerStay>("DealDamageOnTriggerStay");
+    registry.AddComponent<LimitHitCount>("LimitHitCount");
     registry.AddComponent<WeaponDamageTracker>("WeaponDamageTracker");
 }
 

@@ -11,6 +11,8 @@
 #include <game/combat/enemies/basic_enemy.h>
 #include <game/combat/enemies/enemy_manager.h>
 #include <game/combat/feedback/bind_damageable_feedbacks.h>
+#include <game/dungeon/hazards/hazard.h>
+#include <game/dungeon/room/boss_chest_drop_feedback.h>
 
 namespace game::combat {
 
@@ -40,8 +42,15 @@ void BasicEnemy::Describe(engine::Schema<BasicEnemy>& schema) {
 
 // --- Damage ---
 
-void BasicEnemy::TakeDamage(float amount, engine::Transform* /*damageSource*/, bool isCritical) {
+bool BasicEnemy::IsHazardProof(const engine::Transform* damageSource) const {
+    return damageSource && dungeon::BossChestDropFeedback::IsOnOrAbove(*this) &&
+           damageSource->Object().GetComponentInParent<dungeon::Hazard>(engine::Include::Inactive) != nullptr;
+}
+
+void BasicEnemy::TakeDamage(float amount, engine::Transform* damageSource, bool isCritical) {
     if (_hp <= 0.f) return;
+    // The boss chest is broken by the cook alone: nothing a hazard does can hurt it.
+    if (IsHazardProof(damageSource)) return;
     const float old = _hp;
     _hp = std::max(0.f, old - std::max(0.f, amount));
     if (!foundation::Approximately(_hp, old)) {

@@ -63,7 +63,8 @@ public:
     engine::Event<>& AboutToDie() override { return _aboutToDie; }
     engine::Event<IKillable&>& OnDeath() override { return _onDeath; }
 
-    /// A hit of max(0, amount); ignored while dying or dead.
+    /// A hit of max(0, amount); ignored while dying or dead, and by the boss chest when the
+    /// source is a hazard.
     void TakeDamage(float amount, engine::Transform* damageSource, bool isCritical) override;
     /// An impulse of the data's knockbackCoefficient times amount along the normalised
     /// direction. Not gated by death: callers decide whether the enemy still counts.
@@ -117,6 +118,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// This is the boss chest (its arrival feedback is on it or above it) and the source sits
+    /// on or below a hazard.
+    bool IsHazardProof(const engine::Transform* damageSource) const;
     engine::Task<> DieAsync(engine::CancellationToken cancellationToken);
     void Register();
     void Unregister();

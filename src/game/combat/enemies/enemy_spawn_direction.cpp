@@ -1,8 +1,7 @@
-#include <cmath>
 #include <numbers>
 
 #include <engine/content/schema.h>
-#include <engine/core/random.h>
+#include <foundation/random/random_extensions.h>
 #include <game/combat/enemies/basic_enemy.h>
 #include <game/combat/enemies/enemy_movement.h>
 #include <game/combat/enemies/enemy_spawn_direction.h>
@@ -18,8 +17,8 @@ void EnemySpawnDirection::Describe(engine::Schema<EnemySpawnDirection>& schema) 
 void EnemySpawnDirection::SetMoveDirection() {
     EnemyMovement* movement = _movement.TryGet();
     if (!movement) return;
-    const float angle = engine::Random::Range(0.f, 2.f * std::numbers::pi_v<float>);
-    movement->SetCurrentMoveDirection({std::cos(angle), std::sin(angle)});
+    movement->SetCurrentMoveDirection(
+        foundation::RandomExtensions::GetRandomDirection2DRad(2.f * std::numbers::pi_v<float>));
 }
 
 void EnemySpawnDirection::OnCreate() {

@@ -80,6 +80,12 @@ engine::Vector2 EnemySpawner::GetPlayerPosition() {
     return {position.x, position.y};
 }
 
+engine::Vector2 EnemySpawner::GetPlayerArrivalPosition() {
+    const flow::RunManager* run = flow::RunManager::Instance();
+    if (!run || !run->IsTransitioningRoom() || !PlayerManager::Instance()) return GetPlayerPosition();
+    return {PlayerManager::NEXT_ROOM_ENTRANCE.x, PlayerManager::NEXT_ROOM_ENTRANCE.y};
+}
+
 std::int32_t EnemySpawner::GetAvailableRegularEnemySlots(const EnemyManager* enemyManager) const {
     if (!enemyManager) return 0;
     const auto active = static_cast<std::int64_t>(enemyManager->ActiveEnemies().size());
@@ -132,7 +138,9 @@ void EnemySpawner::SpawnStartEnemies(EnemyManager* enemyManager) {
     const std::int32_t count = std::min(Stats().GetRoomEntryEnemiesForBiome(CurrentRunBiomeIndex()),
                                         GetAvailableRegularEnemySlots(enemyManager));
     if (count <= 0) return;
-    const engine::Vector2 player = GetPlayerPosition();
+    // On a room change the cook still stands at the door it left by: the burst keeps clear of
+    // where the cook is about to arrive instead.
+    const engine::Vector2 player = GetPlayerArrivalPosition();
     foundation::PooledArrayHandle<engine::Vector2> points(count);
     GetHaltonPoints(enemyManager, points.AsSpan());
     for (const engine::Vector2 point : points)

@@ -82,6 +82,9 @@ public:
     static std::int32_t CurrentRunBiomeIndex();
     /// The player's position in the plane; (0, 0) without a player.
     static engine::Vector2 GetPlayerPosition();
+    /// Where the player stands once the room on screen starts: during a room change the next
+    /// room's entrance, which the player is moved to by its own listener of the same event.
+    static engine::Vector2 GetPlayerArrivalPosition();
 
     /// Room for more enemies under the cap; 0 without an enemy manager.
     std::int32_t GetAvailableRegularEnemySlots(const EnemyManager* enemyManager) const;

@@ -17,12 +17,6 @@
 
 namespace game::combat {
 
-namespace {
-
-constexpr engine::Vector3 NEXT_ROOM_ENTRANCE{0.f, -6.f, 0.f};
-
-} // namespace
-
 void PlayerManager::Describe(engine::Schema<PlayerManager>& schema) {
     schema.Field("PlayerHealthManager", &PlayerManager::_playerHealthManager);
     schema.Field("Rigidbody", &PlayerManager::_rigidbody);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <engine/core/event.h>
+#include <engine/core/math_types.h>
 #include <engine/core/ref.h>
 #include <engine/scene/scene_singleton.h>
 #include <game/combat/damage/damage_interfaces.h>
@@ -34,6 +35,9 @@ class PlayerMovement;
 
 class PlayerManager final : public engine::SceneSingleton<PlayerManager>, public IDamageable {
 public:
+    /// Where the character enters every room after the first.
+    static constexpr engine::Vector3 NEXT_ROOM_ENTRANCE{0.f, -6.f, 0.f};
+
     static void Describe(engine::Schema<PlayerManager>& schema);
 
     engine::Component& AsComponent() noexcept override { return *this; }

@@ -4,6 +4,7 @@
 #include <engine/core/random.h>
 #include <engine/feedback/sound_manager.h>
 #include <foundation/math/min_max_extensions.h>
+#include <foundation/random/random_extensions.h>
 #include <game/combat/damage/damageable_targeting.h>
 #include <game/combat/weapons/chain_animation.h>
 #include <game/combat/weapons/chain_lightning_on_hit.h>
@@ -14,11 +15,6 @@
 namespace game::combat {
 
 namespace {
-
-/// Succeeds at 1 or more, else when a uniform draw is at most the chance.
-bool Roll(float chance) {
-    return chance >= 1.f || engine::Random::Value() <= chance;
-}
 
 std::shared_ptr<engine::Material> MaterialOf(const ChainLightningTierVisuals& visuals) {
     const engine::MaterialAsset* asset = visuals.chainMaterial.TryGet();
@@ -65,8 +61,10 @@ float ChainLightningOnHit::GetLightningDamage(const model::Weapon& weapon, Chain
 }
 
 ChainLightningTier ChainLightningOnHit::RollCritTier(const model::Weapon& weapon) const {
-    if (!Roll(weapon.lightningCritChance)) return ChainLightningTier::Normal;
-    return Roll(weapon.lightningMegaCritChance) ? ChainLightningTier::MegaCrit : ChainLightningTier::Crit;
+    if (!foundation::RandomExtensions::TryRoll(weapon.lightningCritChance)) return ChainLightningTier::Normal;
+    return foundation::RandomExtensions::TryRoll(weapon.lightningMegaCritChance)
+               ? ChainLightningTier::MegaCrit
+               : ChainLightningTier::Crit;
 }
 
 foundation::PoolHandle<effects::VFX> ChainLightningOnHit::GetHitVFXPool(ChainLightningTier tier) const {

@@ -28,13 +28,6 @@ namespace {
 constexpr float SPAWN_POINT_MATCH_SQR_DISTANCE = 0.0001f;
 constexpr float SPAWN_POINT_MATCH_DEGREES = 0.1f;
 
-/// The biome whose hazards the dungeon shows; none without a game manager or biomes.
-const model::BiomeConfig* CurrentBiome() {
-    const flow::GameManager* game = flow::GameManager::Instance();
-    if (!game || !game->TryGetBiomesConfig()) return nullptr;
-    return &game->CurrentBiome();
-}
-
 /// The template as one whose root carries a T, or none.
 template <class T>
 engine::TemplateRef<T> AsTemplateOf(const engine::TemplateRef<engine::SceneObject>& source) {
@@ -103,6 +96,12 @@ void HazardSpawner::ReleaseAllChildHazards() {
 }
 
 // --- Sources ---
+
+const model::BiomeConfig* HazardSpawner::CurrentBiome() {
+    const flow::GameManager* game = flow::GameManager::Instance();
+    if (!game || !game->TryGetBiomesConfig() || !game->BiomeSelection()) return nullptr;
+    return &game->CurrentBiome();
+}
 
 engine::TemplateRef<Hazard> HazardSpawner::HazardPrefab() const {
     const model::BiomeConfig* biome = CurrentBiome();

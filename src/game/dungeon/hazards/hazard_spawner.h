@@ -49,6 +49,10 @@ namespace engine {
 class SceneObject;
 }
 
+namespace game::model {
+class BiomeConfig;
+}
+
 namespace game::effects {
 class VFX;
 }
@@ -109,6 +113,9 @@ public:
     /// Gives back every hazard beneath the spawner, inactive ones included.
     void ReleaseAllChildHazards();
 
+    /// The biome whose hazards the dungeon shows; none without a game manager, its biomes or
+    /// its biome selection.
+    static const model::BiomeConfig* CurrentBiome();
     /// The current biome's hazard and telegraph, read at each use; none when the biome's
     /// templates carry no Hazard or VFX at their roots.
     engine::TemplateRef<Hazard> HazardPrefab() const;
@@ -260,7 +267,8 @@ template <class T>
 void HazardSpawner::DescribeSpawner(engine::Schema<T>& schema) {
     schema.Field("_spawnPoints", &HazardSpawner::_spawnPoints);
     schema.Field("_randomSpawnArea", &HazardSpawner::_randomSpawnArea);
-    schema.Field("_haltonBases", &HazardSpawner::_haltonBases);
+    // A base below 2 has no digits to mirror.
+    schema.Field("_haltonBases", &HazardSpawner::_haltonBases).AtLeast(2);
     schema.Field("_haltonMaxIndex", &HazardSpawner::_haltonMaxIndex).AtLeast(1).AtMost(2048);
     schema.Field("_defaultWallAvoidanceRadius", &HazardSpawner::_defaultWallAvoidanceRadius).AtLeast(0.f);
 }

@@ -1,7 +1,7 @@
 #include <game/dungeon/hazards/hazard_spawner_hybrid.h>
 #include <game/effects/vfx.h>
-#include <game/flow/game_manager.h>
 #include <game/flow/run_manager.h>
+#include <game/model/biomes/biome_config.h>
 
 namespace game::dungeon {
 
@@ -13,17 +13,15 @@ void HazardSpawnerHybrid::Describe(engine::Schema<HazardSpawnerHybrid>& schema) 
 }
 
 engine::TemplateRef<Hazard> HazardSpawnerHybrid::SecondaryHazardPrefab() const {
-    const flow::GameManager* game = flow::GameManager::Instance();
-    if (!game || !game->TryGetBiomesConfig()) return {};
-    const engine::Template* found = game->CurrentBiome().secondaryHazard.TryGet();
+    const model::BiomeConfig* biome = CurrentBiome();
+    const engine::Template* found = biome ? biome->secondaryHazard.TryGet() : nullptr;
     return found && found->RootCarries<Hazard>() ? engine::TemplateRef<Hazard>(*found)
                                                  : engine::TemplateRef<Hazard>{};
 }
 
 engine::TemplateRef<effects::VFX> HazardSpawnerHybrid::SecondaryTelegraph() const {
-    const flow::GameManager* game = flow::GameManager::Instance();
-    if (!game || !game->TryGetBiomesConfig()) return {};
-    const engine::Template* found = game->CurrentBiome().secondaryHazardTelegraph.TryGet();
+    const model::BiomeConfig* biome = CurrentBiome();
+    const engine::Template* found = biome ? biome->secondaryHazardTelegraph.TryGet() : nullptr;
     return found && found->RootCarries<effects::VFX>() ? engine::TemplateRef<effects::VFX>(*found)
                                                        : engine::TemplateRef<effects::VFX>{};
 }

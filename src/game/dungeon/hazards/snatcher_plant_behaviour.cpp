@@ -10,6 +10,7 @@
 #include <engine/tasks/waits.h>
 #include <engine/tasks/when_all.h>
 #include <foundation/physics/physics_2d_extensions.h>
+#include <foundation/random/random_extensions.h>
 #include <game/combat/damage/damageable_mono.h>
 #include <game/combat/damage/deal_damage_on_trigger.h>
 #include <game/combat/player/player_manager.h>
@@ -463,7 +464,7 @@ void SnatcherPlantBehaviour::OnAboutToDie() {
     const engine::Transform* visual = TelegraphVisual();
     _deathStartVisualScale = visual ? visual->LocalScale() : engine::Vector3(1.f);
     _deathTilt = engine::Random::Range(_deathTiltDegrees.min, _deathTiltDegrees.max);
-    if (_deathTilt > 0.f && engine::Random::Value() <= 0.5f) _deathTilt = -_deathTilt;
+    if (_deathTilt > 0.f && foundation::RandomExtensions::TryRoll(0.5f)) _deathTilt = -_deathTilt;
 }
 
 void SnatcherPlantBehaviour::UpdateDeathMotion(float dt) {

@@ -7,6 +7,7 @@
 
 #include <engine/core/time.h>
 #include <engine/scene/scene_object.h>
+#include <foundation/math/transforms/transform_extensions.h>
 #include <game/dungeon/hazards/snatcher_plant_behaviour.h>
 
 namespace game::dungeon {
@@ -113,9 +114,8 @@ void SnatcherPlantBehaviour::UpdateStem() {
     }
     engine::Transform& stemTransform = stem->Transform();
     const engine::Vector3 middle = (a + b) * 0.5f;
-    const float degrees = std::atan2(span.y, span.x) * 180.f / std::numbers::pi_v<float>;
-    stemTransform.SetPositionAndRotation({middle.x, middle.y, stemTransform.Position().z},
-                                         engine::Rotation::AboutZ(degrees));
+    stemTransform.SetPosition({middle.x, middle.y, stemTransform.Position().z});
+    foundation::TransformExtensions::LookAt2D(stemTransform, engine::Vector2(b));
     stemTransform.SetLocalScale({length / std::max(_stemSpriteLength, 0.01f),
                                  _stemBaseLocalScale.y * _stemThicknessScale, _stemBaseLocalScale.z});
 }
@@ -180,8 +180,7 @@ void SnatcherPlantBehaviour::SetHeadPosition(engine::Vector2 position) {
 void SnatcherPlantBehaviour::TurnHeadTowards(engine::Vector2 direction) {
     engine::Transform* head = Head();
     if (!head || (direction.x == 0.f && direction.y == 0.f)) return;
-    const float degrees = std::atan2(direction.y, direction.x) * 180.f / std::numbers::pi_v<float>;
-    head->SetRotation(engine::Rotation::AboutZ(degrees));
+    foundation::TransformExtensions::LookAt2D(*head, engine::Vector2(head->Position()) + direction);
 }
 
 } // namespace game::dungeon

@@ -8,6 +8,7 @@
 #include <engine/core/time.h>
 #include <engine/physics/rigid_body.h>
 #include <engine/render/sprite_renderer.h>
+#include <game/dungeon/hazards/hazard.h>
 #include <game/flow/game_manager.h>
 #include <game/flow/run_manager.h>
 #include <game/ui/hud/level_progression_bar.h>
@@ -90,6 +91,26 @@ TEST_F(BasicEnemyTest, BasicEnemy_HitsThatAreNotPositiveChangeNothing) {
     EXPECT_TRUE(journal.empty());
     EXPECT_EQ(enemy.CurrentHP(), 3.f);
     EXPECT_TRUE(IsAlive(enemy));
+}
+
+TEST_F(BasicEnemyTest, BasicEnemy_TheBossChestTakesNothingFromHazardsAndAPlainEnemyDoes) {
+    engine::SceneObject& hazard = Object("Hazard");
+    hazard.AddComponent<game::dungeon::Hazard>();
+    engine::Transform& bite = Object("Bite", &hazard).Transform(); // a part below the hazard
+    engine::Transform& knife = Object("Knife").Transform();
+
+    BasicEnemy& chest = Spawn("enemies/chest", 10.f);
+    BasicEnemy& blob = Spawn("enemies/blob", 10.f);
+    for (BasicEnemy* enemy : {&chest, &blob}) {
+        enemy->TakeDamage(2.f, &hazard.Transform(), false);
+        enemy->TakeDamage(2.f, &bite, false);
+    }
+    EXPECT_EQ(chest.CurrentHP(), 10.f);
+    EXPECT_EQ(blob.CurrentHP(), 6.f);
+
+    chest.TakeDamage(3.f, &knife, false);
+    chest.TakeDamage(1.f, nullptr, false);
+    EXPECT_EQ(chest.CurrentHP(), 6.f) << "the cook's weapons and sourceless hits still count";
 }
 
 TEST_F(BasicEnemyTest, BasicEnemy_AHitStampsTheGameTimeAndASpawnClearsIt) {

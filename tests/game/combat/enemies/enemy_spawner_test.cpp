@@ -20,6 +20,7 @@
 #include <game/combat/enemies/enemy_data.h>
 #include <game/combat/enemies/enemy_manager.h>
 #include <game/combat/enemies/enemy_spawner.h>
+#include <game/combat/player/player_manager.h>
 #include <game/flow/biome_selection.h>
 #include <game/flow/game_manager.h>
 #include <game/flow/run_manager.h>
@@ -263,6 +264,27 @@ TEST_F(EnemySpawnerTest, TheOpenDoorEndsWavesAndDeathSpawnsAndTheNextRoomBringsI
     Frames(60);
     ASSERT_EQ(run->CurrentLevelIndex(), 1);
     EXPECT_EQ(ByHealth(), (std::map<float, int>{{4.f, 4}})) << "the old room cleared, the new burst in";
+}
+
+TEST_F(EnemySpawnerTest, TheNextRoomsBurstKeepsClearOfWhereTheCookArrives) {
+    StartRun();
+    game::combat::PlayerManager& cook = *game::combat::PlayerManager::Instance();
+    cook.Transform().SetPosition({-7.f, 4.5f, 0.f}); // the door, far from the next room's entrance
+    // The burst starts at the ninth point of the sequence, (1, -4.63): 1.7 from the entrance.
+    // Moved once, it lands at (6.4, 4).
+    engine::Random::Script({8.5f / 1023.f, 0.9f, 0.9f});
+    RunManagerProbe::EnterDoor(*run);
+    ASSERT_TRUE(FramesUntil([] { return ByHealth() == std::map<float, int>{{4.f, 4}}; }));
+
+    const engine::Vector3 entrance = game::combat::PlayerManager::NEXT_ROOM_ENTRANCE;
+    EXPECT_EQ(cook.Transform().Position(), entrance);
+    int moved = 0;
+    for (const engine::Ref<BasicEnemy>& enemy : Manager().ActiveEnemies()) {
+        const engine::Vector3 at = enemy->Transform().Position();
+        EXPECT_GE(glm::distance(engine::Vector2(at), engine::Vector2(entrance)), 3.f) << at.x << ", " << at.y;
+        moved += glm::distance(engine::Vector2(at), engine::Vector2(6.4f, 4.f)) < 1e-4f;
+    }
+    EXPECT_EQ(moved, 1);
 }
 
 } // namespace

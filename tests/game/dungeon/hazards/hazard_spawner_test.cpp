@@ -184,6 +184,17 @@ TEST_F(HazardSpawnerWithoutARun, APatternStartsNothingAndDoesNotFail) {
     EXPECT_EQ(object.ChildCount(), 0u);
 }
 
+TEST_F(HazardSpawnerTest, BiomesWithoutASelectionGiveNoHazardsAndNoFailure) {
+    engine::Instantiate(*library->FindTemplate("no_selection"));
+    ASSERT_EQ(game::flow::GameManager::Instance()->BiomeSelection(), nullptr);
+    const auto& spawner = static_cast<const game::dungeon::HazardSpawnerHybrid&>(Spawner());
+    EXPECT_EQ(HazardSpawner::CurrentBiome(), nullptr);
+    EXPECT_FALSE(spawner.HazardPrefab());
+    EXPECT_FALSE(spawner.Telegraph());
+    EXPECT_FALSE(spawner.SecondaryHazardPrefab());
+    EXPECT_FALSE(spawner.SecondaryTelegraph());
+}
+
 TEST_F(HazardSpawnerTest, PausingFreezesTheSchedule) {
     StartRun(0);
     Frames(60); // 1 s

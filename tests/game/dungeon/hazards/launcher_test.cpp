@@ -10,6 +10,7 @@
 
 #include <engine/physics/shape_colliders.h>
 #include <engine/render/sprite_renderer.h>
+#include <game/combat/damage/damageable_mono.h>
 #include <game/combat/player/player_manager.h>
 #include <game/dungeon/hazards/fire_projectile_hazard.h>
 #include <game/dungeon/hazards/hazard.h>
@@ -189,6 +190,38 @@ TEST_F(LauncherTest, WallLauncher_ReleasedAndReusedMidShotLeavesNothingOfTheEarl
     EXPECT_NEAR(At(gob).y, 4.f, 1e-4f);
     Seconds(Room().width / 6.f - 4.f + 0.2f);
     EXPECT_FALSE(gob.IsActive());
+}
+
+TEST_F(LauncherTest, WallLauncher_AGobStopsInTheCrowdOnItsFifthHit) {
+    world.Scenes().ActiveScene().FindRoot("Dungeon")->FindChild("Enemies")->SetActive(false);
+    std::vector<game::combat::DamageableMono*> crowd;
+    for (int i = 0; i < 7; ++i) {
+        engine::SceneObject& body = Object("Monster");
+        body.SetActive(false);
+        body.SetLayer(2); // Enemy
+        body.Transform().SetPosition({Room().x + 4.f + 2.f * static_cast<float>(i), -1.f, 0.f});
+        auto& target = body.AddComponent<game::combat::DamageableMono>();
+        target.SetMainCollider(&body.AddComponent<engine::BoxCollider>());
+        body.SetActive(true);
+        crowd.push_back(&target);
+    }
+    Place("hazards/wall_launcher", {2.f, -1.f, 0.f}, 0.f);
+    Seconds(1.3f);
+    ASSERT_EQ(Shots().size(), 1u);
+    Hazard& gob = *Shots().front();
+    Seconds(3.f); // far enough for all seven
+    EXPECT_FALSE(gob.IsActive());
+    for (std::size_t i = 0; i < crowd.size(); ++i)
+        EXPECT_EQ(crowd[i]->CurrentHP(), crowd[i]->MaxHealth() - (i < 5 ? 3.f : 0.f)) << "monster " << i;
+
+    // The launcher's next use takes the same gob, which flies its whole way again.
+    Spawner().ReleaseAllChildHazards();
+    Place("hazards/wall_launcher", {0.f, 4.f, 0.f}, 0.f);
+    Seconds(1.3f);
+    ASSERT_EQ(Shots().size(), 1u);
+    EXPECT_EQ(Shots().front(), &gob);
+    Seconds(Room().width / 6.f - 0.5f);
+    EXPECT_TRUE(gob.IsActive());
 }
 
 TEST_F(LauncherTest, PressurePlate_FiresOncePerPressAndRestsUntilItsCooldownAndFeedbackHaveRun) {
