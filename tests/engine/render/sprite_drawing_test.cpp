@@ -78,6 +78,20 @@ TEST_F(SpriteDrawingTest, FileTexture_DrawnThenReadAgainFromItsFileUnlessChanged
     EXPECT_EQ(texture->Pixels()[16 * 4 + 1], 255) << "the pixels set in memory, not the file's";
 }
 
+// Pictures a frame needs that are still in their files are read together, each in full.
+TEST_F(SpriteDrawingTest, FileTextures_SeveralReadForOneFrameAllDraw) {
+    const std::filesystem::path file = SourceFolder("tests/fixtures/render") / "art/props.png";
+    for (int i = 0; i < 3; ++i) {
+        const auto texture = engine::Texture::FromFile(file, engine::FilterMode::Point);
+        AddSprite(engine::Sprite::Create(texture, {16, 0, 16, 16}, {0.5f, 0.5f}, PIXELS_PER_UNIT),
+                  {-1.5f + 1.5f * static_cast<float>(i), 0.f});
+    }
+    Frame();
+    EXPECT_EQ(At({-1.5f, 0.f}), BLUE);
+    EXPECT_EQ(At({0.f, 0.f}), BLUE);
+    EXPECT_EQ(At({1.5f, 0.f}), BLUE);
+}
+
 TEST_F(SpriteDrawingTest, Sprite_TintAndTheObjectsScaleAndTurnApply) {
     auto& sprite = AddSprite(Solid(WHITE), {0.f, 0.f});
     sprite.SetColor({1.f, 0.f, 0.f, 1.f});
