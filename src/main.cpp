@@ -4,12 +4,14 @@
 
 #include <engine/platform/application.h>
 #include <game/flow/game_boot.h>
+#include <game/flow/screen_report.h>
 
 int main() {
     try {
         engine::Application application({.display = {.rememberScreen = true}});
         game::flow::Boot(application.World());
         game::flow::StartFirstScene(application.World());
+        game::flow::ScreenReport::StartIfAsked(application.World());
         return application.Run();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Simmerdeep cannot start: %s\n", error.what());

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <engine/audio/audio_system.h>
@@ -65,6 +66,12 @@ std::string Census::Json() const {
                        R"("tweens":{},"sounds":{},"selectables":{}}})",
                        residentBytes, heapBytes, engineObjects, sceneObjects, components, activeObjects,
                        activeComponents, coroutines, tweens, sounds, selectables);
+}
+
+std::uint64_t PeakResidentBytes() noexcept {
+    struct rusage usage{};
+    if (::getrusage(RUSAGE_SELF, &usage) != 0 || usage.ru_maxrss < 0) return 0;
+    return static_cast<std::uint64_t>(usage.ru_maxrss) * 1024; // kilobytes on Linux
 }
 
 bool ResidentSetCounts() noexcept {

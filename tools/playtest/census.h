@@ -32,6 +32,9 @@ struct Census {
 
 Census TakeCensus(const Session& session);
 
+/// The largest resident set the process has had so far (getrusage's ru_maxrss).
+std::uint64_t PeakResidentBytes() noexcept;
+
 /// Whether the resident set tells the game's memory: not under AddressSanitizer, whose quarantine
 /// holds freed memory back, so that the resident set grows until the quarantine is full.
 bool ResidentSetCounts() noexcept;

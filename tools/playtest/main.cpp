@@ -16,6 +16,7 @@
 #include <engine/core/log.h>
 #include <engine/core/paths.h>
 #include <tools/playtest/autoplay/autoplay.h>
+#include <tools/playtest/census.h>
 #include <tools/playtest/content_check.h>
 #include <tools/playtest/monkey/monkey.h>
 #include <tools/playtest/report.h>
@@ -274,6 +275,7 @@ int main(int argc, char** argv) {
     }
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     report.errors = counter.errors;
+    report.peakResidentBytes = playtest::PeakResidentBytes();
     std::fputs((report.Json() + "\n").c_str(), stdout);
     return report.Ok() ? 0 : 1;
 }

@@ -35,9 +35,9 @@ std::string Report::Json() const {
     if (!extra.empty()) more += "," + extra;
     return fmt::format(R"({{"ok":{},"errors":{},"expectations_met":{},"expectations_failed":{},)"
                        R"("game_seconds":{:.3f},"wall_seconds":{:.3f},"frames":{},"launches":{},)"
-                       R"("state_hash":"{:016x}"{}}})",
+                       R"("state_hash":"{:016x}","peak_resident_bytes":{}{}}})",
                        Ok(), errors, expectationsMet, expectationsFailed, gameSeconds, wallSeconds, frames,
-                       launches, stateHash, more);
+                       launches, stateHash, peakResidentBytes, more);
 }
 
 } // namespace playtest

@@ -17,6 +17,8 @@ struct Report {
     double wallSeconds = 0.0;
     std::uint64_t frames = 0;
     std::uint64_t stateHash = 0;
+    /// The process's largest resident set over the whole playtest; 0 when not measured.
+    std::uint64_t peakResidentBytes = 0;
     int launches = 1;
     /// Autoplay only: whether the bot reached its goal, and how many runs it started.
     std::optional<bool> reached;
@@ -39,8 +41,9 @@ struct Report {
     /// A playtest passes when every expectation held, nothing logged an error, nothing else went
     /// wrong and, under autoplay, the goal was reached.
     bool Ok() const { return scriptOk && errors == 0 && !failure && reached.value_or(true); }
-    /// The closing line: {"ok":..., "errors":..., "game_seconds":..., ...}; under autoplay with
-    /// "reached", "runs", "milestones", "longest_wait_seconds" and "last_biome_damage_share" too.
+    /// The closing line: {"ok":..., "errors":..., "game_seconds":..., ..., "peak_resident_bytes":...};
+    /// under autoplay with "reached", "runs", "milestones", "longest_wait_seconds" and
+    /// "last_biome_damage_share" too.
     std::string Json() const;
 };
 

@@ -1,6 +1,10 @@
 #include <algorithm>
+#include <atomic>
 #include <deque>
+#include <exception>
 #include <map>
+#include <mutex>
+#include <thread>
 
 #include <engine/content/content_loader.h>
 #include <engine/content/object_body.h>
@@ -17,6 +21,40 @@ struct SourceFile {
     std::shared_ptr<const std::string> file;
     std::optional<ContentNode> root;
 };
+
+/// Readers that parse files at once at start-up: parsing is most of the time before the first frame.
+constexpr unsigned MAXIMUM_READERS = 8;
+
+/// Parses every file, several at a time. Each file's errors are kept apart and added in the files'
+/// order, so the report is the same as that of one reader.
+void ParseAll(std::vector<SourceFile>& files, ContentErrors& errors) {
+    std::vector<ContentErrors> found(files.size());
+    std::atomic<std::size_t> next{0};
+    std::mutex failureLock;
+    std::exception_ptr failure;
+    const auto read = [&] {
+        try {
+            for (std::size_t i = next++; i < files.size(); i = next++)
+                files[i].root = ReadYamlFile(*files[i].file, *files[i].file, found[i]);
+        } catch (...) {
+            const std::lock_guard lock(failureLock);
+            if (!failure) failure = std::current_exception();
+            next = files.size();
+        }
+    };
+    const unsigned readers = std::clamp(std::thread::hardware_concurrency(), 1u, MAXIMUM_READERS);
+    {
+        std::vector<std::jthread> helpers;
+        for (unsigned i = 1; i < readers && i < files.size(); ++i)
+            helpers.emplace_back(read);
+        read();
+    }
+    if (failure) std::rethrow_exception(failure);
+    for (const ContentErrors& fileErrors : found) {
+        for (const ContentError& error : fileErrors.All())
+            errors.Add(error);
+    }
+}
 
 std::vector<SourceFile> ReadFolder(const fs::path& folder, const char* kind, ContentErrors& errors) {
     std::vector<SourceFile> files;
@@ -42,8 +80,7 @@ std::vector<SourceFile> ReadFolder(const fs::path& folder, const char* kind, Con
     }
     if (error) errors.Add(directory.generic_string(), 0, "", "cannot be read: " + error.message());
     std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
-    for (SourceFile& source : files)
-        source.root = ReadYamlFile(*source.file, *source.file, errors);
+    ParseAll(files, errors);
     return files;
 }
 

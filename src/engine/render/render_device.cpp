@@ -105,6 +105,7 @@ RenderDevice::GpuTexture& RenderDevice::Upload(const Texture& texture) {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          pixels.data());
             if (texture.Filter() == FilterMode::Trilinear) glGenerateMipmap(GL_TEXTURE_2D);
+            texture.ReleaseFilePixels();
         } catch (const Error& error) {
             // Drawn in magenta, so that the gap is seen; said once.
             Log::Error(error.what());

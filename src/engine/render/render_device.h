@@ -109,6 +109,8 @@ private:
     void ApplyClip(const ClipRect& clip);
     Buffers& NextBuffers(std::size_t vertexBytes, std::size_t indexBytes);
     void BuildBatches(const DrawList& list);
+    /// Reads the pictures of this frame's batches that are not on the GPU yet, several at once.
+    void ReadPicturesTogether();
 
     std::map<std::uint64_t, GpuTexture> _textures; ///< By texture serial.
     /// By shader serial, pass and keywords; failures are kept so that each is said once.

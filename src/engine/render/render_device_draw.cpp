@@ -1,4 +1,8 @@
 // The render device's drawing: batches, programs, material uniforms and blending.
+#include <algorithm>
+#include <array>
+#include <thread>
+
 #include <GLES3/gl3.h>
 
 #include <engine/core/log.h>
@@ -217,6 +221,33 @@ void RenderDevice::BuildBatches(const DrawList& list) {
     }
 }
 
+void RenderDevice::ReadPicturesTogether() {
+    // At start-up the first frames draw from several large atlases still in their files; read one
+    // after another, they would keep the first picture waiting for seconds.
+    constexpr std::size_t MAXIMUM_READERS = 8;
+    std::array<const Texture*, MAXIMUM_READERS> unread{};
+    std::size_t count = 0;
+    for (const Batch& batch : _batches) {
+        const Texture* texture = batch.state.texture;
+        if (!texture || texture->Source().empty() || count == unread.size()) continue;
+        const auto found = _textures.find(texture->Serial());
+        if (found != _textures.end() && found->second.version == texture->Version()) continue;
+        if (std::find(unread.begin(), unread.begin() + count, texture) == unread.begin() + count)
+            unread[count++] = texture;
+    }
+    if (count < 2) return;
+    std::array<std::jthread, MAXIMUM_READERS> readers;
+    for (std::size_t i = 0; i < count; ++i) {
+        readers[i] = std::jthread([texture = unread[i]] {
+            try {
+                texture->Pixels();
+            } catch (const Error&) {
+                // Said when the picture is uploaded, which reads it again.
+            }
+        });
+    }
+}
+
 void RenderDevice::Draw(const DrawList& list, const PassSettings& settings) {
     if (settings.overrideMaterial) {
         const int passes = static_cast<int>(settings.overrideMaterial->GetShader()->Passes().size());
@@ -226,6 +257,7 @@ void RenderDevice::Draw(const DrawList& list, const PassSettings& settings) {
     }
     if (list.Empty()) return;
     BuildBatches(list);
+    ReadPicturesTogether();
     const std::size_t vertexBytes = _vertices.size() * sizeof(Vertex);
     const std::size_t indexBytes = _indices.size() * sizeof(std::uint32_t);
     NextBuffers(vertexBytes, indexBytes);

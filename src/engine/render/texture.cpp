@@ -57,6 +57,7 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, Fi
     auto texture =
         std::make_shared<Texture>(Private{}, Vector2Int{width, height}, TextureFormat::RGBA8, filter, wrap);
     texture->_file = file;
+    texture->_pixelsFromFile = true;
     return texture;
 }
 
@@ -86,11 +87,19 @@ std::span<const std::uint8_t> Texture::Pixels() const {
     return _pixels;
 }
 
+void Texture::ReleaseFilePixels() const noexcept {
+    if (!_pixelsFromFile || !_loaded) return;
+    // Given back to the allocator, not merely emptied: an atlas is tens of megabytes.
+    std::vector<std::uint8_t>().swap(_pixels);
+    _loaded = false;
+}
+
 void Texture::SetPixels(std::span<const std::uint8_t> rgba) {
     if (_renderTarget) throw InvalidOperationError("A render target has no pixels to set.");
     if (rgba.size() != ByteCount(_size)) throw ArgumentError("The pixels do not fill the texture.");
     _pixels.assign(rgba.begin(), rgba.end());
     _loaded = true;
+    _pixelsFromFile = false;
     ++_version;
 }
 

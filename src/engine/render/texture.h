@@ -1,7 +1,8 @@
 // Texture: a picture the GPU samples. Two kinds share this one type, so that
 // materials and the batching take either:
 //   - an image: RGBA pixels held here (made from memory or read from a PNG on
-//     first use) and uploaded when first drawn and again after each change;
+//     first use) and uploaded when first drawn and again after each change; a
+//     PNG's pixels are let go once uploaded (the GPU keeps the copy it draws);
 //   - a render target: GPU storage only, of a size and format, that render
 //     features and the render system draw into and sample from.
 // Textures are shared (std::shared_ptr): a sprite keeps its atlas's texture
@@ -69,6 +70,9 @@ public:
     /// The image's RGBA pixels, rows from the top; empty for a render target. A file is read on
     /// the first call; a file that has become unreadable raises Error naming it.
     std::span<const std::uint8_t> Pixels() const;
+    /// Forgets the pixels of an image read from its file and not changed since, once the GPU has
+    /// its own copy: the next Pixels() reads the file again. Any other texture keeps its pixels.
+    void ReleaseFilePixels() const noexcept;
     /// Replaces the pixels of an image (the size stays); the next draw uploads them.
     /// Raises InvalidOperationError on a render target, ArgumentError on a wrong length.
     void SetPixels(std::span<const std::uint8_t> rgba);
@@ -86,6 +90,7 @@ private:
     std::filesystem::path _file;
     mutable std::vector<std::uint8_t> _pixels;
     mutable bool _loaded = false;
+    bool _pixelsFromFile = false; ///< The pixels are the file's, so they can be read again.
     std::uint64_t _version = 1;
     std::uint64_t _serial;
 };

@@ -1,4 +1,5 @@
 #include "render_fixture.h"
+#include <support/fixtures.h>
 
 #include <engine/render/sprite_geometry.h>
 
@@ -54,6 +55,41 @@ TEST_F(SpriteDrawingTest, Sprite_PivotPlacesItAndFlipsMirrorAboutThePivot) {
     Frame();
     EXPECT_EQ(At({0.2f, -0.5f}), RED);
     EXPECT_EQ(At({0.2f, 0.5f}), BLACK);
+}
+
+// An atlas read from its file lets go of its pixels once the GPU has them, and reads the file again
+// when asked; pixels set in memory are kept, since no file holds them.
+TEST_F(SpriteDrawingTest, FileTexture_DrawnThenReadAgainFromItsFileUnlessChanged) {
+    const auto texture = engine::Texture::FromFile(SourceFolder("tests/fixtures/render") / "art/props.png",
+                                                   engine::FilterMode::Point);
+    AddSprite(engine::Sprite::Create(texture, {0, 0, 16, 16}, {0.5f, 0.5f}, PIXELS_PER_UNIT), {0.f, 0.f});
+    Frame();
+    EXPECT_EQ(At({0.f, 0.f}), RED);
+    EXPECT_EQ(texture->Pixels()[16 * 4 + 2], 255) << "the file's 17th pixel of the top row is blue";
+    Frame();
+    EXPECT_EQ(At({0.f, 0.f}), RED) << "drawn from the GPU's copy";
+
+    std::vector<std::uint8_t> green;
+    for (int i = 0; i < 32 * 16; ++i)
+        green.insert(green.end(), {GREEN.r, GREEN.g, GREEN.b, GREEN.a});
+    texture->SetPixels(green);
+    Frame();
+    EXPECT_EQ(At({0.f, 0.f}), GREEN);
+    EXPECT_EQ(texture->Pixels()[16 * 4 + 1], 255) << "the pixels set in memory, not the file's";
+}
+
+// Pictures a frame needs that are still in their files are read together, each in full.
+TEST_F(SpriteDrawingTest, FileTextures_SeveralReadForOneFrameAllDraw) {
+    const std::filesystem::path file = SourceFolder("tests/fixtures/render") / "art/props.png";
+    for (int i = 0; i < 3; ++i) {
+        const auto texture = engine::Texture::FromFile(file, engine::FilterMode::Point);
+        AddSprite(engine::Sprite::Create(texture, {16, 0, 16, 16}, {0.5f, 0.5f}, PIXELS_PER_UNIT),
+                  {-1.5f + 1.5f * static_cast<float>(i), 0.f});
+    }
+    Frame();
+    EXPECT_EQ(At({-1.5f, 0.f}), BLUE);
+    EXPECT_EQ(At({0.f, 0.f}), BLUE);
+    EXPECT_EQ(At({1.5f, 0.f}), BLUE);
 }
 
 TEST_F(SpriteDrawingTest, Sprite_TintAndTheObjectsScaleAndTurnApply) {
