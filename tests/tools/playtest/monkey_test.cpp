@@ -1,9 +1,11 @@
 #include <cstdio>
+#include <filesystem>
 #include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <support/data_folder.h>
+#include <support/fixtures.h>
 #include <support/printed.h>
 
 #include <engine/scene/scene.h>
@@ -26,8 +28,12 @@ std::string WithoutWallTime(const std::string& json) {
 }
 
 struct MonkeyRun {
-    MonkeyRun(std::uint64_t seed, double minutes) {
+    /// From a new game, or from a copy of a saved data folder of tests/tools/playtest.
+    MonkeyRun(std::uint64_t seed, double minutes, const char* save = nullptr) {
         testing_support::TemporaryDataFolder folder;
+        if (save)
+            std::filesystem::copy(testing_support::SourceFolder(std::string("tests/tools/playtest/") + save),
+                                  folder.Path(), std::filesystem::copy_options::recursive);
         testing_support::TemporaryOutput out;
         monkey::Monkey(SessionOptions{.seed = seed}, minutes, out.get()).Run(report);
         printed = out.Printed();
@@ -47,6 +53,22 @@ TEST(Monkey, ASeedPlaysTheSameSessionAgain) {
     EXPECT_NE(first.report.Json().find(R"("screens":{)"), std::string::npos) << first.report.Json();
     EXPECT_NE(first.report.Json().find(R"("main menu":)"), std::string::npos) << first.report.Json();
     EXPECT_GE(first.report.gameSeconds, 30.0);
+}
+
+// Each late save opens a later biome, which the biome choice selects: within a few minutes the
+// monkey has gone from the main menu through the kitchen's stairs into a run there.
+TEST(Monkey, FromEachLateSaveItsRunsGoIntoThatSavesNewestBiome) {
+    const struct {
+        const char* save;
+        const char* biome;
+    } cases[] = {{"grotto_save", R"("run, biome 2":)"},
+                 {"forge_save", R"("run, biome 3":)"},
+                 {"late_save", R"("run, biome 4":)"}};
+    for (const auto& c : cases) {
+        const MonkeyRun run(3, 2.0, c.save);
+        EXPECT_FALSE(run.report.failure) << c.save << ": " << *run.report.failure;
+        EXPECT_NE(run.report.Json().find(c.biome), std::string::npos) << c.save << ": " << run.report.Json();
+    }
 }
 
 // Left alone on the main menu, nothing changes: after a minute the watch calls the input dead;

@@ -36,12 +36,24 @@ bool IsWayOut(std::string_view name) {
 
 /// How often a pressable gets picked among those on screen. Quitting the game, starting over,
 /// ending a run and leaving for the menu are pressed seldom, and the settings seldom opened, so
-/// that a session mostly plays and a late save stays late for a while.
-double WeightOf(std::string_view name, bool urge) {
+/// that a session mostly plays and a late save stays late for a while; the biome choice's Start
+/// is pressed most, so that the kitchen leads on into runs.
+double WeightOf(std::string_view name, Screen screen, bool urge) {
     if (name == "Quit" || name == "Confirm" || name == "NewGame") return 0.05;
     if (name == "MainMenu" || name == "EndRun" || name == "Reset") return 0.15;
-    if (name == "Settings") return 0.3;
+    if (name == "Settings") return 0.1;
+    if (screen == Screen::LevelSelect && name == "Start") return 6.0;
     return urge && IsWayOut(name) ? 8.0 : 1.0;
+}
+
+/// The station at this place shows its prompt: the cook stands where a press reaches it.
+bool PromptShows(const autoplay::View& view, engine::Vector2 place) {
+    if (view.stairs && *view.stairs == place) return view.stairsOffered;
+    for (const std::optional<autoplay::Zone>& zone :
+         {view.kitchen.deposit, view.kitchen.takeOut, view.kitchen.shop, view.kitchen.skillStation,
+          view.kitchen.book})
+        if (zone && zone->position == place) return zone->offered;
+    return false;
 }
 
 } // namespace
@@ -130,12 +142,13 @@ void MonkeyHands::RandomAction(const autoplay::View& view, bool urge) {
     // What is on screen biases the dice: menus get their buttons pressed, the kitchen its
     // stations walked to, runs their enemies fought.
     double pressable = menu ? 0.35 : 0.06;
+    if (view.screen == Screen::LevelSelect) pressable = 0.6;
     if (urge) pressable = 0.45;
     double roll = _dice.Unit();
-    if ((roll -= pressable) < 0) return PressSomethingPressable(urge);
+    if ((roll -= pressable) < 0) return PressSomethingPressable(view.screen, urge);
     if (urge && (roll -= 0.15) < 0) return TapKey(_dice.Chance(0.7) ? Key::Escape : Key::Backspace, 0.08);
-    if (view.screen == Screen::Kitchen && (roll -= 0.25) < 0) return WalkToStation(view);
-    if (view.screen == Screen::Run && (roll -= 0.3) < 0) return Fight(view);
+    if (view.screen == Screen::Kitchen && (roll -= 0.45) < 0) return WalkToStation(view);
+    if (view.screen == Screen::Run && (roll -= 0.4) < 0) return Fight(view);
     if (view.screen == Screen::Intro && (roll -= 0.2) < 0) return TapKey(Key::Space, 0.08);
     if ((roll -= 0.01) < 0) return EscapeMash();
     if (_mobile && (roll -= 0.3) < 0) return FingerAction();
@@ -145,7 +158,7 @@ void MonkeyHands::RandomAction(const autoplay::View& view, bool urge) {
     return PadAction(urge);
 }
 
-void MonkeyHands::PressSomethingPressable(bool urge) {
+void MonkeyHands::PressSomethingPressable(Screen screen, bool urge) {
     struct Candidate {
         engine::Vector2 point;
         double weight;
@@ -160,7 +173,7 @@ void MonkeyHands::PressSomethingPressable(bool urge) {
         if (!rect) continue;
         const engine::Vector2 point = rect->Center();
         if (point.x < 0.f || point.y < 0.f || point.x >= size.x || point.y >= size.y) continue;
-        const double weight = WeightOf(selectable->Object().Name(), urge);
+        const double weight = WeightOf(selectable->Object().Name(), screen, urge);
         candidates.push_back({point, weight});
         total += weight;
     }
@@ -322,24 +335,37 @@ void MonkeyHands::WalkToStation(const autoplay::View& view) {
           view.kitchen.book})
         if (zone) places.push_back(zone->position);
     if (places.empty() || !view.cook) return BoundKey();
-    // The stairs most: a player goes down more often than to any one station.
-    _walkTarget = view.stairs && _dice.Chance(0.4)
+    // The stairs most: a player goes down more often than to all the stations together.
+    _walkTarget = view.stairs && _dice.Chance(0.6)
                       ? *view.stairs
                       : places[static_cast<std::size_t>(_dice.Below(static_cast<int>(places.size())))];
-    _walkEnds = _now + _dice.Between(1.0, 4.0);
+    _walkEnds = _now + _dice.Between(2.0, 8.0);
     _steerAt = _now;
 }
 
 void MonkeyHands::Steer(const autoplay::View& view) {
-    const bool arrived = view.cook && std::abs(view.cook->x - _walkTarget->x) < 0.5f &&
-                         std::abs(view.cook->y - _walkTarget->y) < 0.8f;
+    const bool arrived =
+        view.cook &&
+        ((std::abs(view.cook->x - _walkTarget->x) < 0.5f && std::abs(view.cook->y - _walkTarget->y) < 0.8f) ||
+         PromptShows(view, *_walkTarget));
     if (view.screen != Screen::Kitchen || !view.cook || _now >= _walkEnds || arrived) {
         for (const Key key : WALK_KEYS)
             if (KeyHeld(key))
                 Send(engine::KeyChanged{.device = engine::EventPump::KEYBOARD, .key = key, .down = false});
-        // At the station, a press; held now and then, as the pot and the counter want.
-        if (arrived && view.screen == Screen::Kitchen)
-            TapKey(Key::E, _dice.Chance(0.5) ? 0.1 : _dice.Between(0.5, 3.0));
+        // At the station, a press; held now and then, as the pot and the counter want. On a
+        // phone, mostly the on-screen interact button.
+        if (arrived && view.screen == Screen::Kitchen) {
+            const double seconds = _dice.Chance(0.5) ? 0.1 : _dice.Between(0.5, 3.0);
+            const engine::SceneObject* button = _session.Find(autoplay::objects::TOUCH_INTERACT);
+            std::optional<engine::Vector2> point;
+            if (_mobile && button && button->ActiveInHierarchy() && _dice.Chance(0.7))
+                point = _session.ScreenPointOf(*button);
+            if (point) {
+                TapAt(*point, seconds);
+            } else {
+                TapKey(Key::E, seconds);
+            }
+        }
         _walkTarget.reset();
         return;
     }

@@ -46,7 +46,7 @@ private:
     void ReleaseDue();
 
     void RandomAction(const autoplay::View& view, bool urge);
-    void PressSomethingPressable(bool urge);
+    void PressSomethingPressable(autoplay::Screen screen, bool urge);
     void TapKey(engine::Key key, double seconds);
     void BoundKey();
     void AnyKey();

@@ -48,6 +48,12 @@ void AddActivity(const engine::SceneObject& object, Digest& digest) {
 
 } // namespace
 
+double UrgeSecondsOn(std::string_view screen) noexcept {
+    if (screen == "settings") return SETTINGS_URGE_SECONDS;
+    if (screen == "pause") return PAUSE_URGE_SECONDS;
+    return URGE_SECONDS;
+}
+
 void StuckWatch::Restart(double now) {
     _blackSince.reset();
     _nextPicture = now;
@@ -135,7 +141,7 @@ std::optional<std::string> StuckWatch::Check(Session& session, const autoplay::V
         _screenSince = now;
     }
     const double up = now - _screenSince;
-    _urge = panel && up >= URGE_SECONDS;
+    _urge = panel && up >= UrgeSecondsOn(screen);
     if (panel && up >= STUCK_PANEL_SECONDS)
         return fmt::format("the {} screen stayed open for {:.0f} s despite Escape, Back and its buttons",
                            screen, up);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <engine/render/render_system.h>
 #include <tools/playtest/autoplay/world_view.h>
@@ -26,6 +27,12 @@ inline constexpr double DEAD_INPUT_SECONDS = 60.0;
 inline constexpr double STUCK_PANEL_SECONDS = 240.0;
 /// After this long on such a screen the monkey is urged to press its ways out.
 inline constexpr double URGE_SECONDS = 20.0;
+/// Sooner on the pause menu and the settings: a player leaves them quickly for the game.
+inline constexpr double PAUSE_URGE_SECONDS = 4.0;
+inline constexpr double SETTINGS_URGE_SECONDS = 5.0;
+
+/// How long the monkey stays on a screen it means to leave before it is urged to.
+double UrgeSecondsOn(std::string_view screen) noexcept;
 
 class StuckWatch {
 public:
