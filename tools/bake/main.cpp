@@ -2,6 +2,7 @@
 //
 //   bake --atlas NAME --out FOLDER [FILE.svg...]   bake one atlas (the build does this)
 //   bake --sheet FILE.png                          every atlas of content/art on one labelled picture
+//   bake --icon FILE.svg --size N --png FILE.png   the desktop's icon at one size (the build does this)
 #include <cstdio>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include <tools/bake/atlas.h>
 #include <tools/bake/bake_error.h>
 #include <tools/bake/review_sheet.h>
+#include <tools/bake/svg_sprite.h>
 
 namespace {
 
@@ -44,12 +46,25 @@ int main(int argc, char** argv) {
     app.add_option("--sheet", sheet, "Draw every atlas of content/art on this PNG file for review")
         ->excludes(atlasOption);
     atlasOption->needs("--out");
+    std::filesystem::path icon;
+    std::filesystem::path iconPng;
+    int iconSize = 0;
+    auto* iconOption = app.add_option("--icon", icon, "Draw this SVG file as a square icon")
+                           ->excludes(atlasOption)
+                           ->excludes("--sheet");
+    app.add_option("--size", iconSize, "The icon's width and height in pixels")
+        ->needs(iconOption)
+        ->check(CLI::Range(1, 4096));
+    app.add_option("--png", iconPng, "Where the icon goes")->needs(iconOption);
+    iconOption->needs("--size")->needs("--png");
     CLI11_PARSE(app, argc, argv);
 
     try {
         if (!sheet.empty()) {
             const std::vector<Atlas> atlases = BakeEveryAtlas(SIMMER_ART_DIR);
             tools::bake::WritePng(tools::bake::DrawReviewSheet(atlases), sheet);
+        } else if (!icon.empty()) {
+            tools::bake::WritePng(tools::bake::RenderIcon(icon, iconSize), iconPng);
         } else if (!atlas.empty()) {
             tools::bake::WriteAtlas(tools::bake::BakeAtlas(atlas, files), out);
         } else {

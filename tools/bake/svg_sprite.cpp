@@ -78,4 +78,19 @@ Sprite LoadSprite(const std::filesystem::path& file) {
     return sprite;
 }
 
+Image RenderIcon(const std::filesystem::path& file, int size) {
+    const std::string fileName = file.string();
+    GError* error = nullptr;
+    std::unique_ptr<RsvgHandle, HandleRelease> handle(rsvg_handle_new_from_file(fileName.c_str(), &error));
+    if (!handle) throw BakeError(fmt::format("{}: {}", fileName, TakeMessage(error)));
+    const CairoSurface surface = MakeSurface(CAIRO_FORMAT_ARGB32, size, size, fileName);
+    {
+        const CairoContext context(cairo_create(surface.get()));
+        const RsvgRectangle viewport{0, 0, static_cast<double>(size), static_cast<double>(size)};
+        if (!rsvg_handle_render_document(handle.get(), context.get(), &viewport, &error))
+            throw BakeError(fmt::format("{}: {}", fileName, TakeMessage(error)));
+    }
+    return FromSurface(surface.get());
+}
+
 } // namespace tools::bake

@@ -27,4 +27,8 @@ bool IsArtName(const std::string& name);
 /// and the reason when it cannot be baked.
 Sprite LoadSprite(const std::filesystem::path& file);
 
+/// Renders the whole SVG file into a square of `size` pixels, as the desktop's
+/// icon of the game is drawn at each of its sizes.
+Image RenderIcon(const std::filesystem::path& file, int size);
+
 } // namespace tools::bake

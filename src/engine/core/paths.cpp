@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <pwd.h>
@@ -43,6 +44,20 @@ std::filesystem::path HomeFolder() {
     return fromDatabase.is_absolute() ? fromDatabase : std::filesystem::path();
 }
 
+/// The installed game's data folder (<prefix>/share/simmerdeep), found from where the running
+/// program lies; empty when the program runs from its build, which has no such folder beside it.
+std::filesystem::path InstalledDataFolder() {
+    // Where the program lies does not change while it runs.
+    static const std::filesystem::path folder = [] {
+        std::error_code error;
+        const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+        if (error || program.empty()) return std::filesystem::path();
+        std::filesystem::path data = (program.parent_path() / SIMMER_INSTALLED_DATA_DIR).lexically_normal();
+        return std::filesystem::is_directory(data / "content", error) ? data : std::filesystem::path();
+    }();
+    return folder;
+}
+
 } // namespace
 
 std::filesystem::path PersistentDataFolder() {
@@ -62,12 +77,16 @@ void SetPersistentDataFolder(std::filesystem::path folder) {
 
 std::filesystem::path ContentFolder() {
     const char* value = std::getenv("SIMMERDEEP_CONTENT");
-    return value && *value ? std::filesystem::path(value) : std::filesystem::path(SIMMER_CONTENT_DIR);
+    if (value && *value) return value;
+    const std::filesystem::path installed = InstalledDataFolder();
+    return installed.empty() ? std::filesystem::path(SIMMER_CONTENT_DIR) : installed / "content";
 }
 
 std::filesystem::path BakedFolder() {
     const char* value = std::getenv("SIMMERDEEP_BAKED");
-    return value && *value ? std::filesystem::path(value) : std::filesystem::path(SIMMER_BAKED_DIR);
+    if (value && *value) return value;
+    const std::filesystem::path installed = InstalledDataFolder();
+    return installed.empty() ? std::filesystem::path(SIMMER_BAKED_DIR) : installed / "baked";
 }
 
 } // namespace engine::Paths

@@ -17,11 +17,14 @@ std::filesystem::path PersistentDataFolder();
 void SetPersistentDataFolder(std::filesystem::path folder);
 
 /// The authored content (scenes, templates, data, strings, shaders, sounds):
-/// $SIMMERDEEP_CONTENT when set, else the source tree's content folder.
+/// $SIMMERDEEP_CONTENT when set; else, for an installed game, the content folder
+/// of its data beside the program (<prefix>/share/simmerdeep/content for
+/// <prefix>/bin/simmerdeep); else the source tree's content folder.
 std::filesystem::path ContentFolder();
 
 /// What the build bakes from the content (sprite atlases): $SIMMERDEEP_BAKED
-/// when set, else the build's own folder for it.
+/// when set; else the installed game's baked folder beside its content; else
+/// the build's own folder for it.
 std::filesystem::path BakedFolder();
 
 } // namespace engine::Paths
