@@ -46,8 +46,9 @@ constexpr std::int32_t LAST_BIOME = 3;
 constexpr int CROWDED_ROOM = 3;
 /// Enough of every resource for every level of every skill.
 constexpr std::uint64_t PLENTY = std::uint64_t{1} << 40;
-/// The health of the crowd: every hit shows, none kills, so every frame meets the same crowd.
-constexpr float IMMORTAL = 1e12f;
+/// The health of the crowd: more than the run can take, yet small enough that every hit lowers it
+/// (a float's step is 8 here), so that every hit shows and none kills.
+constexpr float IMMORTAL = 1e8f;
 
 std::filesystem::path FreshDataFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "simmerdeep-bench-XXXXXX").string();
