@@ -24,11 +24,15 @@ void LanguageMenu::OnEnable() {
     dropdown->AddOptions(names);
     ShowSelected();
     dropdown->OnValueChanged.Add(this, &LanguageMenu::SetLanguage);
+    if (model::SettingsData* settings = model::SettingsData::Instance())
+        settings->ValuesReset().Add(this, &LanguageMenu::OnValuesReset);
 }
 
 void LanguageMenu::OnDisable() {
     if (engine::Dropdown* dropdown = _dropdown.TryGet())
         dropdown->OnValueChanged.Remove(this, &LanguageMenu::SetLanguage);
+    if (model::SettingsData* settings = model::SettingsData::Instance())
+        settings->ValuesReset().Remove(this, &LanguageMenu::OnValuesReset);
 }
 
 void LanguageMenu::ShowSelected() {
@@ -39,6 +43,13 @@ void LanguageMenu::ShowSelected() {
     const auto found = std::ranges::find(locales, localization.SelectedLocale());
     dropdown->SetValueWithoutNotify(
         found == locales.end() ? 0 : static_cast<std::int32_t>(found - locales.begin()));
+}
+
+void LanguageMenu::OnValuesReset() {
+    engine::Localization& localization = engine::Localization::Current();
+    if (const engine::Locale* fallback = localization.DefaultLocale())
+        localization.SelectLocale(fallback->code);
+    ShowSelected();
 }
 
 void LanguageMenu::SetLanguage(std::int32_t index) {

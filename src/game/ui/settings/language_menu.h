@@ -1,8 +1,8 @@
 // LanguageMenu: the language dropdown. Its options are the offered languages'
 // own names, in the order of the locale list; choosing one selects it at once
 // and keeps its code in the settings (written when the settings are saved).
-// A reset of the settings forgets the stored code but leaves the language the
-// game shows: the next launch chooses again.
+// A reset of the settings forgets the choice, so the game goes back to the
+// default language at once, as the next launch would.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +26,7 @@ protected:
 
 private:
     void ShowSelected();
+    void OnValuesReset();
 
     engine::Ref<engine::Dropdown> _dropdown;
 };

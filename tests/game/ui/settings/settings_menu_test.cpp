@@ -246,11 +246,11 @@ TEST_F(SettingsMenuTest, LanguageMenuSelectsTheChosenLocaleAndKeepsItsCode) {
     menu.GetComponent<game::ui::LanguageMenu>()->SetLanguage(-1);
     EXPECT_EQ(localization.SelectedLocale().code, "ja");
 
-    // A reset forgets the stored code; the language shown stays until the next launch chooses.
+    // A reset forgets the choice: the default language at once, as at the next launch.
     SettingsData::ResetToDefault(game::model::SettingsDataHandler::Instance()->data);
     EXPECT_EQ(Settings().locale, "");
-    EXPECT_EQ(localization.SelectedLocale().code, "ja");
-    EXPECT_EQ(dropdown.Value(), 2);
+    EXPECT_EQ(localization.SelectedLocale().code, "en");
+    EXPECT_EQ(dropdown.Value(), 0);
 }
 
 TEST_F(SettingsMenuTest, FallbackFontsFollowTheLanguageOneAtATime) {
