@@ -24,6 +24,18 @@ class TreeTest : public testing_support::WorldTest {
 protected:
     TreeTest() { tree.SetName("SkillTree"); }
 
+    /// Loads a fixture folder of model content; its errors are expected, so none is left logged.
+    engine::ContentLibrary& LoadFixture(const char* folder, engine::ContentErrors& errors) {
+        testing_support::LogCapture log;
+        engine::ContentRegistry registry;
+        game::model::RegisterModelTypes(registry);
+        engine::ContentLibrary& library = engine::ContentLibrary::Install(world, std::move(registry));
+        errors = library.Load(
+            testing_support::SourceFolder(std::string("tests/game/model/progression/fixtures/") + folder));
+        log.Clear();
+        return library;
+    }
+
     /// Appends a node of this value under the parent index.
     void Add(int value, std::int32_t parent) { Tree<int>::Add(Node(&tree, parent), value); }
 
@@ -170,13 +182,8 @@ TEST_F(TreeTest, ParentIndexesStayWithinWhatANodeCanHave) {
 }
 
 TEST_F(TreeTest, AuthoredParentIndexesThatNoNodeCanHaveAreContentErrors) {
-    testing_support::LogCapture log;
-    engine::ContentRegistry registry;
-    game::model::RegisterModelTypes(registry);
-    engine::ContentLibrary& library = engine::ContentLibrary::Install(world, std::move(registry));
-    const engine::ContentErrors errors =
-        library.Load(testing_support::SourceFolder("tests/game/model/progression/fixtures/broken"));
-    log.Clear();
+    engine::ContentErrors errors;
+    engine::ContentLibrary& library = LoadFixture("broken", errors);
     ASSERT_EQ(errors.Count(), 2u) << errors.Text();
     EXPECT_NE(
         errors.Text().find("skills.yaml:6: SkillTree.nodes[2].parentIndex: expected at most 2147483646"),
@@ -192,13 +199,8 @@ TEST_F(TreeTest, AuthoredParentIndexesThatNoNodeCanHaveAreContentErrors) {
 }
 
 TEST_F(TreeTest, ASkillOfMoreLevelsThanASaveCountsIsAContentError) {
-    testing_support::LogCapture log;
-    engine::ContentRegistry registry;
-    game::model::RegisterModelTypes(registry);
-    engine::ContentLibrary& library = engine::ContentLibrary::Install(world, std::move(registry));
-    const engine::ContentErrors errors =
-        library.Load(testing_support::SourceFolder("tests/game/model/progression/fixtures/levels"));
-    log.Clear();
+    engine::ContentErrors errors;
+    engine::ContentLibrary& library = LoadFixture("levels", errors);
     ASSERT_EQ(errors.Count(), 1u) << errors.Text();
     EXPECT_NE(errors.Text().find("skills.yaml:7: SkillTree.nodes[1].value.costPerLevel[255]: a skill has at "
                                  "most 255 levels, not 256"),
