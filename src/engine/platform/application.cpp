@@ -1,5 +1,6 @@
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <thread>
 
@@ -17,6 +18,8 @@ std::atomic<bool> quitAsked{false};
 
 /// While minimised nothing is presented, so nothing waits for the display: run at most this often.
 constexpr int MINIMISED_FRAME_RATE = 30;
+/// The refresh rate of a display that does not tell its own.
+constexpr double DEFAULT_HERTZ = 60.0;
 
 DisplayOptions Prepared(const DisplayOptions& options) {
     // The application's own handlers turn SIGINT and SIGTERM into a quit.
@@ -74,8 +77,21 @@ int Application::Run() {
 
         int rate = FramePacing::TargetFrameRate();
         if (minimised && (rate <= 0 || rate > MINIMISED_FRAME_RATE)) rate = MINIMISED_FRAME_RATE;
-        const bool paced = minimised || (FramePacing::VSyncCount() == 0 || _vSyncRefused);
-        if (!paced || rate <= 0) {
+        if (!minimised && FramePacing::VSyncCount() > 0 && !_vSyncRefused) {
+            // Vertical sync paces the loop only if presenting waited for the display, and some
+            // drivers accept it without ever waiting: a frame over in less than half its blanks
+            // was not paced, so the frame rate's sleep (or the display's own rate) stays as a
+            // floor and the loop never spins.
+            const double hertz = _display.CurrentResolution().refreshRate.Value();
+            const double blanks = FramePacing::VSyncCount() / (hertz > 0.0 ? hertz : DEFAULT_HERTZ);
+            const double took = std::chrono::duration<double>(Clock::now() - start).count();
+            if (took >= blanks * 0.5) {
+                next = Clock::now();
+                continue;
+            }
+            if (rate <= 0) rate = static_cast<int>(std::lround(1.0 / blanks));
+        }
+        if (rate <= 0) {
             next = Clock::now();
             continue;
         }

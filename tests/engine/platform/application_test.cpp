@@ -82,6 +82,23 @@ TEST(Application, RunsUnpacedForAFrameRateOfZeroOrLess) {
     }
 }
 
+TEST(Application, VerticalSyncThatDoesNotWaitStillSleepsToTheFrameRate) {
+    // The offscreen display presents at once whatever sync it is asked for, as a virtual X
+    // server does: the loop must not spin then.
+    Application application(Hidden());
+    Quitter& quitter = engine::SceneObject::Create("Quitter").AddComponent<Quitter>();
+    quitter.quitAfter = 7;
+    engine::FramePacing::SetVSyncCount(1);
+    engine::FramePacing::SetTargetFrameRate(20);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(application.Run(), 0);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(quitter.frames, 7);
+    EXPECT_GE(seconds, 6 * 0.05 * 0.9); // it slept between its frames
+    engine::FramePacing::SetVSyncCount(0);
+}
+
 TEST(Application, TheSyncCountIsBroughtIntoWhatTheDisplayTakes) {
     Application application(Hidden());
     const std::pair<int, int> cases[] = {{-3, 0}, {0, 0}, {1, 1}, {4, 4}, {9, 4}};
