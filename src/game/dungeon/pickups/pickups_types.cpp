@@ -11,7 +11,6 @@
 namespace game::dungeon {
 
 void RegisterPickupsTypes(engine::ContentRegistry& registry) {
-    registry.AddRecord<EaseXY>("EaseXY");
     registry.AddComponent<ResourceDrop>("ResourceDrop");
     registry.AddComponent<PickupsManager>("PickupsManager");
     registry.AddComponent<PickupCollider>("PickupCollider");

@@ -33,9 +33,9 @@
 #include <engine/tasks/cancellation.h>
 #include <engine/tasks/task.h>
 #include <engine/tween/curve.h>
-#include <game/dungeon/pickups/ease_xy.h>
 #include <game/dungeon/pickups/pickup_collider.h>
 #include <game/dungeon/pickups/pickup_interfaces.h>
+#include <game/effects/flights/ease2.h>
 
 namespace engine {
 template <class T>
@@ -140,8 +140,8 @@ private:
     float _duration = 0.5f;           ///< Seconds.
     float _potDurationRange = 17.f;   ///< World units.
     float _remapDurationRange = 0.3f; ///< Seconds added at `_potDurationRange` from the pot.
-    EaseXY _easeRise{engine::Ease::OutQuad};
-    EaseXY _easeFall{engine::Ease::InQuad};
+    effects::Ease2 _easeRise{engine::Ease::OutQuad};
+    effects::Ease2 _easeFall{engine::Ease::InQuad};
     engine::TemplateRef<effects::VFXAnimation> _pickupPanPrefab;
     float _chainPickupRadius = 1.f;
     std::int32_t _batchPickupAnimationThreshold = 30;
