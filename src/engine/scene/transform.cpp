@@ -113,19 +113,17 @@ void Transform::SetLocalEulerAngles(Vector3 degrees) {
     _eulerHint = degrees;
 }
 
-const Transform::World& Transform::WorldPose() const {
-    if (_worldDirty) {
-        if (const Transform* parent = Parent()) {
-            const World& p = parent->WorldPose();
-            _world.position = p.position + p.rotation * (p.scale * _localPosition);
-            _world.rotation = p.rotation * _localRotation;
-            _world.scale = p.scale * _localScale;
-        } else {
-            _world = {_localPosition, _localRotation, _localScale};
-        }
-        _worldDirty = false;
+void Transform::ComputeWorldPose() const {
+    if (const Transform* parent = Parent()) {
+        const World& p = parent->WorldPose();
+        _world.position = p.position + p.rotation * (p.scale * _localPosition);
+        _world.rotation = p.rotation * _localRotation;
+        _world.scale = p.scale * _localScale;
+        _world.version = std::max(_version, p.version);
+    } else {
+        _world = {_localPosition, _localRotation, _localScale, _version};
     }
-    return _world;
+    _worldDirty = false;
 }
 
 namespace {
@@ -144,24 +142,9 @@ void Transform::Invalidate() noexcept {
         _object->Child(i).Transform().Invalidate();
 }
 
-std::uint64_t Transform::Version() const {
-    std::uint64_t version = _version;
-    for (const Transform* t = Parent(); t; t = t->Parent())
-        version = std::max(version, t->_version);
-    return version;
-}
-
-Vector3 Transform::Position() const {
-    return WorldPose().position;
-}
-
 void Transform::SetPosition(Vector3 position) {
     const Transform* parent = Parent();
     SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
-}
-
-Quaternion Transform::Rotation() const {
-    return WorldPose().rotation;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
@@ -187,10 +170,6 @@ Vector3 Transform::EulerAngles() const {
 void Transform::SetEulerAngles(Vector3 degrees) {
     SetRotation(Rotation::FromEuler(degrees));
     if (!Parent() || Parent()->Rotation() == Quaternion(1.f, 0.f, 0.f, 0.f)) _eulerHint = degrees;
-}
-
-Vector3 Transform::LossyScale() const {
-    return WorldPose().scale;
 }
 
 Vector3 Transform::Right() const {

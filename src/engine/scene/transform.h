@@ -39,15 +39,15 @@ public:
     void SetLocalEulerAngles(Vector3 degrees);
 
     // World pose.
-    Vector3 Position() const;
+    Vector3 Position() const { return WorldPose().position; }
     void SetPosition(Vector3 position);
-    Quaternion Rotation() const;
+    Quaternion Rotation() const { return WorldPose().rotation; }
     void SetRotation(Quaternion rotation);
     void SetPositionAndRotation(Vector3 position, Quaternion rotation);
     Vector3 EulerAngles() const;
     void SetEulerAngles(Vector3 degrees);
     /// The product of the scales up the hierarchy.
-    Vector3 LossyScale() const;
+    Vector3 LossyScale() const { return WorldPose().scale; }
 
     // Axes in the world.
     Vector3 Right() const;
@@ -66,19 +66,27 @@ public:
 
     /// Grows on every change of this pose or one above it (a move to another parent
     /// included); renderers and physics watch it.
-    std::uint64_t Version() const;
+    std::uint64_t Version() const { return WorldPose().version; }
 
 private:
     friend class SceneObject;
     friend class detail::SceneRuntime;
 
+    /// The pose in the world and the newest stamp up the chain, kept until this transform or
+    /// one above it changes: a read of an unchanged pose is a load.
     struct World {
         Vector3 position{0.f};
         Quaternion rotation{1.f, 0.f, 0.f, 0.f};
         Vector3 scale{1.f};
+        std::uint64_t version = 0;
     };
 
-    const World& WorldPose() const;
+    const World& WorldPose() const {
+        if (_worldDirty) ComputeWorldPose();
+        return _world;
+    }
+    void ComputeWorldPose() const;
+    /// Marks this pose and the ones below it to be computed again.
     void Invalidate() noexcept;
 
     SceneObject* _object;
@@ -88,6 +96,7 @@ private:
     std::optional<Vector3> _eulerHint; ///< As last written through the Euler setter.
     std::uint64_t _version = 0;        ///< A stamp from one counter for all transforms.
 
+    // A dirty transform's descendants are all dirty too: a clean one has clean parents.
     mutable World _world;
     mutable bool _worldDirty = true;
 };

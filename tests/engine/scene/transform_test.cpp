@@ -87,4 +87,42 @@ TEST_F(TransformTest, SetRightTurnsTheRightAxisAlongTheDirection) {
     ExpectNear(t.Up(), {0.f, -1.f, 0.f}); // turned in the plane, not flipped about y
 }
 
+TEST_F(TransformTest, ARememberedPoseFollowsEveryChangeAboveIt) {
+    engine::SceneObject& root = Object("Root");
+    engine::SceneObject& middle = Object("Middle", &root);
+    engine::SceneObject& leaf = Object("Leaf", &middle);
+    engine::SceneObject& other = Object("Other");
+    leaf.Transform().SetLocalPosition({1.f, 0.f, 0.f});
+    engine::Transform& t = leaf.Transform();
+
+    // Each change comes after the leaf's pose was read, so that it is remembered.
+    ExpectNear(t.Position(), {1.f, 0.f, 0.f});
+    std::uint64_t version = t.Version();
+    EXPECT_EQ(t.Version(), version) << "an unchanged pose keeps its version";
+
+    auto changed = [&](const char* what) {
+        EXPECT_GT(t.Version(), version) << what;
+        version = t.Version();
+    };
+    root.Transform().SetPosition({10.f, 0.f, 0.f});
+    ExpectNear(t.Position(), {11.f, 0.f, 0.f});
+    changed("the root moved");
+
+    // The middle is left unread, so the next change above finds it waiting to be computed.
+    middle.Transform().SetLocalScale({2.f, 2.f, 1.f});
+    root.Transform().SetRotation(engine::Rotation::AboutZ(90.f));
+    ExpectNear(t.Position(), {10.f, 2.f, 0.f});
+    ExpectNear(t.LossyScale(), {2.f, 2.f, 1.f});
+    changed("scaled and turned above");
+
+    other.Transform().SetPosition({0.f, -5.f, 0.f});
+    leaf.SetParent(&other, false);
+    ExpectNear(t.Position(), {1.f, -5.f, 0.f});
+    changed("moved to another parent");
+
+    other.Transform().SetPosition({0.f, 5.f, 0.f});
+    EXPECT_GT(t.Version(), version) << "versions are read without the pose";
+    ExpectNear(t.Position(), {1.f, 5.f, 0.f});
+}
+
 } // namespace
