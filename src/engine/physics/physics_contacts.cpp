@@ -30,6 +30,10 @@ void PhysicsState::QueryTree(const b2DynamicTree& tree, const b2AABB& box,
 }
 
 std::int32_t PhysicsState::FindPair(std::int32_t a, std::int32_t b, bool solid) const {
+    // The pair is on both lists: a crowd round one collider makes its list long, so the shorter is read.
+    if (colliders[static_cast<std::size_t>(b)].pairs.size() <
+        colliders[static_cast<std::size_t>(a)].pairs.size())
+        std::swap(a, b);
     for (const std::int32_t index : colliders[static_cast<std::size_t>(a)].pairs) {
         const Pair& pair = pairs[static_cast<std::size_t>(index)];
         if (pair.solid == solid && (pair.a == b || pair.b == b)) return index;
@@ -142,8 +146,10 @@ void PhysicsState::UpdateTriggers() {
         for (const std::int32_t other : candidates) {
             if (other == index) continue;
             const ColliderSlot& slot = colliders[static_cast<std::size_t>(other)];
-            if (!slot.joined || FindPair(index, other, false) != NONE || !Meets(self, slot)) continue;
-            if (!b2TestOverlap(self.box, slot.box) || !Geometry::Overlaps(self.shape, slot.shape)) continue;
+            // The cheap tests first: most candidates of a crowd only share fat bounds.
+            if (!slot.joined || !Meets(self, slot) || !b2TestOverlap(self.box, slot.box)) continue;
+            if (FindPair(index, other, false) != NONE || !Geometry::Overlaps(self.shape, slot.shape))
+                continue;
             Announce(AddPair(index, other, false), ContactCallback::TriggerEnter);
         }
     }

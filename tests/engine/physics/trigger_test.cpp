@@ -62,6 +62,28 @@ INSTANTIATE_TEST_SUITE_P(WithAndWithoutBodies, TriggerPairings,
                                            Pairing{"BothMoving", &KINEMATIC, &DYNAMIC, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Triggers, AColliderAmongACrowdMeetsEachOfItOnce) {
+    // The field already touches three others, so its list of contacts is the longer one.
+    Circle("Field", {0.f, 0.f}, 3.f, true);
+    Circle("A", {-2.f, 0.f});
+    Circle("B", {0.f, 2.f});
+    Circle("C", {2.f, 0.f});
+    engine::CircleCollider& knife = Circle("K", {6.f, 0.f}, 0.5f, true);
+    Listen(knife.Object());
+    Steps(1);
+    EXPECT_EQ(Take(), Strings{});
+
+    knife.Transform().SetPosition({2.6f, 0.f, 0.f});
+    Steps(1);
+    EXPECT_EQ(Take(), (Strings{"K: enter Field", "K: enter C"}));
+    knife.Transform().SetPosition({2.5f, 0.f, 0.f});
+    Steps(1);
+    EXPECT_EQ(Take(), (Strings{"K: stay Field", "K: stay C"}));
+    knife.Transform().SetPosition({0.f, 2.6f, 0.f});
+    Steps(1);
+    EXPECT_EQ(Take(), (Strings{"K: exit C", "K: enter B", "K: stay Field"}));
+}
+
 TEST_F(Triggers, TheLayerMatrixDecidesWhichLayersMeet) {
     engine::CircleCollider& trigger = Circle("T", {0.f, 0.f}, 0.5f, true);
     engine::CircleCollider& other = Circle("O", {0.5f, 0.f});
