@@ -82,8 +82,11 @@ void StillFrame(benchmark::State& state) {
     }
     auto& marker = engine::SceneObject::Create("Marker").AddComponent<Marker>();
     engine::RenderSystem& render = world.System<engine::RenderSystem>();
-    for (int i = 0; i < 10; ++i)
+    // The first change over the still world draws it whole into the kept pictures.
+    for (int i = 0; i < 10; ++i) {
+        marker.x += 2.f;
         world.Tick(FRAME);
+    }
     glFinish();
 
     using Clock = std::chrono::steady_clock;
@@ -94,7 +97,7 @@ void StillFrame(benchmark::State& state) {
         return std::chrono::duration<double>(Clock::now() - start).count();
     };
     double leftOut = 0.0, area = 0.0, whole = 0.0;
-    std::uint64_t wrongArea = 0, wrongStill = 0;
+    std::uint64_t wrong = 0;
     {
         bench_support::AllocationScope allocations(state);
         for (auto _ : state) {
@@ -102,9 +105,9 @@ void StillFrame(benchmark::State& state) {
                 marker.x = marker.x > 1000.f ? 100.f : marker.x + 2.f;
                 world.Tick(FRAME);
             });
-            wrongArea += render.DrewLastFrame() && !render.DrewWholeFrame() ? 0 : 1;
+            wrong += render.DrewLastFrame() && !render.DrewWholeFrame() ? 0 : 1;
             leftOut += timed([&] { world.Tick(FRAME); });
-            wrongStill += render.DrewLastFrame() ? 1 : 0;
+            wrong += render.DrewLastFrame() ? 1 : 0;
             whole += timed([&] {
                 render.RequestRedraw();
                 world.Tick(FRAME);
@@ -118,9 +121,7 @@ void StillFrame(benchmark::State& state) {
     state.counters["ratio"] = leftOut / whole;
     state.counters["area_ratio"] = area / whole;
     // A still frame that drew anyway, or a moved marker that drew whole, would make the ratios meaningless.
-    state.counters["wrong_area"] = static_cast<double>(wrongArea);
-    state.counters["wrong_still"] = static_cast<double>(wrongStill);
-    if (false && wrongArea + wrongStill != 0) state.SkipWithError("a frame drew more than it had to");
+    if (wrong != 0) state.SkipWithError("a frame drew more than it had to");
 }
 BENCHMARK(StillFrame)->Arg(5000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
