@@ -10,6 +10,7 @@
 #include <engine/input/input_system.h>
 #include <engine/platform/application.h>
 #include <engine/platform/frame_pacing.h>
+#include <engine/render/render_system.h>
 
 namespace engine {
 namespace {
@@ -61,7 +62,23 @@ void Application::RunFrame(double realSeconds, bool present) {
     _pump.Pump();
     ApplyVSync();
     _world.Tick(realSeconds);
-    if (present) _display.Present();
+    const RenderSystem* render = _world.FindSystem<RenderSystem>();
+    if (!render) {
+        if (present) _display.Present();
+        return;
+    }
+    // A frame that changed nothing on the display has nothing to present; one that changed a part
+    // of it shows just that part, where the window still shows the frame before.
+    if (!render->DrewLastFrame()) return;
+    if (!present) {
+        _windowShowsLastPicture = false;
+        return;
+    }
+    const RectInt area = render->DrawnArea();
+    if (render->DrewWholeFrame() || !_windowShowsLastPicture ||
+        !_display.PresentArea(area.x, area.y, area.width, area.height))
+        _display.Present();
+    _windowShowsLastPicture = true;
 }
 
 int Application::Run() {

@@ -47,7 +47,8 @@ public:
     engine::World& World() noexcept { return _world; }
     InputSystem& Input();
 
-    /// One frame of this much real time; presents the picture when asked. Sleeps not.
+    /// One frame of this much real time; presents the picture when asked and the frame drew a
+    /// new one. Sleeps not.
     void RunFrame(double realSeconds, bool present = true);
     /// Runs frames in real time until a quit is asked for, then quits. Returns the exit code.
     int Run();
@@ -71,6 +72,8 @@ private:
     EventPump _pump;
     int _appliedVSync = 0;
     bool _vSyncRefused = false;
+    /// Whether the window shows the last picture drawn, so that a frame can show just what it changed.
+    bool _windowShowsLastPicture = false;
     bool _quit = false;
 };
 

@@ -120,6 +120,37 @@ float Display::PixelScale() const {
 
 void Display::Present() {
     SDL_GL_SwapWindow(_native->window);
+    ++_presents;
+}
+
+bool Display::PresentArea(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
+    Native& native = *_native;
+    if (!native.copyAreaLookedUp) {
+        native.copyAreaLookedUp = true;
+        // Only an X server's GL copies part of the back buffer to the window without swapping.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        using Extensions = const char* (*)(void*, int);
+        auto extensions =
+            driver && std::string_view(driver) == "x11"
+                ? reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"))
+                : nullptr;
+        native.currentServer = reinterpret_cast<void* (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+        native.currentDrawable =
+            reinterpret_cast<unsigned long (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+        void* server = extensions && native.currentServer ? native.currentServer() : nullptr;
+        const char* offered = server ? extensions(server, 0) : nullptr;
+        if (offered && native.currentDrawable && native.currentDrawable() != 0 &&
+            std::string_view(offered).find("GLX_MESA_copy_sub_buffer") != std::string_view::npos) {
+            native.copyArea =
+                reinterpret_cast<decltype(native.copyArea)>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+        }
+    }
+    if (!native.copyArea || width <= 0 || height <= 0) return false;
+    void* server = native.currentServer();
+    const unsigned long drawable = native.currentDrawable();
+    if (!server || drawable == 0) return false;
+    native.copyArea(server, drawable, x, y, width, height);
+    return true;
 }
 
 bool Display::SetSwapInterval(int count) {

@@ -53,8 +53,13 @@ public:
     Vector2Int WindowSize() const;
     /// Drawable pixels per window unit: 1, or more on a high-density screen.
     float PixelScale() const;
-    /// Shows what was drawn this frame.
+    /// Shows what was drawn this frame. What the drawing surface holds afterwards is undefined.
     void Present();
+    /// Shows only this part of what was drawn (pixels, origin bottom left), leaving the drawing
+    /// surface as it is. False, showing nothing, where the display cannot: then Present.
+    bool PresentArea(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height);
+    /// How many times Present has run: a drawing surface held across frames is undefined once it changes.
+    std::uint64_t Presents() const noexcept { return _presents; }
     /// Vertical blanks to wait for at each present (0: none). False when the driver refuses.
     bool SetSwapInterval(int count);
 
@@ -97,6 +102,7 @@ private:
 
     DisplayOptions _options;
     std::unique_ptr<Native> _native;
+    std::uint64_t _presents = 0;
 };
 
 } // namespace engine

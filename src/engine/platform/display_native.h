@@ -20,6 +20,12 @@ struct Display::Native {
     mutable bool resizedSinceRemembered = false;
     /// A cursor image was refused once: the platform shows none (told once, not at every change).
     bool cursorRefused = false;
+    /// Copies part of the drawing surface onto the window, on an X server's GL that offers it
+    /// (looked up on first use; null where there is none).
+    void (*copyArea)(void* server, unsigned long drawable, int x, int y, int width, int height) = nullptr;
+    void* (*currentServer)() = nullptr;
+    unsigned long (*currentDrawable)() = nullptr;
+    bool copyAreaLookedUp = false;
 
     ~Native() {
         if (cursor) SDL_FreeCursor(cursor);

@@ -6,6 +6,7 @@
 #include <engine/platform/event_pump.h>
 #include <engine/platform/platform_description.h>
 #include <engine/platform/sdl_device_events.h>
+#include <engine/render/render_system.h>
 
 namespace engine {
 namespace {
@@ -70,6 +71,10 @@ void EventPump::Pump() {
             continue;
         }
         if (!_display || event.window.windowID != ourWindow) continue;
+        // Uncovered, resized, refocused, shown again or moved to another mode: whatever the
+        // window showed may be gone, so the next frame draws whole even if nothing in it changed.
+        if (RenderSystem* render = world ? world->FindSystem<RenderSystem>() : nullptr)
+            render->RequestRedraw();
         switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
             _quitRequested = true;

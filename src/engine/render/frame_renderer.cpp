@@ -1,6 +1,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <engine/core/log.h>
+#include <engine/platform/display.h>
 #include <engine/render/bloom.h>
 #include <engine/render/frame_renderer.h>
 #include <engine/render/light.h>
@@ -49,57 +50,215 @@ FrameRenderer::FrameRenderer() = default;
 
 FrameRenderer::~FrameRenderer() = default;
 
+namespace {
+
+/// The frame's lists point into the scene: they go when the frame ends, however it ends.
+struct ForgetScene {
+    FrameRenderer& frame;
+    ~ForgetScene() { frame.Forget(); }
+};
+
+} // namespace
+
+std::span<const Renderer* const> FrameRenderer::Visible() const noexcept {
+    if (!_current) return {};
+    return _current->visible;
+}
+
+void FrameRenderer::Forget() noexcept {
+    for (std::size_t i = 0; i < _passCount; ++i) {
+        _passes[i].visible.clear();
+        _passes[i].world.Clear();
+        _passes[i].camera = nullptr;
+        _passes[i].bloom = nullptr;
+    }
+    _passCount = 0;
+    _current = nullptr;
+    _overlays.clear();
+    _device.SetFingerprint(nullptr);
+    _device.SetPaintedAreas(nullptr);
+    _device.SetSurface(nullptr);
+    _device.LimitSurface({});
+}
+
 void FrameRenderer::DrawFrame(RenderSystem& system, Vector2Int outputSize) {
-    // The frame's lists point into the scene: they go when the frame ends, however it ends.
-    struct ForgetScene {
-        FrameRenderer& frame;
-        ~ForgetScene() {
-            frame._visible.clear();
-            frame._cameras.clear();
-            frame._overlays.clear();
-        }
-    } forget{*this};
+    ForgetScene forget{*this};
     ++_frame;
     _outputSize = outputSize;
+    Gather(system);
     _device.BeginFrame(outputSize);
+    DrawCameras(system);
+    DrawOverlay(system);
+    ReleaseTargets();
+    // Drawn outside RenderFrame, perhaps over a picture not yet presented: the next one draws whole.
+    _shown.valid = false;
+}
+
+PixelBox FrameRenderer::RenderFrame(RenderSystem& system, Vector2Int outputSize, bool whole) {
+    ForgetScene forget{*this};
+    ++_frame;
+    _outputSize = outputSize;
+    Gather(system);
+
+    // Gone through once without drawing, for the digests of what it would draw.
+    FrameFingerprint cameras, sequence;
+    _areas.clear();
+    _device.SetFingerprint(&cameras);
+    _device.BeginFrame(outputSize);
+    DrawCameras(system);
+    _device.SetFingerprint(&sequence);
+    _device.SetPaintedAreas(&_areas);
+    DrawOverlay(system);
+    _device.SetFingerprint(nullptr);
+    _device.SetPaintedAreas(nullptr);
+    ReleaseTargets(false);
+    FrameFingerprint overlay;
+    overlay.Add(sequence.Value());
+    overlay.Add(Digest(_areas));
+
+    const PixelBox screen{0, 0, outputSize.x, outputSize.y};
+    const Display* display = Display::TryCurrent();
+    const std::uint64_t presents = display ? display->Presents() : 0;
+    const Shown now{cameras.Value(), overlay.Value(), sequence.Value(), outputSize, presents, true, false};
+    const bool still = _shown.valid && now.size == _shown.size && now.cameras == _shown.cameras;
+    PixelBox drawn = screen;
+    if (!whole && still && now.overlay == _shown.overlay) {
+        drawn = {};
+    } else if (!whole && still && _shown.kept && now.sequence == _shown.sequence) {
+        drawn = ChangedArea(_shownAreas, _areas).Intersect(screen);
+        // The display still holds the last picture unless it was presented whole since.
+        const bool displayHeld = presents == _shown.presents;
+        if (!drawn.Empty()) {
+            _device.BeginFrame(outputSize);
+            RedrawArea(system, drawn, displayHeld ? drawn : screen);
+        }
+    } else if (still) {
+        _device.BeginFrame(outputSize);
+        DrawKept(system);
+    } else {
+        // Moving: drawn straight onto the display, with no copies to pay for.
+        _keptCameras.reset();
+        _keptFrame.reset();
+        _device.BeginFrame(outputSize);
+        DrawCameras(system);
+        DrawOverlay(system);
+    }
+    const bool kept = still && (_shown.kept || !drawn.Empty());
+    // Nothing drawn leaves the display as it stood when last drawn.
+    const std::uint64_t drawnAt = drawn.Empty() ? _shown.presents : presents;
+    _shown = now;
+    _shown.kept = kept;
+    _shown.presents = drawnAt;
+    std::swap(_shownAreas, _areas);
+    ReleaseTargets();
+    return drawn;
+}
+
+void FrameRenderer::DrawKept(RenderSystem& system) {
+    for (std::shared_ptr<Texture>* kept : {&_keptCameras, &_keptFrame}) {
+        if (!*kept || (*kept)->Size() != _outputSize)
+            *kept = Texture::RenderTarget(_outputSize, TextureFormat::RGBA8, FilterMode::Point);
+    }
+    const PixelBox screen{0, 0, _outputSize.x, _outputSize.y};
+    _device.SetSurface(_keptCameras.get());
+    DrawCameras(system);
+    _device.Copy(*_keptCameras, _keptFrame.get(), screen);
+    _device.SetSurface(_keptFrame.get());
+    DrawOverlay(system);
+    _device.SetSurface(nullptr);
+    _device.Copy(*_keptFrame, nullptr, screen);
+}
+
+void FrameRenderer::RedrawArea(RenderSystem& system, PixelBox box, PixelBox shown) {
+    // The cameras' picture under the changes, then all that lies over it, inside the box alone.
+    _device.Copy(*_keptCameras, _keptFrame.get(), box);
+    _device.SetSurface(_keptFrame.get());
+    _device.LimitSurface(box);
+    DrawOverlay(system);
+    _device.LimitSurface({});
+    _device.SetSurface(nullptr);
+    _device.Copy(*_keptFrame, nullptr, shown);
+}
+
+void FrameRenderer::Gather(RenderSystem& system) {
     RenderLists& lists = system.Lists();
     lists.cameras.Compact();
     lists.renderers.Compact();
     lists.lights.Compact();
     lists.masks.Compact();
 
-    _cameras.clear();
+    _passCount = 0;
     for (const Ref<Camera>& ref : lists.cameras.Members()) {
         const Camera* camera = ref.TryGet();
         if (!camera || !camera->IsActiveAndEnabled()) continue;
+        if (_passCount == _passes.size()) _passes.emplace_back();
         // By depth, keeping the order of enabling among equals (few cameras: insertion).
-        auto at = _cameras.end();
-        while (at != _cameras.begin() && (*(at - 1))->Depth() > camera->Depth())
+        std::size_t at = _passCount++;
+        while (at > 0 && _passes[at - 1].camera->Depth() > camera->Depth()) {
+            std::swap(_passes[at], _passes[at - 1]);
             --at;
-        _cameras.insert(at, camera);
+        }
+        _passes[at].camera = camera;
     }
-    if (_cameras.empty()) {
-        _device.BindTarget(nullptr);
-        _device.Clear(Color::Black());
-    }
-    for (const Camera* camera : _cameras)
-        DrawCamera(system, *camera);
-
-    _device.BindTarget(nullptr);
-    DrawOverlay(system);
-    RunFeatures(system, FeatureSlot::AfterOverlay, nullptr);
-    ReleaseTargets();
+    for (std::size_t i = 0; i < _passCount; ++i)
+        GatherCamera(system, _passes[i]);
+    GatherOverlay(system);
 }
 
-void FrameRenderer::Gather(RenderSystem& system, const Camera& camera) {
-    _visible.clear();
+void FrameRenderer::GatherCamera(RenderSystem& system, CameraPass& pass) {
+    const Camera& camera = *pass.camera;
+    pass.viewProjection = camera.ViewProjection();
+    pass.visible.clear();
     const Rect view = VisibleRect(camera);
     for (const Ref<Renderer>& ref : system.Lists().renderers.Members()) {
         const Renderer* renderer = ref.TryGet();
         if (!renderer || !renderer->IsActiveAndEnabled() || !Sees(camera, renderer->Object())) continue;
         if (!Overlaps(view, renderer->WorldBounds())) continue;
-        _visible.push_back(renderer);
+        pass.visible.push_back(renderer);
     }
+    pass.bloom = camera.Object().GetComponent<Bloom>();
+    if (pass.bloom && (!pass.bloom->IsActive() || !Effect(_bloom))) pass.bloom = nullptr;
+    pass.world.Clear();
+    for (const Renderer* renderer : pass.visible)
+        renderer->Submit(pass.world);
+    pass.world.Sort();
+}
+
+void FrameRenderer::GatherOverlay(RenderSystem& system) {
+    auto& overlays = system.Lists().overlays;
+    std::erase_if(overlays, [](const Ref<OverlayDrawer>& ref) { return !ref.IsAlive(); });
+    _overlays.clear();
+    for (const Ref<OverlayDrawer>& ref : overlays) {
+        OverlayDrawer* drawer = ref.TryGet();
+        // By order, keeping the order of registering among equals (few drawers: insertion).
+        auto at = _overlays.end();
+        while (at != _overlays.begin() && (*(at - 1))->OverlayOrder() > drawer->OverlayOrder())
+            --at;
+        _overlays.insert(at, drawer);
+    }
+    if (_overlayLists.size() < _overlays.size()) _overlayLists.resize(_overlays.size());
+    for (std::size_t i = 0; i < _overlays.size(); ++i) {
+        engine::DrawList& list = _overlayLists[i];
+        list.Clear();
+        try {
+            _overlays[i]->DrawOverlay(list, _outputSize);
+        } catch (...) {
+            Log::Exception(std::current_exception(), "overlay drawer");
+            list.Clear();
+            continue;
+        }
+        list.Sort();
+    }
+}
+
+void FrameRenderer::DrawCameras(RenderSystem& system) {
+    if (_passCount == 0) {
+        _device.BindTarget(nullptr);
+        _device.Clear(Color::Black());
+    }
+    for (std::size_t i = 0; i < _passCount; ++i)
+        DrawCamera(system, _passes[i]);
+    _current = nullptr;
 }
 
 Material* FrameRenderer::Effect(EffectMaterial& effect) {
@@ -120,11 +279,11 @@ Material* FrameRenderer::Effect(EffectMaterial& effect) {
     return effect.material.get();
 }
 
-void FrameRenderer::DrawCamera(RenderSystem& system, const Camera& camera) {
-    const Matrix4 viewProjection = camera.ViewProjection();
-    Gather(system, camera);
-    const Bloom* bloom = camera.Object().GetComponent<Bloom>();
-    if (bloom && (!bloom->IsActive() || !Effect(_bloom))) bloom = nullptr;
+void FrameRenderer::DrawCamera(RenderSystem& system, const CameraPass& pass) {
+    _current = &pass;
+    const Camera& camera = *pass.camera;
+    const Matrix4& viewProjection = pass.viewProjection;
+    const Bloom* bloom = pass.bloom;
     const Texture* light = BuildLights(system, camera, viewProjection);
     const Texture* mask = BuildMasks(system, camera, viewProjection);
 
@@ -135,17 +294,13 @@ void FrameRenderer::DrawCamera(RenderSystem& system, const Camera& camera) {
     // A camera with bloom redraws its whole picture, so its target always starts clear.
     if (camera.ClearsBackground() || bloom) _device.Clear(camera.BackgroundColor());
 
-    _world.Clear();
-    for (const Renderer* renderer : _visible)
-        renderer->Submit(_world);
-    _world.Sort();
     static const KeywordSet LIGHTS = ShaderIds::KeywordBit("LIGHTS");
     _worldSettings = {};
     _worldSettings.viewProjection = viewProjection;
     _worldSettings.keywords = light ? LIGHTS : 0;
     _worldSettings.lightTexture = light;
     _worldSettings.maskTexture = mask;
-    _device.Draw(_world, _worldSettings);
+    _device.Draw(pass.world, _worldSettings);
 
     if (bloom) DrawBloom(*bloom, *scene);
     _cameraTarget = nullptr;
@@ -154,31 +309,13 @@ void FrameRenderer::DrawCamera(RenderSystem& system, const Camera& camera) {
 }
 
 void FrameRenderer::DrawOverlay(RenderSystem& system) {
-    auto& overlays = system.Lists().overlays;
-    std::erase_if(overlays, [](const Ref<OverlayDrawer>& ref) { return !ref.IsAlive(); });
-    _overlays.clear();
-    for (const Ref<OverlayDrawer>& ref : overlays) {
-        OverlayDrawer* drawer = ref.TryGet();
-        // By order, keeping the order of registering among equals (few drawers: insertion).
-        auto at = _overlays.end();
-        while (at != _overlays.begin() && (*(at - 1))->OverlayOrder() > drawer->OverlayOrder())
-            --at;
-        _overlays.insert(at, drawer);
-    }
+    _device.BindTarget(nullptr);
     const Vector2 size{_outputSize};
     PassSettings settings;
     settings.viewProjection = glm::ortho(0.f, size.x, 0.f, size.y, -1.f, 1.f);
-    for (OverlayDrawer* drawer : _overlays) {
-        _scratch.Clear();
-        try {
-            drawer->DrawOverlay(_scratch, _outputSize);
-        } catch (...) {
-            Log::Exception(std::current_exception(), "overlay drawer");
-            continue;
-        }
-        _scratch.Sort();
-        _device.Draw(_scratch, settings);
-    }
+    for (std::size_t i = 0; i < _overlays.size(); ++i)
+        _device.Draw(_overlayLists[i], settings);
+    RunFeatures(system, FeatureSlot::AfterOverlay, nullptr);
 }
 
 void FrameRenderer::RunFeatures(RenderSystem& system, FeatureSlot slot, const Camera* camera) {
@@ -216,17 +353,19 @@ std::shared_ptr<Texture> FrameRenderer::TemporaryTarget(Vector2Int size, Texture
     return _targets.back().texture;
 }
 
-void FrameRenderer::ReleaseTargets() {
-    std::erase_if(_targets, [this](const PooledTarget& pooled) {
-        return pooled.lastFrame + TARGET_KEEP_FRAMES < _frame;
-    });
+void FrameRenderer::ReleaseTargets(bool ended) {
+    if (ended) {
+        std::erase_if(_targets, [this](const PooledTarget& pooled) {
+            return pooled.lastFrame + TARGET_KEEP_FRAMES < _frame;
+        });
+    }
     for (PooledTarget& pooled : _targets)
         pooled.inUse = false;
 }
 
 void FrameRenderer::DrawVisible(const RendererFilter& filter, const Matrix4& viewProjection) {
     _scratch.Clear();
-    for (const Renderer* renderer : _visible) {
+    for (const Renderer* renderer : Visible()) {
         if ((renderer->RenderingLayerMask() & filter.renderingLayerMask) != 0) renderer->Submit(_scratch);
     }
     _scratch.Sort();

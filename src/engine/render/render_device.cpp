@@ -69,6 +69,10 @@ RenderDevice::~RenderDevice() {
 
 void RenderDevice::BeginFrame(Vector2Int outputSize) {
     _outputSize = outputSize;
+    if (_fingerprint) {
+        _fingerprint->Add(outputSize);
+        return;
+    }
     _buffersUsed = 0;
     if (++_frames % 60 != 0) return;
     for (auto it = _textures.begin(); it != _textures.end();) {
@@ -135,36 +139,72 @@ void RenderDevice::BindTexture(int unit, const Texture* texture) {
     if (tracked) _boundTextures[unit] = bound.Serial();
 }
 
-void RenderDevice::BindTarget(const Texture* target) {
-    if (!target) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        _targetSize = _outputSize;
-    } else {
-        if (!target->IsRenderTarget()) throw InvalidOperationError("Only a render target can be drawn into.");
-        glActiveTexture(GL_TEXTURE0);
-        GpuTexture& gpu = Upload(*target);
-        _boundTextures[MAIN_TEXTURE_UNIT] = 0;
-        if (!gpu.framebuffer) {
-            glGenFramebuffers(1, &gpu.framebuffer);
-            glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer);
-            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.name, 0);
-            if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-                Log::Error("A render target of this format cannot be drawn into on this device.");
-        }
+std::uint32_t RenderDevice::FramebufferOf(const Texture& target) {
+    glActiveTexture(GL_TEXTURE0);
+    GpuTexture& gpu = Upload(target);
+    _boundTextures[MAIN_TEXTURE_UNIT] = 0;
+    if (!gpu.framebuffer) {
+        glGenFramebuffers(1, &gpu.framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer);
-        _targetSize = target->Size();
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.name, 0);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            Log::Error("A render target of this format cannot be drawn into on this device.");
+    }
+    return gpu.framebuffer;
+}
+
+void RenderDevice::BindTarget(const Texture* target) {
+    _onSurface = !target;
+    if (!target) target = _surface;
+    if (target && !target->IsRenderTarget())
+        throw InvalidOperationError("Only a render target can be drawn into.");
+    _targetSize = target ? target->Size() : _outputSize;
+    if (_fingerprint) {
+        // The surface counts as itself wherever it stands, so that the digest does not hang on it.
+        _fingerprint->Add(_onSurface ? 0 : target->Serial());
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, target ? FramebufferOf(*target) : 0);
     }
     SetViewport({0, 0, _targetSize.x, _targetSize.y});
 }
 
 void RenderDevice::SetViewport(PixelRect viewport) {
+    _viewport = viewport;
+    if (_fingerprint) {
+        _fingerprint->Add(Vector2Int{viewport.x, viewport.y});
+        _fingerprint->Add(Vector2Int{viewport.width, viewport.height});
+        return;
+    }
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
 }
 
 void RenderDevice::Clear(Color color) {
+    if (_fingerprint) {
+        FrameFingerprint print;
+        print.Add(color);
+        AddPainted(print.Value(), {0, 0, _targetSize.x, _targetSize.y});
+        return;
+    }
     ApplyClip({});
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void RenderDevice::Copy(const Texture& from, const Texture* to, PixelBox box) {
+    if (_fingerprint || box.Empty()) return;
+    const std::uint32_t source = FramebufferOf(from);
+    const std::uint32_t target = to ? FramebufferOf(*to) : 0;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    // A copy obeys the scissor test: none while copying.
+    glDisable(GL_SCISSOR_TEST);
+    _clip = {};
+    glBlitFramebuffer(box.x0, box.y0, box.x1, box.y1, box.x0, box.y0, box.x1, box.y1, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    _onSurface = to == _surface;
+    _targetSize = to ? to->Size() : _outputSize;
+    SetViewport({0, 0, _targetSize.x, _targetSize.y});
 }
 
 bool RenderDevice::SupportsRenderFormat(TextureFormat format) const {

@@ -19,6 +19,7 @@
 
 #include <engine/core/math_types.h>
 #include <engine/render/draw_list.h>
+#include <engine/render/frame_fingerprint.h>
 #include <engine/render/gpu_program.h>
 #include <engine/render/material.h>
 #include <engine/render/texture.h>
@@ -48,6 +49,22 @@ public:
     ~RenderDevice();
     RenderDevice(const RenderDevice&) = delete;
     RenderDevice& operator=(const RenderDevice&) = delete;
+
+    /// While a fingerprint is given, BeginFrame, BindTarget, SetViewport, Clear, Draw and
+    /// DrawFullScreen draw nothing and fold what they would draw into it instead; null draws.
+    void SetFingerprint(FrameFingerprint* fingerprint) noexcept { _fingerprint = fingerprint; }
+    /// While fingerprinting, each write onto the surface is kept here on its own instead, with
+    /// the pixels it may touch; a write elsewhere counts as one that may touch all of them.
+    void SetPaintedAreas(std::vector<PaintedArea>* areas) noexcept { _areas = areas; }
+
+    /// Where drawing into no target goes: the display, or this render target of its size
+    /// standing in for it; null is the display again.
+    void SetSurface(const Texture* surface) noexcept { _surface = surface; }
+    /// Drawing onto the surface (clears and full-screen passes too) stays inside this box, which
+    /// is given in the surface's pixels; an empty box lifts the limit.
+    void LimitSurface(PixelBox box) noexcept { _limit = box; }
+    /// Copies the pixels of `box` from one render target into another, or onto the display (null).
+    void Copy(const Texture& from, const Texture* to, PixelBox box);
 
     /// Starts a frame on a display surface of this size: buffers are reused from the start, and
     /// textures nobody holds any more are freed.
@@ -111,6 +128,14 @@ private:
     void BuildBatches(const DrawList& list);
     /// Reads the pictures of this frame's batches that are not on the GPU yet, several at once.
     void ReadPicturesTogether();
+    void AddToFingerprint(const DrawList& list, const PassSettings& settings);
+    void AddToFingerprint(FrameFingerprint& print, const PassSettings& settings) const;
+    /// Keeps one write onto the current target for the painted areas.
+    void AddPainted(std::uint64_t digest, PixelBox box);
+    /// The item's pixels on the current target (its vertices through the view, widened a little).
+    PixelBox PixelsOf(std::span<const Vertex> vertices, const glm::mat4& viewProjection) const noexcept;
+    /// The framebuffer of a render target, made on first use.
+    std::uint32_t FramebufferOf(const Texture& target);
 
     std::map<std::uint64_t, GpuTexture> _textures; ///< By texture serial.
     /// By shader serial, pass and keywords; failures are kept so that each is said once.
@@ -127,6 +152,12 @@ private:
     Vector2Int _outputSize{0};
     Vector2Int _targetSize{0};
     std::uint64_t _frames = 0;
+    PixelRect _viewport;
+    FrameFingerprint* _fingerprint = nullptr;
+    std::vector<PaintedArea>* _areas = nullptr;
+    const Texture* _surface = nullptr;
+    bool _onSurface = true; ///< Whether the bound target is the surface.
+    PixelBox _limit;
 
     // What the GL state holds now, so that unchanged state is not set again.
     const GpuProgram* _program = nullptr;

@@ -1,6 +1,7 @@
 // The render device's drawing: batches, programs, material uniforms and blending.
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <thread>
 
 #include <GLES3/gl3.h>
@@ -138,7 +139,14 @@ void RenderDevice::ApplyBlend(BlendMode blend) {
     }
 }
 
-void RenderDevice::ApplyClip(const ClipRect& clip) {
+void RenderDevice::ApplyClip(const ClipRect& asked) {
+    ClipRect clip = asked;
+    if (_onSurface && !_limit.Empty()) {
+        PixelBox box = _limit;
+        if (asked.IsSet())
+            box = box.Intersect({asked.x, asked.y, asked.x + asked.width, asked.y + asked.height});
+        clip = {box.x0, box.y0, std::max(box.x1 - box.x0, 0), std::max(box.y1 - box.y0, 0)};
+    }
     if (clip == _clip) return;
     _clip = clip;
     if (!clip.IsSet()) {
@@ -248,6 +256,100 @@ void RenderDevice::ReadPicturesTogether() {
     }
 }
 
+void RenderDevice::AddToFingerprint(FrameFingerprint& print, const PassSettings& settings) const {
+    print.Add(settings.viewProjection);
+    print.Add(static_cast<std::uint64_t>(settings.keywords));
+    print.Add(settings.lightTexture);
+    print.Add(settings.maskTexture);
+    print.AddBytes(std::as_bytes(std::span(settings.passTag)));
+    if (settings.overrideMaterial) print.Add(*settings.overrideMaterial);
+    print.Add(static_cast<std::uint64_t>(settings.overridePass));
+}
+
+PixelBox RenderDevice::PixelsOf(std::span<const Vertex> vertices,
+                                const glm::mat4& viewProjection) const noexcept {
+    // Shaders may reach a little past their vertices (outlines, soft edges): a margin covers it.
+    constexpr float MARGIN = 4.f;
+    float x0 = std::numeric_limits<float>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
+    for (const Vertex& vertex : vertices) {
+        const Vector4 clip = viewProjection * Vector4{vertex.position, 0.f, 1.f};
+        if (!(clip.w > 0.f)) return {0, 0, _targetSize.x, _targetSize.y};
+        const float x = _viewport.x + (clip.x / clip.w + 1.f) * 0.5f * _viewport.width;
+        const float y = _viewport.y + (clip.y / clip.w + 1.f) * 0.5f * _viewport.height;
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+    }
+    if (!(x0 <= x1) || !(y0 <= y1)) return {};
+    const PixelBox target{0, 0, _targetSize.x, _targetSize.y};
+    const PixelBox viewport{_viewport.x, _viewport.y, _viewport.x + _viewport.width,
+                            _viewport.y + _viewport.height};
+    auto pixel = [](float value) { return static_cast<int>(std::clamp(value, -1.f, 65536.f)); };
+    const PixelBox box{pixel(std::floor(x0 - MARGIN)), pixel(std::floor(y0 - MARGIN)),
+                       pixel(std::ceil(x1 + MARGIN)), pixel(std::ceil(y1 + MARGIN))};
+    return box.Intersect(viewport).Intersect(target);
+}
+
+void RenderDevice::AddPainted(std::uint64_t digest, PixelBox box) {
+    if (!_areas) {
+        _fingerprint->Add(digest);
+        return;
+    }
+    // A write into another target may end up anywhere on the surface.
+    if (!_onSurface) box = {0, 0, _outputSize.x, _outputSize.y};
+    _areas->push_back({digest, box});
+}
+
+void RenderDevice::AddToFingerprint(const DrawList& list, const PassSettings& settings) {
+    // The items in drawing order, each with all it is drawn with. A material is read whole
+    // where it first appears in a run; within one draw its values cannot change.
+    FrameFingerprint pass;
+    AddToFingerprint(pass, settings);
+    pass.Add(static_cast<std::uint64_t>(_onSurface ? 0 : 1));
+    const std::uint64_t passDigest = pass.Value();
+    const std::span<const Vertex> vertices = list.Vertices();
+    const std::span<const std::uint16_t> indices = list.MeshIndices();
+    const Material* material = nullptr;
+    std::uint64_t materialDigest = 0;
+    bool first = true;
+    for (const std::uint32_t index : list.Order()) {
+        const DrawList::Item& item = list.ItemAt(index);
+        const DrawState& state = item.state;
+        if (first || state.material != material) {
+            material = state.material;
+            FrameFingerprint read;
+            read.Add(material ? *material : *_defaultMaterial);
+            materialDigest = read.Value();
+            first = false;
+        }
+        FrameFingerprint print;
+        print.Add(passDigest);
+        print.Add(materialDigest);
+        print.Add(state.texture);
+        print.Add((static_cast<std::uint64_t>(state.mask) << 40) |
+                  (static_cast<std::uint64_t>(state.clip.IsSet()) << 32) | item.vertexCount);
+        const std::span<const Vertex> own = vertices.subspan(item.firstVertex, item.vertexCount);
+        print.AddBytes(std::as_bytes(own));
+        if (item.indexCount != 0)
+            print.AddBytes(std::as_bytes(indices.subspan(item.firstIndex, item.indexCount)));
+        PixelBox box;
+        if (_areas) {
+            box = PixelsOf(own, settings.viewProjection);
+            if (state.clip.IsSet()) {
+                print.Add(Vector2Int{state.clip.x, state.clip.y});
+                print.Add(Vector2Int{state.clip.width, state.clip.height});
+                box = box.Intersect({state.clip.x, state.clip.y, state.clip.x + state.clip.width,
+                                     state.clip.y + state.clip.height});
+            }
+        } else if (state.clip.IsSet()) {
+            print.Add(Vector2Int{state.clip.x, state.clip.y});
+            print.Add(Vector2Int{state.clip.width, state.clip.height});
+        }
+        AddPainted(print.Value(), box);
+    }
+}
+
 void RenderDevice::Draw(const DrawList& list, const PassSettings& settings) {
     if (settings.overrideMaterial) {
         const int passes = static_cast<int>(settings.overrideMaterial->GetShader()->Passes().size());
@@ -256,6 +358,10 @@ void RenderDevice::Draw(const DrawList& list, const PassSettings& settings) {
                                           std::to_string(settings.overridePass) + ".");
     }
     if (list.Empty()) return;
+    if (_fingerprint) {
+        AddToFingerprint(list, settings);
+        return;
+    }
     BuildBatches(list);
     ReadPicturesTogether();
     const std::size_t vertexBytes = _vertices.size() * sizeof(Vertex);
@@ -296,6 +402,17 @@ void RenderDevice::Draw(const DrawList& list, const PassSettings& settings) {
 void RenderDevice::DrawFullScreen(const Material& material, int pass, const PassSettings& settings) {
     if (pass < 0 || pass >= static_cast<int>(material.GetShader()->Passes().size()))
         throw ArgumentOutOfRangeError("The material's shader has no pass " + std::to_string(pass) + ".");
+    if (_fingerprint) {
+        FrameFingerprint print;
+        print.Add(material);
+        print.Add(static_cast<std::uint64_t>(pass));
+        AddToFingerprint(print, settings);
+        print.Add(static_cast<std::uint64_t>(_onSurface ? 0 : 1));
+        AddPainted(print.Value(), PixelBox{_viewport.x, _viewport.y, _viewport.x + _viewport.width,
+                                           _viewport.y + _viewport.height}
+                                      .Intersect({0, 0, _targetSize.x, _targetSize.y}));
+        return;
+    }
     const GpuProgram* program = Program(*material.GetShader(), pass, material.Keywords() | settings.keywords);
     if (!program) return;
     _program = nullptr;

@@ -37,7 +37,9 @@ public:
     bool IsActive() const noexcept { return _active; }
     void SetActive(bool active) noexcept { _active = active; }
 
-    /// Draws this feature's part of the frame (per camera or per frame, by slot).
+    /// Draws this feature's part of the frame (per camera or per frame, by slot). It first runs
+    /// for the frame's digest, where the context's drawing draws nothing, then again if the frame
+    /// draws: so what it draws must follow from what it reads, the same each time it runs.
     virtual void Render(RenderContext& context) = 0;
 
 private:

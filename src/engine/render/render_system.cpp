@@ -35,8 +35,19 @@ RenderSystem::RenderSystem() {
 RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::RunPhase(FramePhase phase) {
-    if (phase != FramePhase::Render || !_drawingEnabled) return;
-    DrawNow();
+    if (phase != FramePhase::Render) return;
+    _drewLastFrame = false;
+    if (!_drawingEnabled) return;
+    detail::FrameRenderer* renderer = Renderer();
+    if (!renderer) return;
+    const Vector2Int size = ScreenSize();
+    const detail::PixelBox drawn = renderer->RenderFrame(*this, size, _redrawAsked);
+    _redrawAsked = false;
+    _drewLastFrame = !drawn.Empty();
+    if (!_drewLastFrame) return;
+    ++_picturesDrawn;
+    _drawnArea = {drawn.x0, drawn.y0, drawn.x1 - drawn.x0, drawn.y1 - drawn.y0};
+    _drewWhole = drawn == detail::PixelBox{0, 0, size.x, size.y};
 }
 
 void RenderSystem::OnWorldEnding() {

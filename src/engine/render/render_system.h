@@ -10,6 +10,13 @@
 // then, once: the overlay interface (OverlayDrawer), then the features of the
 // AfterOverlay slot, of which the full-screen fade ("ScreenFade") is one.
 //
+// A frame draws onto the display only what can differ from the picture drawn
+// last: nothing when all it would draw is as before, only the rectangle of the
+// changes when the cameras' part stands still under a changing overlay, whole
+// otherwise (see FrameRenderer::RenderFrame). DrewLastFrame tells whether
+// there is a new picture to present; RequestRedraw (a window uncovered,
+// resized or refocused, a new screen mode) has the next frame drawn whole.
+//
 // For the playtest tool and tests: SetDrawingEnabled(false) skips all GPU work
 // in frames; DrawNow draws the scene as it stands; ReadPicture reads the last
 // picture back (before the display presents it).
@@ -52,6 +59,11 @@ struct RenderLists {
 };
 } // namespace detail
 
+/// A rectangle of pixels.
+struct RectInt {
+    std::int32_t x = 0, y = 0, width = 0, height = 0;
+};
+
 /// A picture read back: RGBA bytes, rows from the top.
 struct Picture {
     Vector2Int size{0};
@@ -85,6 +97,14 @@ public:
     bool ReadPicture(Picture& picture);
     /// Pictures drawn since the world began.
     std::uint64_t PicturesDrawn() const noexcept { return _picturesDrawn; }
+    /// Whether the last frame drew onto the display (false when nothing it draws had changed).
+    bool DrewLastFrame() const noexcept { return _drewLastFrame; }
+    /// Whether it drew the whole screen; else only DrawnArea changed.
+    bool DrewWholeFrame() const noexcept { return _drewLastFrame && _drewWhole; }
+    /// The pixels the last frame that drew changed on the display, origin bottom left.
+    RectInt DrawnArea() const noexcept { return _drawnArea; }
+    /// The next frame is drawn whole even when nothing it draws has changed.
+    void RequestRedraw() noexcept { _redrawAsked = true; }
 
     /// The display's drawable size in pixels; without a display, the size set below.
     Vector2Int ScreenSize() const;
@@ -141,6 +161,10 @@ private:
     bool _rendererFailed = false;
     bool _drawingEnabled = true;
     std::uint64_t _picturesDrawn = 0;
+    bool _drewLastFrame = false;
+    bool _drewWhole = false;
+    RectInt _drawnArea;
+    bool _redrawAsked = false;
     Vector2Int _screenSize{1280, 720};
 };
 

@@ -14,6 +14,8 @@
 #include <engine/input/input_system.h>
 #include <engine/platform/application.h>
 #include <engine/platform/frame_pacing.h>
+#include <engine/render/camera.h>
+#include <engine/render/render_system.h>
 #include <engine/scene/scene_object.h>
 
 namespace {
@@ -149,6 +151,20 @@ TEST(Application, OneFrameRunsOnItsOwnAndAStallIsClampedForGameTime) {
     EXPECT_FLOAT_EQ(engine::Time::RealDeltaTime(), 5.f);
     EXPECT_FLOAT_EQ(engine::Time::DeltaTime(), engine::Time::MAXIMUM_DELTA_TIME);
     EXPECT_FALSE(application.QuitRequested());
+}
+
+TEST(Application, PresentsOnlyFramesThatDrewSomething) {
+    Application application(Hidden());
+    engine::SceneObject::Create("Camera").AddComponent<engine::Camera>();
+    const engine::Display& display = application.Display();
+    application.RunFrame(1.0 / 60.0);
+    const std::uint64_t presents = display.Presents();
+    EXPECT_GE(presents, 1u);
+    application.RunFrame(1.0 / 60.0);
+    EXPECT_EQ(display.Presents(), presents) << "nothing changed: nothing to present";
+    application.World().System<engine::RenderSystem>().RequestRedraw();
+    application.RunFrame(1.0 / 60.0);
+    EXPECT_EQ(display.Presents(), presents + 1);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <engine/input/input_system.h>
 #include <engine/platform/event_pump.h>
+#include <engine/render/camera.h>
+#include <engine/render/render_system.h>
 
 namespace {
 
@@ -87,6 +89,22 @@ TEST_F(EventPumpTest, WindowEventsBecomeTheWorldsNotices) {
     PushWindow(SDL_WINDOWEVENT_CLOSE);
     PumpFrame();
     EXPECT_TRUE(pump.QuitRequested());
+}
+
+TEST_F(EventPumpTest, WhateverTheWindowGoesThroughTheNextFrameDrawsWhole) {
+    Object("Camera").AddComponent<engine::Camera>();
+    engine::RenderSystem& render = engine::RenderSystem::Current();
+    PumpFrame();
+    PumpFrame();
+    ASSERT_FALSE(render.DrewLastFrame()) << "an unchanged frame draws nothing";
+    for (const Uint8 what : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED,
+                             SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_SHOWN}) {
+        PushWindow(what);
+        PumpFrame();
+        EXPECT_TRUE(render.DrewWholeFrame()) << int(what);
+        PumpFrame();
+        EXPECT_FALSE(render.DrewLastFrame()) << int(what);
+    }
 }
 
 } // namespace

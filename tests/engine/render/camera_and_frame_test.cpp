@@ -175,7 +175,7 @@ TEST_F(CameraAndFrameTest, Feature_DrawsSilhouettesOfMarkedRenderersAndObeysItsA
     feature.SetActive(false);
     Frame();
     EXPECT_EQ(At({-2.f, 0.f}), RED);
-    EXPECT_EQ(feature.calls, 1);
+    EXPECT_EQ(feature.calls, 2) << "once for the frame's digest, once to draw it";
 }
 
 /// Redraws every renderer with a one-pass material's pass `pass`.

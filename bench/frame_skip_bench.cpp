@@ -1,0 +1,128 @@
+// StillFrame/5000: 5,000 sprites that stand still at 1280x720, as in Sprites/5000
+// (render_bench.cpp), under an overlay with a small marker. Each round, each
+// frame finished on the GPU: the marker moves (only its rectangle is redrawn
+// over the kept pictures), nothing changes (the frame is left out: its digest
+// equals the last picture's), and a redraw is asked for (the whole frame is
+// drawn). `ratio` is the left-out frame's time over the whole one's: what
+// telling that a frame cannot differ costs; `area_ratio` the moved marker's.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "support/allocation_counter.h"
+#include <GLES3/gl3.h>
+
+#include <engine/platform/display.h>
+#include <engine/render/camera.h>
+#include <engine/render/overlay_drawer.h>
+#include <engine/render/render_system.h>
+#include <engine/render/sprite_renderer.h>
+#include <engine/scene/world.h>
+
+namespace {
+
+constexpr int WIDTH = 1280;
+constexpr int HEIGHT = 720;
+constexpr int SPRITE_PIXELS = 32;
+constexpr double FRAME = 1.0 / 60.0;
+
+/// A soft disc, so that blending does real work.
+std::vector<std::uint8_t> DiscPixels() {
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < SPRITE_PIXELS; ++y) {
+        for (int x = 0; x < SPRITE_PIXELS; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / SPRITE_PIXELS * 2.f - 1.f;
+            const float dy = (static_cast<float>(y) + 0.5f) / SPRITE_PIXELS * 2.f - 1.f;
+            const float alpha = std::clamp((1.f - std::sqrt(dx * dx + dy * dy)) * 4.f, 0.f, 1.f);
+            rgba.insert(rgba.end(),
+                        {255, static_cast<std::uint8_t>(128 + x * 4), static_cast<std::uint8_t>(y * 8),
+                         static_cast<std::uint8_t>(alpha * 255.f)});
+        }
+    }
+    return rgba;
+}
+
+/// A menu's selection marker: a 24-pixel square that moves when told.
+class Marker final : public engine::Component, public engine::OverlayDrawer {
+public:
+    float x = 100.f;
+
+    void DrawOverlay(engine::DrawList& list, engine::Vector2Int) override {
+        std::span<engine::Vertex> quad = list.AddQuads({}, {}, 1);
+        const engine::Color32 yellow{255, 220, 0, 255};
+        quad[0] = {{x, 100.f}, {0.f, 0.f}, yellow};
+        quad[1] = {{x + 24.f, 100.f}, {1.f, 0.f}, yellow};
+        quad[2] = {{x + 24.f, 124.f}, {1.f, 1.f}, yellow};
+        quad[3] = {{x, 124.f}, {0.f, 1.f}, yellow};
+    }
+
+private:
+    void OnEnable() override { engine::RenderSystem::Current().AddOverlay(*this); }
+    void OnDisable() override { engine::RenderSystem::Current().RemoveOverlay(*this); }
+};
+
+void StillFrame(benchmark::State& state) {
+    const auto display = std::make_unique<engine::Display>(engine::DisplayOptions{
+        .title = "bench", .size = {WIDTH, HEIGHT}, .visible = false, .offscreen = true});
+    engine::World world;
+    auto& camera = engine::SceneObject::Create("Camera").AddComponent<engine::Camera>();
+    camera.SetOrthographicSize(static_cast<float>(HEIGHT) / 2.f / SPRITE_PIXELS);
+    const auto texture = engine::Texture::FromPixels({SPRITE_PIXELS, SPRITE_PIXELS}, DiscPixels());
+    const engine::Sprite sprite = engine::Sprite::Create(texture, {0, 0, SPRITE_PIXELS, SPRITE_PIXELS},
+                                                         {0.5f, 0.5f}, static_cast<float>(SPRITE_PIXELS));
+    for (int i = 0; i < state.range(0); ++i) {
+        engine::SceneObject& object = engine::SceneObject::Create("Sprite");
+        const auto u = static_cast<float>((i * 7919) % WIDTH), v = static_cast<float>((i * 104729) % HEIGHT);
+        object.Transform().SetPosition(
+            {(u - WIDTH * 0.5f) / SPRITE_PIXELS, (v - HEIGHT * 0.5f) / SPRITE_PIXELS, 0.f});
+        object.AddComponent<engine::SpriteRenderer>().SetSprite(sprite);
+    }
+    auto& marker = engine::SceneObject::Create("Marker").AddComponent<Marker>();
+    engine::RenderSystem& render = world.System<engine::RenderSystem>();
+    // The first change over the still world draws it whole into the kept pictures.
+    for (int i = 0; i < 10; ++i) {
+        marker.x += 2.f;
+        world.Tick(FRAME);
+    }
+    glFinish();
+
+    using Clock = std::chrono::steady_clock;
+    auto timed = [](auto&& frame) {
+        const Clock::time_point start = Clock::now();
+        frame();
+        glFinish();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    double leftOut = 0.0, area = 0.0, whole = 0.0;
+    std::uint64_t wrong = 0;
+    {
+        bench_support::AllocationScope allocations(state);
+        for (auto _ : state) {
+            area += timed([&] {
+                marker.x = marker.x > 1000.f ? 100.f : marker.x + 2.f;
+                world.Tick(FRAME);
+            });
+            wrong += render.DrewLastFrame() && !render.DrewWholeFrame() ? 0 : 1;
+            leftOut += timed([&] { world.Tick(FRAME); });
+            wrong += render.DrewLastFrame() ? 1 : 0;
+            whole += timed([&] {
+                render.RequestRedraw();
+                world.Tick(FRAME);
+            });
+        }
+    }
+    const auto rounds = static_cast<double>(state.iterations());
+    state.counters["left_out_ms"] = leftOut / rounds * 1e3;
+    state.counters["area_ms"] = area / rounds * 1e3;
+    state.counters["whole_ms"] = whole / rounds * 1e3;
+    state.counters["ratio"] = leftOut / whole;
+    state.counters["area_ratio"] = area / whole;
+    // A still frame that drew anyway, or a moved marker that drew whole, would make the ratios meaningless.
+    if (wrong != 0) state.SkipWithError("a frame drew more than it had to");
+}
+BENCHMARK(StillFrame)->Arg(5000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
