@@ -1,5 +1,4 @@
 #include <atomic>
-#include <cstring>
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -79,8 +78,9 @@ std::span<const std::uint8_t> Texture::Pixels() const {
             stbi_image_free(data);
             throw Error("The picture " + _file.string() + " changed its size while the game ran.");
         }
-        _pixels.resize(ByteCount(_size));
-        std::memcpy(_pixels.data(), data, _pixels.size());
+        // Copied straight into fresh storage: clearing an atlas's worth of bytes first costs as
+        // much again.
+        _pixels.assign(data, data + ByteCount(_size));
         stbi_image_free(data);
         _loaded = true;
     }
