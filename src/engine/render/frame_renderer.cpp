@@ -125,8 +125,12 @@ void FrameRenderer::DrawCamera(RenderSystem& system, const Camera& camera) {
     Gather(system, camera);
     const Bloom* bloom = camera.Object().GetComponent<Bloom>();
     if (bloom && (!bloom->IsActive() || !Effect(_bloom))) bloom = nullptr;
+    _world.Clear();
+    for (const Renderer* renderer : _visible)
+        renderer->Submit(_world);
     const Texture* light = BuildLights(system, camera, viewProjection);
-    const Texture* mask = BuildMasks(system, camera, viewProjection);
+    // The coverage is drawn only for a picture that has something a mask cuts.
+    const Texture* mask = _world.UsesMasks() ? BuildMasks(system, camera, viewProjection) : nullptr;
 
     std::shared_ptr<Texture> scene;
     if (bloom) scene = TemporaryTarget(_outputSize, TextureFormat::RGBA8, FilterMode::Bilinear);
@@ -135,9 +139,6 @@ void FrameRenderer::DrawCamera(RenderSystem& system, const Camera& camera) {
     // A camera with bloom redraws its whole picture, so its target always starts clear.
     if (camera.ClearsBackground() || bloom) _device.Clear(camera.BackgroundColor());
 
-    _world.Clear();
-    for (const Renderer* renderer : _visible)
-        renderer->Submit(_world);
     _world.Sort();
     static const KeywordSet LIGHTS = ShaderIds::KeywordBit("LIGHTS");
     _worldSettings = {};
