@@ -32,6 +32,7 @@ Color32 Color32::From(Color color) noexcept {
 std::span<Vertex> DrawList::AddQuads(const SortKey& key, const DrawState& state, std::size_t count) {
     const auto first = static_cast<std::uint32_t>(_vertices.size());
     const auto vertexCount = static_cast<std::uint32_t>(count * 4);
+    _usesMasks = _usesMasks || state.mask != MaskInteraction::None;
     _items.push_back(
         {Ordered(key), static_cast<std::uint32_t>(_items.size()), state, first, vertexCount, 0, 0});
     _vertices.resize(_vertices.size() + vertexCount);
@@ -46,6 +47,7 @@ void DrawList::AddMesh(const SortKey& key, const DrawState& state, std::span<con
     }
     const auto first = static_cast<std::uint32_t>(_vertices.size());
     const auto firstIndex = static_cast<std::uint32_t>(_meshIndices.size());
+    _usesMasks = _usesMasks || state.mask != MaskInteraction::None;
     _items.push_back({Ordered(key), static_cast<std::uint32_t>(_items.size()), state, first,
                       static_cast<std::uint32_t>(vertices.size()), firstIndex,
                       static_cast<std::uint32_t>(indices.size())});
@@ -59,6 +61,7 @@ void DrawList::Clear() noexcept {
     _order.clear();
     _vertices.clear();
     _meshIndices.clear();
+    _usesMasks = false;
 }
 
 void DrawList::Sort() {

@@ -84,6 +84,8 @@ public:
     void Clear() noexcept;
     bool Empty() const noexcept { return _items.empty(); }
     std::size_t ItemCount() const noexcept { return _items.size(); }
+    /// Whether an item is cut by sprite masks (its mask interaction is not None).
+    bool UsesMasks() const noexcept { return _usesMasks; }
 
     // The render system's side.
     struct Item {
@@ -116,6 +118,7 @@ private:
     std::vector<std::uint32_t> _order;
     std::vector<Vertex> _vertices;
     std::vector<std::uint16_t> _meshIndices;
+    bool _usesMasks = false;
 };
 
 } // namespace engine

@@ -285,7 +285,8 @@ void FrameRenderer::DrawCamera(RenderSystem& system, const CameraPass& pass) {
     const Matrix4& viewProjection = pass.viewProjection;
     const Bloom* bloom = pass.bloom;
     const Texture* light = BuildLights(system, camera, viewProjection);
-    const Texture* mask = BuildMasks(system, camera, viewProjection);
+    // The coverage is drawn only for a picture that has something a mask cuts.
+    const Texture* mask = pass.world.UsesMasks() ? BuildMasks(system, camera, viewProjection) : nullptr;
 
     std::shared_ptr<Texture> scene;
     if (bloom) scene = TemporaryTarget(_outputSize, TextureFormat::RGBA8, FilterMode::Bilinear);

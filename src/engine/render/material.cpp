@@ -56,6 +56,21 @@ void Material::SetTexture(int id, std::shared_ptr<Texture> texture) {
     Changed();
 }
 
+bool Material::DrawsLike(const Material& other) const noexcept {
+    if (this == &other) return true;
+    if (_shader != other._shader || _blend != other._blend || _keywords != other._keywords ||
+        _properties.size() != other._properties.size())
+        return false;
+    // Few properties each, set in any order.
+    for (const Property& property : _properties) {
+        const Property* match = other.Find(property.id);
+        if (!match || match->kind != property.kind || match->value != property.value ||
+            match->texture != property.texture)
+            return false;
+    }
+    return true;
+}
+
 float Material::GetFloat(std::string_view name) const {
     const Property* property = Find(ShaderIds::Property(name));
     return property ? property->value.x : 0.f;

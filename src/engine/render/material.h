@@ -81,6 +81,10 @@ public:
     KeywordSet Keywords() const noexcept { return _keywords; }
 
     std::span<const Property> Properties() const noexcept { return _properties; }
+    /// Whether drawing with `other` gives the same picture as drawing with this: the same shader,
+    /// blend and keywords, and the same properties set to the same values. Copies that nobody
+    /// changed draw alike, so the renderers that hold them can share a batch.
+    bool DrawsLike(const Material& other) const noexcept;
     /// Grows on every change, so that drawing re-applies the properties only when needed.
     std::uint64_t Version() const noexcept { return _version; }
 

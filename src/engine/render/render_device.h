@@ -92,6 +92,11 @@ public:
 
     const Material& DefaultMaterial() const noexcept { return *_defaultMaterial; }
 
+    /// A box in the list's space, for telling which draws may share a batch.
+    struct Box {
+        Vector2 lo, hi;
+    };
+
 private:
     struct ProgramEntry {
         std::unique_ptr<GpuProgram> program;
@@ -112,6 +117,12 @@ private:
         DrawState state;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
+    };
+    /// Items that draw alike and may be drawn one after another; linked through _nextInGroup.
+    struct Group {
+        DrawState state;
+        Box box; ///< Around all its items.
+        std::uint32_t first = 0, last = 0;
     };
 
     GpuTexture& Upload(const Texture& texture);
@@ -149,6 +160,8 @@ private:
     std::vector<Vertex> _vertices; ///< The list's, in drawing order.
     std::vector<std::uint32_t> _indices;
     std::vector<Batch> _batches;
+    std::vector<Group> _groups;
+    std::vector<std::uint32_t> _nextInGroup; ///< By item: the next item of its group.
     Vector2Int _outputSize{0};
     Vector2Int _targetSize{0};
     std::uint64_t _frames = 0;

@@ -1,6 +1,7 @@
 // The render device's drawing: batches, programs, material uniforms and blending.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <thread>
 
@@ -14,6 +15,34 @@ namespace engine::detail {
 namespace {
 
 constexpr std::uint32_t BATCH_INDICES = 600; // 100 quads
+/// How many groups back an item looks for one that draws like it.
+constexpr std::size_t GROUPS_LOOKED_BACK = 32;
+constexpr std::uint32_t NO_ITEM = UINT32_MAX;
+
+using Box = RenderDevice::Box;
+
+/// The box around the vertices; around everything when one of them is not a finite number.
+Box BoxOf(std::span<const Vertex> vertices) noexcept {
+    Box box{Vector2{std::numeric_limits<float>::infinity()},
+            Vector2{-std::numeric_limits<float>::infinity()}};
+    for (const Vertex& vertex : vertices) {
+        if (!std::isfinite(vertex.position.x) || !std::isfinite(vertex.position.y))
+            return {Vector2{-std::numeric_limits<float>::infinity()},
+                    Vector2{std::numeric_limits<float>::infinity()}};
+        box.lo = glm::min(box.lo, vertex.position);
+        box.hi = glm::max(box.hi, vertex.position);
+    }
+    return box;
+}
+
+/// Whether the boxes touch or nearly do: a margin of a ten-thousandth of their distance from the
+/// origin stands for the GPU's rounding of the corners.
+bool Meets(const Box& a, const Box& b) noexcept {
+    const float reach = std::max({std::abs(b.lo.x), std::abs(b.lo.y), std::abs(b.hi.x), std::abs(b.hi.y)});
+    const float margin = 1e-4f * (1.f + (std::isfinite(reach) ? reach : 0.f));
+    return !(a.hi.x + margin < b.lo.x || b.hi.x + margin < a.lo.x || a.hi.y + margin < b.lo.y ||
+             b.hi.y + margin < a.lo.y);
+}
 
 KeywordSet MaskKeyword(MaskInteraction mask) {
     static const KeywordSet inside = ShaderIds::KeywordBit("MASK_INSIDE");
@@ -27,6 +56,14 @@ KeywordSet MaskKeyword(MaskInteraction mask) {
         break;
     }
     return 0;
+}
+
+/// Whether an item with state `b` may join a batch of state `a`: everything the batch sets is the
+/// same, materials compared by what they draw (a null material is `fallback`).
+bool SharesBatch(const DrawState& a, const DrawState& b, const Material& fallback) noexcept {
+    if (a.texture != b.texture || a.mask != b.mask || !(a.clip == b.clip)) return false;
+    if (a.material == b.material) return true;
+    return (a.material ? *a.material : fallback).DrawsLike(b.material ? *b.material : fallback);
 }
 
 const Material::Property* FindProperty(const Material& material, int id) {
@@ -195,36 +232,68 @@ RenderDevice::Buffers& RenderDevice::NextBuffers(std::size_t vertexBytes, std::s
 }
 
 void RenderDevice::BuildBatches(const DrawList& list) {
+    // First the items are gathered into groups that draw alike. An item joins the latest group
+    // like it when nothing in the groups after that one comes near it: draws that share no pixel
+    // may change places without changing the picture, and the interleaved sprites of a crowd
+    // (bodies, strands, numbers) then take a few batches instead of one each.
+    const std::span<const Vertex> vertices = list.Vertices();
+    _groups.clear();
+    _nextInGroup.resize(list.ItemCount());
+    for (const std::uint32_t index : list.Order()) {
+        const DrawList::Item& item = list.ItemAt(index);
+        const Box box = BoxOf(vertices.subspan(item.firstVertex, item.vertexCount));
+        _nextInGroup[index] = NO_ITEM;
+        Group* joined = nullptr;
+        const std::size_t stop =
+            _groups.size() > GROUPS_LOOKED_BACK ? _groups.size() - GROUPS_LOOKED_BACK : 0;
+        for (std::size_t at = _groups.size(); at > stop; --at) {
+            Group& group = _groups[at - 1];
+            if (SharesBatch(group.state, item.state, *_defaultMaterial)) {
+                joined = &group;
+                break;
+            }
+            if (Meets(group.box, box)) break;
+        }
+        if (!joined) {
+            _groups.push_back({item.state, box, index, index});
+            continue;
+        }
+        _nextInGroup[joined->last] = index;
+        joined->last = index;
+        joined->box = {glm::min(joined->box.lo, box.lo), glm::max(joined->box.hi, box.hi)};
+    }
+
     // Vertices are copied in drawing order, so that each batch reads one run of them: the
     // software rasteriser fetches a draw's whole index range.
     _indices.clear();
     _batches.clear();
-    const std::span<const Vertex> vertices = list.Vertices();
     _vertices.resize(vertices.size());
     std::uint32_t written = 0;
     auto room = [this](const DrawState& state, std::uint32_t count) {
-        if (_batches.empty() || !(_batches.back().state == state) ||
+        if (_batches.empty() || !SharesBatch(_batches.back().state, state, *_defaultMaterial) ||
             _batches.back().indexCount + count > BATCH_INDICES)
             _batches.push_back({state, static_cast<std::uint32_t>(_indices.size()), 0});
         _batches.back().indexCount += count;
     };
     const std::span<const std::uint16_t> meshIndices = list.MeshIndices();
-    for (const std::uint32_t index : list.Order()) {
-        const DrawList::Item& item = list.ItemAt(index);
-        const std::uint32_t base = written;
-        std::copy_n(vertices.data() + item.firstVertex, item.vertexCount, _vertices.data() + base);
-        written += item.vertexCount;
-        if (item.indexCount == 0) {
-            for (std::uint32_t quad = base; quad < base + item.vertexCount; quad += 4) {
-                room(item.state, 6);
-                _indices.insert(_indices.end(), {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3});
+    for (const Group& group : _groups) {
+        for (std::uint32_t index = group.first; index != NO_ITEM; index = _nextInGroup[index]) {
+            const DrawList::Item& item = list.ItemAt(index);
+            const std::uint32_t base = written;
+            std::copy_n(vertices.data() + item.firstVertex, item.vertexCount, _vertices.data() + base);
+            written += item.vertexCount;
+            if (item.indexCount == 0) {
+                for (std::uint32_t quad = base; quad < base + item.vertexCount; quad += 4) {
+                    room(group.state, 6);
+                    _indices.insert(_indices.end(), {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3});
+                }
+                continue;
             }
-            continue;
-        }
-        for (std::uint32_t i = 0; i < item.indexCount; i += 3) {
-            room(item.state, 3);
-            for (std::uint32_t k = 0; k < 3; ++k)
-                _indices.push_back(base + meshIndices[item.firstIndex + i + k]);
+            for (std::uint32_t i = 0; i < item.indexCount; i += 3) {
+                room(group.state, 3);
+                for (std::uint32_t k = 0; k < 3; ++k)
+                    _indices.push_back(base + meshIndices[item.firstIndex + i + k]);
+            }
         }
     }
 }

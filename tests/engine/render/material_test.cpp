@@ -160,4 +160,46 @@ TEST_F(MaterialTest, Shader_OneThatDoesNotCompileNamesItsFileLineAndTheDriversRe
     EXPECT_EQ(At({1.f, 0.f}), GREEN);
 }
 
+TEST_F(MaterialTest, Material_CopiesDrawAlikeUntilOneOfThemChanges) {
+    auto original = Flat();
+    original->SetColor("_Tint", {0.f, 0.f, 1.f, 1.f});
+    original->SetTexture("_Extra", SolidTexture(WHITE));
+    EXPECT_TRUE(original->DrawsLike(*original->Clone()));
+
+    struct Case {
+        const char* change;
+        void (*apply)(Material&);
+    };
+    const Case changes[] = {
+        {"a value", [](Material& m) { m.SetColor("_Tint", {0.f, 1.f, 0.f, 1.f}); }},
+        {"a keyword", [](Material& m) { m.EnableKeyword("RED"); }},
+        {"the blend", [](Material& m) { m.SetBlend(engine::BlendMode::Alpha); }},
+        {"another property", [](Material& m) { m.SetFloat("_Other", 0.f); }},
+        {"a texture", [](Material& m) { m.SetTexture("_Extra", SolidTexture(WHITE)); }},
+        {"the shader", [](Material& m) { m.SetShader(Shader::FromSource("flat", "tests/flat.glsl", FLAT)); }},
+    };
+    for (const Case& c : changes) {
+        auto copy = original->Clone();
+        c.apply(*copy);
+        EXPECT_FALSE(original->DrawsLike(*copy)) << c.change;
+        EXPECT_FALSE(copy->DrawsLike(*original)) << c.change;
+    }
+
+    // Neighbours in the drawing order with copies of one material: those that draw alike share a
+    // batch, and each that was changed keeps its own look.
+    auto green = original->Clone();
+    green->SetColor("_Tint", {0.f, 1.f, 0.f, 1.f});
+    auto red = original->Clone();
+    red->EnableKeyword("RED");
+    const std::shared_ptr<Material> row[] = {original, original->Clone(), green, original->Clone(), red};
+    for (int i = 0; i < 5; ++i)
+        AddSprite(Solid(WHITE), {-2.f + static_cast<float>(i), 0.f}).SetSharedMaterial(row[i]);
+    Frame();
+    EXPECT_EQ(At({-2.f, 0.f}), BLUE);
+    EXPECT_EQ(At({-1.f, 0.f}), BLUE);
+    EXPECT_EQ(At({0.f, 0.f}), GREEN);
+    EXPECT_EQ(At({1.f, 0.f}), BLUE);
+    EXPECT_EQ(At({2.f, 0.f}), RED);
+}
+
 } // namespace

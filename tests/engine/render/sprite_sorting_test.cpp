@@ -55,6 +55,25 @@ INSTANTIATE_TEST_SUITE_P(
                       SortCase{"SameKeyLaterEnabledOnTop", "Default", 0, 0.f, "Default", 0, 0.f, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SpriteSortingTest, Sorting_BatchingNeverLiftsADrawPastOneItOverlaps) {
+    // A row of red and green squares of one texture each, ordered left to right, each half over
+    // the one before: every later square stays on top of its neighbour, though the reds (and the
+    // greens) could share a batch. A red square far off shares the first reds' batch freely.
+    const engine::Sprite red = Solid(RED), green = Solid(GREEN);
+    for (int i = 0; i < 6; ++i)
+        AddSprite(i % 2 ? green : red, {-3.f + 0.5f * static_cast<float>(i), 0.f}).SetSortingOrder(i);
+    AddSprite(red, {3.f, 3.f}).SetSortingOrder(6);
+    // Touching edges count as overlapping: the square right of this one starts where it ends.
+    AddSprite(green, {2.f, -3.f}).SetSortingOrder(7);
+    AddSprite(red, {3.f, -3.f}).SetSortingOrder(8);
+    Frame();
+    for (int i = 1; i < 6; ++i)
+        EXPECT_EQ(At({-3.f + 0.5f * static_cast<float>(i) - 0.25f, 0.f}), i % 2 ? GREEN : RED) << i;
+    EXPECT_EQ(At({3.f, 3.f}), RED);
+    EXPECT_EQ(At({2.25f, -3.f}), GREEN);
+    EXPECT_EQ(At({2.75f, -3.f}), RED);
+}
+
 TEST_F(SpriteSortingTest, Sorting_AnUnknownLayerNameIsRefused) {
     EXPECT_THROW(SortingLayer("Ceiling"), engine::ArgumentError);
     EXPECT_EQ(SortingLayer().Name(), "Default");
