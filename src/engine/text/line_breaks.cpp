@@ -31,20 +31,30 @@ bool IsNewline(char32_t c) noexcept {
 }
 
 std::vector<LineBreak> FindLineBreaks(std::u32string_view text, std::string_view language) {
+    std::vector<LineBreak> result;
+    FindLineBreaks(text, language, result);
+    return result;
+}
+
+void FindLineBreaks(std::u32string_view text, std::string_view language, std::vector<LineBreak>& result) {
     static const bool initialised = [] {
         init_linebreak();
         return true;
     }();
     (void)initialised;
 
-    std::vector<utf32_t> points(text.begin(), text.end());
-    std::vector<char> breaks(points.size());
-    const std::string lang(language);
+    // The library's input and output, kept between calls, since texts are laid out often.
+    static std::vector<utf32_t> points;
+    static std::vector<char> breaks;
+    static std::string lang;
+    points.assign(text.begin(), text.end());
+    breaks.assign(points.size(), 0);
+    lang.assign(language);
     if (!points.empty()) {
         set_linebreaks_utf32(points.data(), points.size(), lang.empty() ? nullptr : lang.c_str(),
                              breaks.data());
     }
-    std::vector<LineBreak> result(points.size(), LineBreak::None);
+    result.assign(points.size(), LineBreak::None);
     for (std::size_t i = 0; i < points.size(); ++i) {
         switch (breaks[i]) {
         case LINEBREAK_MUSTBREAK:
@@ -60,7 +70,6 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text, std::string_view
     // The library marks the end of the text as a forced break; only a newline there is one.
     if (!text.empty()) result.back() = IsNewline(text.back()) ? LineBreak::Must : LineBreak::None;
     if (language == "ko" || language.starts_with("ko-")) KeepKoreanWordsWhole(text, result);
-    return result;
 }
 
 } // namespace engine

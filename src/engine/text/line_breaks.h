@@ -21,6 +21,8 @@ enum class LineBreak : std::uint8_t {
 /// locale code ("en", "ja", "zh-Hans") or empty. The end of the text is not a
 /// break: the last entry says only whether the last code point is a newline.
 std::vector<LineBreak> FindLineBreaks(std::u32string_view text, std::string_view language);
+/// The same into `result`, whose storage is reused.
+void FindLineBreaks(std::u32string_view text, std::string_view language, std::vector<LineBreak>& result);
 
 /// Code points that end a line: line feed, carriage return, vertical tab, form
 /// feed, next line, and the line and paragraph separators.

@@ -46,9 +46,18 @@ std::optional<std::pair<Color, std::size_t>> OpeningTag(std::string_view text) {
 
 RichText ParseRichText(std::string_view text, Color color) {
     RichText result;
+    ParseRichText(text, color, result);
+    return result;
+}
+
+void ParseRichText(std::string_view text, Color color, RichText& result) {
+    result.text.clear();
+    result.colors.clear();
     result.text.reserve(text.size());
     result.colors.reserve(text.size());
-    std::vector<Color> open;
+    // The tags open at this point, innermost last; kept between calls, since texts are parsed often.
+    static std::vector<Color> open;
+    open.clear();
     for (std::size_t at = 0; at < text.size();) {
         if (text[at] == '<') {
             const std::string_view rest = text.substr(at);
@@ -66,7 +75,6 @@ RichText ParseRichText(std::string_view text, Color color) {
         result.text.push_back(Utf8::Next(text, at));
         result.colors.push_back(open.empty() ? color : open.back());
     }
-    return result;
 }
 
 } // namespace engine

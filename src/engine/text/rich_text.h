@@ -21,5 +21,7 @@ struct RichText {
 
 /// Removes the tags of UTF-8 text; untagged code points take `color`.
 RichText ParseRichText(std::string_view text, Color color);
+/// The same into `result`, whose storage is reused.
+void ParseRichText(std::string_view text, Color color, RichText& result);
 
 } // namespace engine

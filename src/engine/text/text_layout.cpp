@@ -31,11 +31,14 @@ struct Measured {
     bool fits = false;
 };
 
-Measured Measure(const Shaped& text, const TextRequest& request, float size) {
-    Measured result;
-    if (!(size > 0.f) || !std::isfinite(size)) return result;
+/// Measures the text at a size into `result`, whose lines' storage is reused.
+void Measure(const Shaped& text, const TextRequest& request, float size, Measured& result) {
+    result.lines.clear();
+    result.width = result.height = 0.f;
+    result.fits = false;
+    if (!(size > 0.f) || !std::isfinite(size)) return;
     const float maxWidth = request.style.wrap ? request.box.x / size : std::numeric_limits<float>::infinity();
-    result.lines = BreakLines(text.glyphs, text.rich.text, text.breaks, maxWidth);
+    BreakLines(text.glyphs, text.rich.text, text.breaks, maxWidth, result.lines);
     for (const TextLine& line : result.lines)
         result.width = std::max(result.width, line.width * size);
     if (!result.lines.empty()) {
@@ -44,22 +47,34 @@ Measured Measure(const Shaped& text, const TextRequest& request, float size) {
     }
     const float tolerance = 1e-3f + 1e-4f * size;
     result.fits = result.width <= request.box.x + tolerance && result.height <= request.box.y + tolerance;
-    return result;
 }
 
-float ChooseSize(const Shaped& text, const TextRequest& request) {
+/// Auto-size's choice; `trial` is room for measuring.
+float ChooseSize(const Shaped& text, const TextRequest& request, Measured& trial) {
     const TextStyle& style = request.style;
     if (!style.autoSize) return style.size;
+    const auto fits = [&](float size) {
+        Measure(text, request, size, trial);
+        return trial.fits;
+    };
     float low = style.minSize;
     float high = std::max(style.minSize, style.maxSize);
-    if (Measure(text, request, high).fits) return high;
-    if (!Measure(text, request, low).fits) return low;
+    if (fits(high)) return high;
+    if (!fits(low)) return low;
     for (int step = 0; step < AUTO_SIZE_STEPS; ++step) {
         const float middle = 0.5f * (low + high);
-        (Measure(text, request, middle).fits ? low : high) = middle;
+        (fits(middle) ? low : high) = middle;
     }
     return low;
 }
+
+/// What laying out needs between its steps, kept from one text to the next so that a warm
+/// layout allocates nothing (texts are laid out on one thread, one at a time).
+struct Scratch {
+    std::vector<const Font*> fonts;
+    Shaped text;
+    Measured measured;
+};
 
 float AlignedX(HorizontalAlignment alignment, float boxWidth, float lineWidth) {
     switch (alignment) {
@@ -89,9 +104,21 @@ float BlockTop(VerticalAlignment alignment, float boxHeight, float blockHeight) 
 
 TextLayout LayOutText(const TextRequest& request, GlyphAtlas& atlas) {
     TextLayout layout;
+    LayOutText(request, atlas, layout);
+    return layout;
+}
+
+void LayOutText(const TextRequest& request, GlyphAtlas& atlas, TextLayout& layout) {
+    layout.quads.clear();
+    layout.size = 0.f;
+    layout.lines = 0;
+    layout.bounds = {};
+    layout.fits = true;
     layout.atlasSize = atlas.Size();
-    if (request.fonts.empty() || !request.fonts.front()) return layout;
-    std::vector<const Font*> fonts;
+    if (request.fonts.empty() || !request.fonts.front()) return;
+    static Scratch scratch;
+    std::vector<const Font*>& fonts = scratch.fonts;
+    fonts.clear();
     for (const auto& font : request.fonts) {
         if (font) fonts.push_back(font.get());
     }
@@ -100,17 +127,18 @@ TextLayout LayOutText(const TextRequest& request, GlyphAtlas& atlas) {
     }
 
     const TextStyle& style = request.style;
-    Shaped text;
-    text.rich = ParseRichText(request.text, style.color);
-    text.glyphs = ShapeText(text.rich.text, fonts, request.language);
-    text.breaks = FindLineBreaks(text.rich.text, request.language);
+    Shaped& text = scratch.text;
+    ParseRichText(request.text, style.color, text.rich);
+    ShapeText(text.rich.text, fonts, request.language, text.glyphs);
+    FindLineBreaks(text.rich.text, request.language, text.breaks);
     text.ascender = fonts.front()->Ascender();
     text.descender = fonts.front()->Descender();
     text.lineHeight = fonts.front()->LineHeight();
 
-    const float size = ChooseSize(text, request);
-    if (!(size > 0.f) || !std::isfinite(size)) return layout;
-    const Measured measured = Measure(text, request, size);
+    Measured& measured = scratch.measured;
+    const float size = ChooseSize(text, request, measured);
+    if (!(size > 0.f) || !std::isfinite(size)) return;
+    Measure(text, request, size, measured);
     layout.size = size;
     layout.lines = static_cast<int>(measured.lines.size());
     layout.fits = measured.fits;
@@ -158,7 +186,6 @@ TextLayout LayOutText(const TextRequest& request, GlyphAtlas& atlas) {
     }
     if (!measured.lines.empty())
         layout.bounds = {left, top - measured.height, measured.width, measured.height};
-    return layout;
 }
 
 } // namespace engine

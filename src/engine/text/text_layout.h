@@ -70,5 +70,8 @@ struct TextLayout {
 
 /// Lays out a text. Glyphs it shows for the first time are drawn into the atlas.
 TextLayout LayOutText(const TextRequest& request, GlyphAtlas& atlas);
+/// The same into `layout`, whose storage is reused: laying out again allocates nothing once the
+/// longest text has been seen.
+void LayOutText(const TextRequest& request, GlyphAtlas& atlas, TextLayout& layout);
 
 } // namespace engine

@@ -15,7 +15,14 @@ bool Hangs(char32_t c) {
 std::vector<TextLine> BreakLines(std::span<const ShapedGlyph> glyphs, std::u32string_view text,
                                  std::span<const LineBreak> breaks, float maxWidth) {
     std::vector<TextLine> lines;
-    if (text.empty()) return lines;
+    BreakLines(glyphs, text, breaks, maxWidth, lines);
+    return lines;
+}
+
+void BreakLines(std::span<const ShapedGlyph> glyphs, std::u32string_view text,
+                std::span<const LineBreak> breaks, float maxWidth, std::vector<TextLine>& lines) {
+    lines.clear();
+    if (text.empty()) return;
 
     const auto hangs = [&](std::size_t glyph) { return Hangs(text[glyphs[glyph].cluster]); };
     const auto advance = [&](std::size_t begin, std::size_t end) {
@@ -67,7 +74,6 @@ std::vector<TextLine> BreakLines(std::span<const ShapedGlyph> glyphs, std::u32st
     }
     // The last line, empty when the text ends with a newline.
     if (begin < glyphs.size() || breaks.back() == LineBreak::Must) finish(glyphs.size());
-    return lines;
 }
 
 } // namespace engine

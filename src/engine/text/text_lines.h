@@ -24,5 +24,8 @@ struct TextLine {
 /// empty one.
 std::vector<TextLine> BreakLines(std::span<const ShapedGlyph> glyphs, std::u32string_view text,
                                  std::span<const LineBreak> breaks, float maxWidth);
+/// The same into `lines`, whose storage is reused.
+void BreakLines(std::span<const ShapedGlyph> glyphs, std::u32string_view text,
+                std::span<const LineBreak> breaks, float maxWidth, std::vector<TextLine>& lines);
 
 } // namespace engine

@@ -35,20 +35,30 @@ std::uint32_t PickFont(char32_t c, std::span<const Font* const> fonts) {
 
 std::vector<ShapedGlyph> ShapeText(std::u32string_view text, std::span<const Font* const> fonts,
                                    std::string_view language) {
-    if (fonts.empty()) throw ArgumentError("Shaping needs at least one font.");
     std::vector<ShapedGlyph> glyphs;
-    if (text.empty()) return glyphs;
+    ShapeText(text, fonts, language, glyphs);
+    return glyphs;
+}
+
+void ShapeText(std::u32string_view text, std::span<const Font* const> fonts, std::string_view language,
+               std::vector<ShapedGlyph>& glyphs) {
+    if (fonts.empty()) throw ArgumentError("Shaping needs at least one font.");
+    glyphs.clear();
+    if (text.empty()) return;
 
     // What HarfBuzz reads: controls become spaces, and the whole text is context for every run.
-    std::vector<hb_codepoint_t> points(text.size());
-    std::vector<std::uint32_t> fontOf(text.size());
+    // These and the buffer are kept between calls, since texts are shaped often.
+    static std::vector<hb_codepoint_t> points;
+    static std::vector<std::uint32_t> fontOf;
+    static const std::unique_ptr<hb_buffer_t, BufferDeleter> buffer(hb_buffer_create());
+    points.resize(text.size());
+    fontOf.resize(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char32_t c = text[i];
         points[i] = (c < 0x20 || IsNewline(c)) ? U' ' : static_cast<hb_codepoint_t>(c);
         fontOf[i] = i > 0 && JoinsPrevious(c) ? fontOf[i - 1] : PickFont(c, fonts);
     }
 
-    std::unique_ptr<hb_buffer_t, BufferDeleter> buffer(hb_buffer_create());
     const hb_language_t hbLanguage =
         language.empty() ? hb_language_get_default()
                          : hb_language_from_string(language.data(), static_cast<int>(language.size()));
@@ -83,7 +93,6 @@ std::vector<ShapedGlyph> ShapeText(std::u32string_view text, std::span<const Fon
         }
         start = end;
     }
-    return glyphs;
 }
 
 } // namespace engine

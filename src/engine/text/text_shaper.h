@@ -32,5 +32,8 @@ struct ShapedGlyph {
 /// be empty and holds no null. `language` is a locale code or empty.
 std::vector<ShapedGlyph> ShapeText(std::u32string_view text, std::span<const Font* const> fonts,
                                    std::string_view language);
+/// The same into `glyphs`, whose storage is reused.
+void ShapeText(std::u32string_view text, std::span<const Font* const> fonts, std::string_view language,
+               std::vector<ShapedGlyph>& glyphs);
 
 } // namespace engine

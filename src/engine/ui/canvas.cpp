@@ -14,6 +14,16 @@
 #include <engine/ui/ui_system.h>
 
 namespace engine {
+namespace {
+
+/// Where a graphic's vertices are placed on screen before the draw list copies them: one for all
+/// canvases, so that a canvas drawn for the first time (a new floating number) allocates nothing.
+std::vector<Vertex>& PlacedVertices() {
+    static std::vector<Vertex> vertices;
+    return vertices;
+}
+
+} // namespace
 
 void Canvas::Describe(Schema<Canvas>& schema) {
     DescribeRenderer(schema);
@@ -160,7 +170,8 @@ void Canvas::DrawGraphic(DrawList& list, const SortKey& key, const Graphic& grap
     tint.a = std::clamp(tint.a * node.alpha, 0.f, 1.f);
     const bool tinted = tint != Color::White();
     if (tint.a <= 0.f) return;
-    _scratch.clear();
+    std::vector<Vertex>& onScreen = PlacedVertices();
+    onScreen.clear();
     for (const Vertex& vertex : mesh.Vertices()) {
         Vertex placed = vertex;
         const Vector3 world = transform.TransformPoint({vertex.position.x, vertex.position.y, 0.f});
@@ -171,13 +182,13 @@ void Canvas::DrawGraphic(DrawList& list, const SortKey& key, const Graphic& grap
             placed.color.b = static_cast<std::uint8_t>(std::lround(vertex.color.b * tint.b));
             placed.color.a = static_cast<std::uint8_t>(std::lround(vertex.color.a * tint.a));
         }
-        _scratch.push_back(placed);
+        onScreen.push_back(placed);
     }
     DrawState state;
     state.material = graphic.DrawMaterial();
     state.texture = graphic.MainTexture();
     if (node.clipped) state.clip = node.pixelClip;
-    list.AddMesh(key, state, _scratch, mesh.Indices());
+    list.AddMesh(key, state, onScreen, mesh.Indices());
 }
 
 void Canvas::DrawOverlay(DrawList& list, Vector2Int) {

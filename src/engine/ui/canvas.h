@@ -109,7 +109,6 @@ private:
     mutable bool _isRoot = false;
     mutable std::uint64_t _rootCheckedAt = 0; ///< The HierarchyVersion of _isRoot; 0: never.
     CanvasRenderMode _registeredMode = CanvasRenderMode::ScreenSpaceOverlay;
-    mutable std::vector<Vertex> _scratch;
 };
 
 } // namespace engine

@@ -143,29 +143,46 @@ void UiSystem::Attend(Graphic& graphic) {
     _attention.push_back({Ref<Graphic>(graphic), {}, 0});
 }
 
-std::span<const Canvas* const> UiSystem::CanvasesFrontToBack() {
-    _ordered.clear();
-    for (const Ref<Canvas>& ref : _canvases) {
-        const Canvas* canvas = ref.TryGet();
-        if (canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) _ordered.push_back(canvas);
+namespace {
+
+/// Whether canvas a is drawn over canvas b (neither before the other: the later enabled one is).
+bool InFront(const Canvas& a, const Canvas& b) {
+    const bool overlayA = a.RenderMode() == CanvasRenderMode::ScreenSpaceOverlay;
+    const bool overlayB = b.RenderMode() == CanvasRenderMode::ScreenSpaceOverlay;
+    if (overlayA != overlayB) return overlayA;
+    if (!overlayA && a.GetSortingLayer().Index() != b.GetSortingLayer().Index())
+        return a.GetSortingLayer().Index() > b.GetSortingLayer().Index();
+    if (a.SortingOrder() != b.SortingOrder()) return a.SortingOrder() > b.SortingOrder();
+    if (!overlayA) return a.Transform().Position().y < b.Transform().Position().y;
+    return false;
+}
+
+} // namespace
+
+void UiSystem::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) {
+    // A pointer rests over few canvases of the many that float numbers and bars bring: each is
+    // asked for its hits, and only the ones hit are put in order.
+    results.clear();
+    _hitCanvases.clear();
+    for (auto it = _canvases.rbegin(); it != _canvases.rend(); ++it) {
+        const Canvas* canvas = it->TryGet();
+        if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
+        const std::size_t begin = results.size();
+        canvas->Raycast(screenPoint, results);
+        if (results.size() > begin) _hitCanvases.push_back({canvas, begin, results.size()});
     }
-    // Later canvases of equal order draw on top, so they come first here (few canvases: insertion).
-    std::reverse(_ordered.begin(), _ordered.end());
-    const auto inFront = [](const Canvas* a, const Canvas* b) {
-        const bool overlayA = a->RenderMode() == CanvasRenderMode::ScreenSpaceOverlay;
-        const bool overlayB = b->RenderMode() == CanvasRenderMode::ScreenSpaceOverlay;
-        if (overlayA != overlayB) return overlayA;
-        if (!overlayA && a->GetSortingLayer().Index() != b->GetSortingLayer().Index())
-            return a->GetSortingLayer().Index() > b->GetSortingLayer().Index();
-        if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() > b->SortingOrder();
-        if (!overlayA) return a->Transform().Position().y < b->Transform().Position().y;
-        return false;
-    };
-    for (std::size_t i = 1; i < _ordered.size(); ++i) {
-        for (std::size_t j = i; j > 0 && inFront(_ordered[j], _ordered[j - 1]); --j)
-            std::swap(_ordered[j], _ordered[j - 1]);
+    if (_hitCanvases.size() < 2) return;
+    // Insertion keeps canvases of equal rank in the order found, the later enabled first.
+    for (std::size_t i = 1; i < _hitCanvases.size(); ++i) {
+        for (std::size_t j = i; j > 0 && InFront(*_hitCanvases[j].canvas, *_hitCanvases[j - 1].canvas); --j)
+            std::swap(_hitCanvases[j], _hitCanvases[j - 1]);
     }
-    return _ordered;
+    _unordered.swap(results);
+    results.clear();
+    for (const CanvasHits& hits : _hitCanvases)
+        results.insert(results.end(), _unordered.begin() + static_cast<std::ptrdiff_t>(hits.begin),
+                       _unordered.begin() + static_cast<std::ptrdiff_t>(hits.end));
+    _unordered.clear();
 }
 
 void UiSystem::QueueLayout(RectTransform& root) {

@@ -25,6 +25,7 @@
 #include <engine/render/texture.h>
 #include <engine/scene/world.h>
 #include <engine/text/glyph_atlas.h>
+#include <engine/ui/events/event_data.h>
 #include <engine/ui/events/ui_input.h>
 
 namespace engine {
@@ -52,8 +53,10 @@ public:
 
     /// Fits, lays out and rebuilds every canvas now.
     void UpdateCanvases();
-    /// Root canvases, topmost first (the order of hits).
-    std::span<const Canvas* const> CanvasesFrontToBack();
+    /// Every hit at a screen point, topmost first: overlay canvases from the highest sorting
+    /// order down, then world canvases from the frontmost sorting layer, order and y; of equal
+    /// canvases the later enabled one. Only the canvases that were hit are ordered.
+    void Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results);
 
     // Layout (layout_rebuilder.h).
     void QueueLayout(RectTransform& root);
@@ -103,7 +106,12 @@ private:
     };
     std::vector<Attention> _attention;
     std::vector<Attention> _tending;
-    std::vector<const Canvas*> _ordered; ///< Refilled by each CanvasesFrontToBack call, for its caller only.
+    struct CanvasHits {
+        const Canvas* canvas;
+        std::size_t begin, end; ///< Its hits in the results.
+    };
+    std::vector<CanvasHits> _hitCanvases;  ///< Refilled by each Raycast.
+    std::vector<RaycastResult> _unordered; ///< Raycast's hits before the canvases are ordered.
     std::vector<Ref<RectTransform>> _layoutQueue;
     std::vector<Ref<RectTransform>> _layoutRunning;
     std::vector<Ref<Text>> _texts;

@@ -193,6 +193,56 @@ TEST_F(TextLayoutTest, TheGlobalFallbackFontsServeEveryText) {
     EXPECT_EQ(Lay("中", {500.f, 100.f}, {}, latinOnly).quads.at(0).uvMin, box.uvMin);
 }
 
+TEST_F(TextLayoutTest, LayingOutAgainIntoOneLayoutGivesWhatAFreshOneWould) {
+    // Each text follows a longer, wrapped, tagged or auto-sized one into the same layout: nothing
+    // of the one before may show through.
+    TextStyle autoSized;
+    autoSized.autoSize = true;
+    autoSized.minSize = 10.f;
+    autoSized.maxSize = 80.f;
+    TextStyle outlined;
+    outlined.outlineWidth = 0.2f;
+    struct Step {
+        std::string_view text;
+        Vector2 box;
+        TextStyle style;
+    };
+    const Step steps[] = {
+        {"a <color=#ff0000>red</color> and\nsecond line wrapping on", {120.f, 500.f}, {}},
+        {"12", {500.f, 100.f}, {}},
+        {"fits or shrinks to fit", {150.f, 40.f}, autoSized},
+        {"", {500.f, 100.f}, {}},
+        {"ink", {500.f, 100.f}, outlined},
+        {"much too long for its box", {40.f, 10.f}, {}},
+    };
+    const FontList fonts{text_testing::Quicksand()};
+    TextLayout reused;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.text);
+        const engine::TextRequest request{step.text, fonts, step.style, step.box, "en"};
+        engine::LayOutText(request, atlas, reused);
+        const TextLayout fresh = engine::LayOutText(request, atlas);
+        EXPECT_EQ(reused.size, fresh.size);
+        EXPECT_EQ(reused.lines, fresh.lines);
+        EXPECT_EQ(reused.fits, fresh.fits);
+        EXPECT_EQ(reused.bounds.x, fresh.bounds.x);
+        EXPECT_EQ(reused.bounds.y, fresh.bounds.y);
+        EXPECT_EQ(reused.bounds.width, fresh.bounds.width);
+        EXPECT_EQ(reused.bounds.height, fresh.bounds.height);
+        EXPECT_EQ(reused.atlasSize, fresh.atlasSize);
+        ASSERT_EQ(reused.quads.size(), fresh.quads.size());
+        for (std::size_t i = 0; i < fresh.quads.size(); ++i) {
+            EXPECT_EQ(reused.quads[i].min, fresh.quads[i].min);
+            EXPECT_EQ(reused.quads[i].max, fresh.quads[i].max);
+            EXPECT_EQ(reused.quads[i].uvMax, fresh.quads[i].uvMax);
+            EXPECT_EQ(reused.quads[i].color, fresh.quads[i].color);
+            EXPECT_EQ(reused.quads[i].outlineEdge, fresh.quads[i].outlineEdge);
+            EXPECT_EQ(reused.quads[i].cluster, fresh.quads[i].cluster);
+            EXPECT_EQ(reused.quads[i].line, fresh.quads[i].line);
+        }
+    }
+}
+
 TEST_F(TextLayoutTest, WithoutAFontTheLayoutIsEmpty) {
     const TextLayout layout = engine::LayOutText({"Soup", {}, {}, {500.f, 100.f}, "en"}, atlas);
     EXPECT_TRUE(layout.quads.empty());

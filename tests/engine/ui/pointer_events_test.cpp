@@ -4,6 +4,8 @@
 #include "ui_fixture.h"
 
 #include <engine/core/time.h>
+#include <engine/render/camera.h>
+#include <engine/render/sorting_layer.h>
 #include <engine/ui/canvas_group.h>
 #include <engine/ui/controls/scroll_rect.h>
 #include <engine/ui/events/event_handlers.h>
@@ -146,6 +148,47 @@ TEST_F(PointerEventsTest, Raycast_AllHitsTopmostFirstAcrossCanvases) {
     for (const auto& hit : hits)
         names.push_back(hit.object->Name());
     EXPECT_EQ(names, (std::vector<std::string>{"Popup image", "Top", "OnBottom", "Bottom"}));
+}
+
+TEST_F(PointerEventsTest, Raycast_WorldCanvasesByLayerOrderAndHeightBehindTheOverlays) {
+    engine::SortingLayers::Define({"Default", "Front"});
+    Object("Camera").AddComponent<engine::Camera>(); // 10 units across, the screen's middle at 0
+    AddImage(*canvasObject, {0, 0, 128, 128}, WHITE, "Overlay");
+    // Each world canvas is 5 units square around its object, wholly covered by its image.
+    const auto world = [&](const char* name, const char* layer, int order, float y) -> engine::Canvas& {
+        engine::SceneObject& object = Object(name);
+        object.Transform().SetLocalPosition({0.f, y, 0.f});
+        object.Transform().SetLocalScale({0.05f, 0.05f, 1.f});
+        auto& world = object.AddComponent<engine::Canvas>();
+        world.SetRenderMode(engine::CanvasRenderMode::WorldSpace);
+        world.SetSortingLayer(engine::SortingLayer(layer));
+        world.SetSortingOrder(order);
+        object.GetComponent<engine::RectTransform>()->SetSizeDelta({100, 100});
+        AddImage(object, {0, 0, 100, 100}, WHITE, name);
+        return world;
+    };
+    engine::Canvas& first = world("First", "Default", 0, 0.f);
+    world("Front", "Front", 0, 0.f);
+    world("Ordered", "Default", 5, 0.f);
+    world("Ordered lower", "Default", 5, -0.5f);
+    world("Second", "Default", 0, 0.f); // of equal rank, the later one is in front
+    Frame();
+    const auto hitsAtTheMiddle = [&] {
+        PointerEventData data;
+        data.position = {64, 64};
+        std::vector<engine::RaycastResult> hits;
+        events->RaycastAll(data, hits);
+        std::vector<std::string> names;
+        for (const auto& hit : hits)
+            names.push_back(hit.object->Name());
+        return names;
+    };
+    EXPECT_EQ(hitsAtTheMiddle(),
+              (std::vector<std::string>{"Overlay", "Front", "Ordered lower", "Ordered", "Second", "First"}));
+    // The order follows a canvas whose sorting changes, with nothing else said.
+    first.SetSortingOrder(9);
+    EXPECT_EQ(hitsAtTheMiddle(),
+              (std::vector<std::string>{"Overlay", "Front", "First", "Ordered lower", "Ordered", "Second"}));
 }
 
 TEST_F(PointerEventsTest, Raycast_GroupsAndMasksLetPointersThrough) {

@@ -81,10 +81,7 @@ void EventSystem::SetSelectedObject(SceneObject* selected, BaseEventData* data) 
 
 void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const {
     results.clear();
-    if (UiSystem* ui = UiSystem::TryCurrent()) {
-        for (const Canvas* canvas : ui->CanvasesFrontToBack())
-            canvas->Raycast(data.position, results);
-    }
+    if (UiSystem* ui = UiSystem::TryCurrent()) ui->Raycast(data.position, results);
 }
 
 bool EventSystem::IsPointerOverObject(std::int32_t pointerId) const {

@@ -9,6 +9,12 @@ namespace engine {
 namespace {
 /// A box no text fills, for measuring.
 constexpr float UNBOUNDED = 1.0e6f;
+
+/// Where texts are laid out for measuring, shared by all of them.
+TextLayout& MeasuringLayout() {
+    static TextLayout layout;
+    return layout;
+}
 } // namespace
 
 void Text::Describe(Schema<Text>& schema) {
@@ -90,25 +96,28 @@ void Text::OnLocaleChanged(const Locale&) {
     Refresh();
 }
 
-TextLayout Text::LayOut(Vector2 box, bool wrap) const {
+void Text::LayOut(Vector2 box, bool wrap, TextLayout& layout) const {
     UiSystem* ui = UiSystem::TryCurrent();
     const std::shared_ptr<const Font> font = GetFont();
-    if (!ui || !font) return {};
+    if (!ui || !font) {
+        layout = TextLayout{};
+        return;
+    }
     TextStyle style = _style;
     style.wrap = style.wrap && wrap;
     const std::shared_ptr<const Font> fonts[] = {font};
     std::string_view language;
     if (World* world = World::TryCurrent(); world && world->FindSystem<Localization>())
         language = Localization::Current().SelectedLocale().code;
-    return LayOutText({.text = _shown, .fonts = fonts, .style = style, .box = box, .language = language},
-                      ui->Atlas());
+    LayOutText({.text = _shown, .fonts = fonts, .style = style, .box = box, .language = language},
+               ui->Atlas(), layout);
 }
 
 const TextLayout& Text::Layout() {
     const auto* rect = GetComponent<RectTransform>();
     const Vector2 box = rect ? rect->Size() : Vector2{0.f};
     if (_layoutDirty || box != _laidOutBox) {
-        _layout = LayOut(box, true);
+        LayOut(box, true, _layout);
         _laidOutBox = box;
         _layoutDirty = false;
         if (_style.outlineWidth > 0.f) {
@@ -156,7 +165,10 @@ const Material* Text::DrawMaterial() const {
 }
 
 float Text::PreferredWidth() const {
-    if (_preferredWidth < 0.f) _preferredWidth = LayOut({UNBOUNDED, UNBOUNDED}, false).bounds.width;
+    if (_preferredWidth < 0.f) {
+        LayOut({UNBOUNDED, UNBOUNDED}, false, MeasuringLayout());
+        _preferredWidth = MeasuringLayout().bounds.width;
+    }
     return _preferredWidth;
 }
 
@@ -164,7 +176,8 @@ float Text::PreferredHeight() const {
     const auto* rect = GetComponent<RectTransform>();
     const float width = rect ? rect->Size().x : UNBOUNDED;
     if (_preferredHeight < 0.f || width != _preferredHeightForWidth) {
-        _preferredHeight = LayOut({width, UNBOUNDED}, true).bounds.height;
+        LayOut({width, UNBOUNDED}, true, MeasuringLayout());
+        _preferredHeight = MeasuringLayout().bounds.height;
         _preferredHeightForWidth = width;
     }
     return _preferredHeight;

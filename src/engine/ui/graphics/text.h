@@ -73,7 +73,8 @@ private:
     void OnDisable() override;
     void OnLocaleChanged(const Locale& locale);
     void Resolve();
-    TextLayout LayOut(Vector2 box, bool wrap) const;
+    /// Lays the text out in a box into `layout`, whose storage is reused.
+    void LayOut(Vector2 box, bool wrap, TextLayout& layout) const;
     void Changed();
 
     std::string _text;
