@@ -74,8 +74,19 @@ ObjectId ObjectRegistry::Register(EngineObject& object) {
     }
     Slot& slot = registry.slots[index];
     slot.object = &object;
+    slot.viewKey = nullptr;
+    slot.view = nullptr;
     ++registry.live;
     return {index, slot.generation};
+}
+
+void ObjectRegistry::RememberView(ObjectId id, const void* key, void* view) noexcept {
+    Registry& registry = TheRegistry();
+    if (id.index >= registry.slots.size()) return;
+    Slot& slot = registry.slots[id.index];
+    if (slot.generation != id.generation || !slot.object) return;
+    slot.viewKey = key;
+    slot.view = view;
 }
 
 std::size_t ObjectRegistry::LiveCount() noexcept {
@@ -92,6 +103,8 @@ void ObjectRegistry::Unregister(ObjectId id) noexcept {
     Slot& slot = registry.slots[id.index];
     if (slot.generation != id.generation) return; // already retired
     slot.object = nullptr;
+    slot.viewKey = nullptr;
+    slot.view = nullptr;
     --registry.live;
     // A slot whose generation would wrap is never used again, so that no identity repeats.
     if (++slot.generation != 0) registry.PushFree(id.index);

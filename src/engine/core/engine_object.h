@@ -47,6 +47,10 @@ namespace detail {
 struct RegistrySlot {
     EngineObject* object = nullptr;
     std::uint32_t generation = 1;
+    /// The latest interface the object was resolved as (its key), and that part of the object.
+    /// Forgotten when the object goes.
+    const void* viewKey = nullptr;
+    void* view = nullptr;
 };
 } // namespace detail
 
@@ -56,10 +60,17 @@ class ObjectRegistry {
 public:
     /// Every Ref resolves through here, so it is inline.
     static EngineObject* Find(ObjectId id) noexcept {
+        const detail::RegistrySlot* slot = FindSlot(id);
+        return slot ? slot->object : nullptr;
+    }
+    /// The live object's slot, or nullptr.
+    static const detail::RegistrySlot* FindSlot(ObjectId id) noexcept {
         if (id.index >= _slotCount) return nullptr;
         const detail::RegistrySlot& slot = _slots[id.index];
-        return slot.generation == id.generation ? slot.object : nullptr;
+        return slot.generation == id.generation && slot.object ? &slot : nullptr;
     }
+    /// Remembers the live object under `id` as the interface `key` names.
+    static void RememberView(ObjectId id, const void* key, void* view) noexcept;
     static std::size_t LiveCount() noexcept;
 
     /// Makes every reference to the object read as none, before its memory goes.

@@ -1,6 +1,12 @@
 // Ref<T>: the checked weak reference through which everything in the scene is
 // stored. It reads as none once its target is destroyed, never matches a later
 // object, and keeps its hash and equality. Using a dead one raises.
+//
+// A Ref holds only the identity. Resolving one to a class is a registry look-up;
+// resolving one to an interface asks the language's type information only when
+// the object was last resolved as another one: the registry remembers, beside
+// each object, the latest interface it was resolved as and where that part of it
+// lies, and forgets it when the object goes.
 #pragma once
 
 #include <concepts>
@@ -18,6 +24,9 @@ ObjectId IdOf(T* target) noexcept {
     if (!target) return {};
     if constexpr (std::is_base_of_v<EngineObject, T>) {
         return static_cast<const EngineObject*>(target)->Id();
+    } else if constexpr (requires { target->AsEngineObject(); }) {
+        // An interface that names the engine object behind it.
+        return target->AsEngineObject().Id();
     } else {
         // An interface: the object that implements it is an EngineObject.
         const auto* object = dynamic_cast<const EngineObject*>(target);
@@ -25,15 +34,30 @@ ObjectId IdOf(T* target) noexcept {
     }
 }
 
+/// A distinct address for each interface type, naming it in the registry's memory of views
+/// (never written; not const, so that no two can be folded into one).
+template <class T>
+inline char VIEW_KEY = 0;
+
+template <class T>
+[[gnu::noinline]] T* LearnView(ObjectId id, EngineObject& object) noexcept {
+    T* view = dynamic_cast<T*>(&object);
+    // Only a found part is remembered: an object still being built may not be all it will be.
+    if (view) ObjectRegistry::RememberView(id, &VIEW_KEY<T>, view);
+    return view;
+}
+
 template <class T>
 T* Resolve(ObjectId id) noexcept {
-    EngineObject* object = ObjectRegistry::Find(id);
-    if (!object) return nullptr;
+    const RegistrySlot* slot = ObjectRegistry::FindSlot(id);
+    if (!slot) return nullptr;
     if constexpr (std::is_base_of_v<EngineObject, T>) {
         // Identities are never reused, so the object under this id is the one the Ref was made from.
-        return static_cast<T*>(object);
+        return static_cast<T*>(slot->object);
     } else {
-        return dynamic_cast<T*>(object);
+        using View = std::remove_cv_t<T>;
+        if (slot->viewKey == &VIEW_KEY<View>) return static_cast<View*>(slot->view);
+        return LearnView<View>(id, *slot->object);
     }
 }
 

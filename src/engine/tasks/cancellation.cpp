@@ -5,6 +5,14 @@
 #include <engine/tasks/cancellation.h>
 
 namespace engine {
+
+const Error& OperationCanceledError::SharedText() noexcept {
+    // Never destroyed: tasks may still be cancelled while ordinary statics die.
+    static const Error* text =
+        new Error("The operation was canceled."); // NOLINT(cppcoreguidelines-owning-memory)
+    return *text;
+}
+
 namespace detail {
 
 struct CancelCallback {

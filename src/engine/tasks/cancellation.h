@@ -19,11 +19,16 @@
 
 namespace engine {
 
-/// Raised by a wait whose token was cancelled; ends a task quietly.
+/// Raised by a wait whose token was cancelled; ends a task quietly. Cancelling is routine, so
+/// the error makes no copy of its text: every one shares the text of a single first one (a
+/// standard error's copy never fails, and so shares what it was made with).
 class OperationCanceledError : public Error {
 public:
-    OperationCanceledError()
-        : Error("The operation was canceled.") {}
+    OperationCanceledError() noexcept
+        : Error(SharedText()) {}
+
+private:
+    static const Error& SharedText() noexcept;
 };
 
 class CancellationToken;

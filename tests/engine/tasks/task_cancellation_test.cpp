@@ -1,5 +1,6 @@
 #include <array>
 #include <optional>
+#include <string>
 
 #include "task_test_support.h"
 
@@ -84,6 +85,21 @@ INSTANTIATE_TEST_SUITE_P(, EveryWait,
                          testing::Values(WaitKind::Delay, WaitKind::RealDelay, WaitKind::Frame,
                                          WaitKind::Condition, WaitKind::Signal, WaitKind::Semaphore,
                                          WaitKind::WhenAll));
+
+TEST(TaskCancellationError, TaskCancellation_EveryCancellationSharesOneTextInsteadOfCopyingIt) {
+    std::string texts;
+    const char* first = nullptr;
+    for (int i = 0; i < 3; ++i) {
+        try {
+            CancellationToken::Cancelled().ThrowIfCancellationRequested();
+        } catch (const engine::Error& error) { // an engine error like any other
+            if (!first) first = error.what();
+            EXPECT_EQ(error.what(), first); // the very same characters: nothing was copied
+            texts += error.what();
+        }
+    }
+    EXPECT_EQ(texts, "The operation was canceled.The operation was canceled.The operation was canceled.");
+}
 
 TEST_F(TaskTest, TaskCancellation_SuppressedWaitReportsAndCarriesOn) {
     CancellationTokenSource source;

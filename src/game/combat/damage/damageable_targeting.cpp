@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 
 #include <engine/physics/collider.h>
@@ -50,12 +51,15 @@ void CollectNonPlayerTargetsNonAlloc(TargetSet& targets, const IDamageable* excl
     targets.clear();
     const ColliderDamageableLookup* lookup = ColliderDamageableLookup::Instance();
     if (!lookup) return;
+    // Room for every entry at once, so that a set grows in one step rather than by doublings.
+    if (targets.capacity() < lookup->Count())
+        targets.reserve(std::max(lookup->Count(), 2 * targets.capacity()));
     auto& considered = ConsideredTargets();
     considered.clear();
     for (const auto& entry : lookup->Entries()) {
         IDamageable* damageable = entry.owner.TryGet();
         if (!IsValidTarget(damageable, entry.collider.TryGet(), exclude, {}, layers)) continue;
-        if (considered.insert(IdOf(*damageable))) targets.emplace_back(damageable);
+        if (considered.insert(IdOf(*damageable))) targets.push_back(entry.owner);
     }
     considered.clear();
 }
@@ -67,7 +71,7 @@ bool IsValidTarget(const IDamageable* candidate, const engine::Collider* collide
     const engine::Component& component = candidate->AsComponent();
     if (!component.Enabled() || !(candidate->CurrentHP() > 0.f)) return false;
     if (ContainsTarget(excludedTargets, candidate)) return false;
-    if (dynamic_cast<const PlayerManager*>(candidate)) return false;
+    if (engine::SceneObject::Cast<PlayerManager>(component)) return false;
     if (!collider || !collider->Enabled()) return false;
     return !layers || OnLayers(*layers, collider->Object().Layer());
 }

@@ -63,7 +63,7 @@ float DealDamageOnTrigger::GetDamage(const IDamageable& damageable,
 }
 
 bool DealDamageOnTrigger::IsPlayerTarget(const IDamageable& damageable, const engine::Collider* hitCollider) {
-    if (dynamic_cast<const PlayerManager*>(&damageable)) return true;
+    if (engine::SceneObject::Cast<PlayerManager>(damageable.AsComponent())) return true;
     // No collider is the cook's, not even when the cook has none of its own.
     const PlayerManager* player = PlayerManager::Instance();
     return hitCollider && player && PlayerManagerExtensions::IsPlayerCollider(*player, hitCollider);

@@ -26,6 +26,7 @@
 #include <engine/physics/collider.h>
 #include <engine/physics/rigid_body.h>
 #include <engine/scene/component.h>
+#include <engine/scene/scene_object.h>
 #include <engine/tasks/cancellation.h>
 #include <engine/tasks/task.h>
 #include <foundation/pooling/pool_handle.h>
@@ -163,5 +164,13 @@ private:
     engine::Event<> _poolSpawned;
     engine::Event<> _poolDespawned;
 };
+
+/// The monster behind a target; nullptr for none, a chest, a plant or the cook.
+inline BasicEnemy* AsEnemy(IDamageable* target) {
+    return target ? engine::SceneObject::Cast<BasicEnemy>(target->AsComponent()) : nullptr;
+}
+inline const BasicEnemy* AsEnemy(const IDamageable* target) {
+    return target ? engine::SceneObject::Cast<BasicEnemy>(target->AsComponent()) : nullptr;
+}
 
 } // namespace game::combat

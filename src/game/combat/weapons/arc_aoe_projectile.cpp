@@ -239,7 +239,7 @@ void ArcAoEProjectile::HitTarget(IDamageable* target) {
     const float healthBefore = target->CurrentHP();
     target->TakeDamage(static_cast<float>(ProjectileExtensions::GetDamage(*this)), &Transform(), false);
     WeaponDamageTracker::RegisterAppliedDamage(WeaponDamageSource::Hammer, healthBefore, hit.TryGet());
-    if (auto* enemy = dynamic_cast<BasicEnemy*>(hit.TryGet()); enemy && enemy->IsActiveAndEnabled()) {
+    if (auto* enemy = AsEnemy(hit.TryGet()); enemy && enemy->IsActiveAndEnabled()) {
         const engine::Vector2 away =
             engine::Vector2(enemy->Transform().Position()) - engine::Vector2(Transform().Position());
         enemy->TakeKnockback(ProjectileExtensions::GetKnockback(*this), SafeNormalize(away));

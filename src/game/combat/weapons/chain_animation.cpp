@@ -110,7 +110,9 @@ engine::Task<> ChainAnimation::ScrollOffset(float offset, engine::CancellationTo
     while (!token.IsCancellationRequested()) {
         if (_runtimeMaterial) _runtimeMaterial->SetFloat(OffsetId(), offset);
         offset += engine::Time::DeltaTime() * _offsetScrollSpeed;
-        co_await engine::NextFrame(token);
+        // The end of the beam's motions stops the scroll: an ordinary end, so it is reported
+        // rather than raised.
+        if (co_await engine::NextFrame(token).SuppressCancellationThrow()) co_return;
     }
 }
 

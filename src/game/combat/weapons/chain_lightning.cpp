@@ -25,11 +25,56 @@ bool CanBeStruck(const IDamageable* target) {
     return target && target->AsComponent().IsActiveAndEnabled();
 }
 
-void Remove(TargetSet& targets, const IDamageable* target) {
+/// DirectionScore with the bolt's direction normalised already.
+float HeadingScore(engine::Vector2 heading, engine::Vector2 toCandidate) {
+    return (glm::dot(heading, SafeNormalize(toCandidate)) + 1.f) / 2.f;
+}
+
+/// The best candidate and where it stands in the set.
+struct Choice {
+    IDamageable* target = nullptr;
+    std::size_t index = 0;
+};
+
+/// One pass over the set: drops the candidates that can no longer be struck, keeping the order
+/// of the rest, and picks the one that scores strictly highest.
+Choice ChooseNext(TargetSet& targets, engine::Vector2 from, engine::Vector2 direction,
+                  const ChainSettings& settings) {
+    const engine::Vector2 heading = SafeNormalize(direction);
+    Choice best;
+    float bestScore = -std::numeric_limits<float>::infinity();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        IDamageable* candidate = targets[i].TryGet();
+        if (!CanBeStruck(candidate)) continue;
+        if (kept != i) targets[kept] = targets[i];
+        const engine::Vector2 toCandidate = PositionOf(*candidate) - from;
+        const float score =
+            settings.directionWeight * HeadingScore(heading, toCandidate) +
+            settings.distanceWeight *
+                DistanceScore(glm::length(toCandidate), settings.hitRangeShort, settings.hitRangeWide);
+        if (score > bestScore) {
+            bestScore = score;
+            best = {candidate, kept};
+        }
+        ++kept;
+    }
+    targets.resize(kept);
+    return best;
+}
+
+/// Takes the struck target out of the set. The set holds each target once; `hint` is where it
+/// stood when it was chosen, which the strike's own consequences may have changed.
+void Remove(TargetSet& targets, const IDamageable* target, std::size_t hint) {
+    if (target && hint < targets.size() && targets[hint].TryGet() == target) {
+        targets.erase(targets.begin() + static_cast<std::ptrdiff_t>(hint));
+        return;
+    }
     std::erase_if(targets, [&](const engine::Ref<IDamageable>& entry) { return entry.TryGet() == target; });
 }
 
-void HitTarget(IDamageable& target, TargetSet& targets, const ChainSettings& settings) {
+/// Strikes the target; `at` is where it stands in the set, or past its end when it is not there.
+void HitTarget(IDamageable& target, TargetSet& targets, const ChainSettings& settings, std::size_t at) {
     const engine::Ref<IDamageable> struck(&target);
     const float hpBefore = target.CurrentHP();
     engine::SceneObject* source = settings.damageSource.TryGet();
@@ -37,17 +82,17 @@ void HitTarget(IDamageable& target, TargetSet& targets, const ChainSettings& set
     WeaponDamageTracker::RegisterAppliedDamage(WeaponDamageSource::Lightning, hpBefore, struck.TryGet());
     if (const IDamageable* live = struck.TryGet()) {
         SpawnVFX(settings.vfxHit, PositionOf(*live));
-        Remove(targets, live);
+        Remove(targets, live, at);
     } else {
-        Remove(targets, nullptr);
+        // Gone with the strike: every entry that no longer resolves goes.
+        Remove(targets, nullptr, at);
     }
 }
 
 } // namespace
 
 float DirectionScore(engine::Vector2 direction, engine::Vector2 toCandidate) {
-    const float dot = glm::dot(SafeNormalize(direction), SafeNormalize(toCandidate));
-    return (dot + 1.f) / 2.f;
+    return HeadingScore(SafeNormalize(direction), toCandidate);
 }
 
 float DistanceScore(float distance, const foundation::MinMax& hitRangeShort,
@@ -63,23 +108,7 @@ float DistanceScore(float distance, const foundation::MinMax& hitRangeShort,
 
 IDamageable* FindOptimalNextTarget(TargetSet& targets, engine::Vector2 from, engine::Vector2 direction,
                                    const ChainSettings& settings) {
-    std::erase_if(targets,
-                  [](const engine::Ref<IDamageable>& entry) { return !CanBeStruck(entry.TryGet()); });
-    IDamageable* best = nullptr;
-    float bestScore = -std::numeric_limits<float>::infinity();
-    for (const engine::Ref<IDamageable>& entry : targets) {
-        IDamageable* candidate = entry.TryGet();
-        const engine::Vector2 toCandidate = PositionOf(*candidate) - from;
-        const float score =
-            settings.directionWeight * DirectionScore(direction, toCandidate) +
-            settings.distanceWeight *
-                DistanceScore(glm::length(toCandidate), settings.hitRangeShort, settings.hitRangeWide);
-        if (score > bestScore) {
-            bestScore = score;
-            best = candidate;
-        }
-    }
-    return best;
+    return ChooseNext(targets, from, direction, settings).target;
 }
 
 void SpawnVFX(const foundation::PoolHandle<effects::VFX>& vfx, engine::Vector2 at) {
@@ -111,18 +140,19 @@ engine::Task<> ChainTargets(engine::Ref<IDamageable> startTarget, std::shared_pt
     // Where the bolt stands: its latest target, or where that one was when it went.
     engine::Vector2 from = PositionOf(*startTarget.TryGet());
     engine::Vector2 direction = settings.direction;
-    HitTarget(*startTarget.TryGet(), *allTargets, settings);
+    // The first target was left out of the set when it was filled.
+    HitTarget(*startTarget.TryGet(), *allTargets, settings, allTargets->size());
 
     engine::Ref<IDamageable> current = startTarget;
     int targetsToHit = settings.targetsToHit;
     while (!token.IsCancellationRequested() && targetsToHit > 0 && !allTargets->empty()) {
         if (const IDamageable* live = current.TryGet()) from = PositionOf(*live);
-        IDamageable* next = FindOptimalNextTarget(*allTargets, from, direction, settings);
-        if (!next) co_return;
-        const engine::Vector2 to = PositionOf(*next);
-        current = engine::Ref<IDamageable>(next);
+        const Choice next = ChooseNext(*allTargets, from, direction, settings);
+        if (!next.target) co_return;
+        const engine::Vector2 to = PositionOf(*next.target);
+        current = engine::Ref<IDamageable>(next.target);
         SpawnVFX(settings.vfxChain, from, to, settings.chainMaterial);
-        HitTarget(*next, *allTargets, settings);
+        HitTarget(*next.target, *allTargets, settings, next.index);
         direction = to - from;
         from = to;
         --targetsToHit;

@@ -84,7 +84,7 @@ void Projectile::HitTarget(IDamageable* target) {
                                                healthBefore, hit.TryGet());
 
     // Only the dungeon's monsters are pushed; chests and plants stand firm.
-    if (auto* enemy = dynamic_cast<BasicEnemy*>(hit.TryGet()); enemy && enemy->IsActiveAndEnabled())
+    if (auto* enemy = AsEnemy(hit.TryGet()); enemy && enemy->IsActiveAndEnabled())
         enemy->TakeKnockback(ProjectileExtensions::GetKnockback(*this), SafeNormalize(Direction()));
 
     if (IDamageable* live = hit.TryGet()) InvokeOnProjectileHit(*live);

@@ -111,7 +111,7 @@ void SpinningStaffWeaponBehavior::HitTarget(IDamageable& target) {
                                                hit.TryGet());
 
     // Monsters are pushed away from the staff; chests and plants stand firm.
-    if (auto* enemy = dynamic_cast<BasicEnemy*>(hit.TryGet()); enemy && enemy->IsActiveAndEnabled()) {
+    if (auto* enemy = AsEnemy(hit.TryGet()); enemy && enemy->IsActiveAndEnabled()) {
         const engine::Vector2 outward =
             engine::Vector2(enemy->Transform().Position()) - engine::Vector2(Transform().Position());
         enemy->TakeKnockback(GetKnockback(), SafeNormalize(outward));

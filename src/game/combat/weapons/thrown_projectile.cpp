@@ -84,7 +84,7 @@ void ThrownProjectile::LaunchAtTarget(IDamageable* target) {
 void ThrownProjectile::Launch(IDamageable* target) {
     _stuckIn = {};
     _target = target;
-    const auto* monster = target ? dynamic_cast<const BasicEnemy*>(&target->AsComponent()) : nullptr;
+    const BasicEnemy* monster = AsEnemy(target);
     _targetLife = monster ? monster->Life() : 0;
     IDamageable* live = nullptr;
     engine::Transform* anchor = nullptr;
@@ -207,7 +207,7 @@ void ThrownProjectile::HandleHit(IDamageable* /*target*/, engine::Vector2 hitPos
         Object().SetParent(stuckIn, true);
     else
         ReparentUnderSpawner();
-    _stuckIn = engine::Ref<BasicEnemy>(dynamic_cast<BasicEnemy*>(&target->AsComponent()));
+    _stuckIn = engine::Ref<BasicEnemy>(AsEnemy(target));
     StickAndFadeAsync(false, foundation::GetCancellationTokenSource(*this, _cts)).Forget();
 }
 
@@ -258,7 +258,7 @@ bool ThrownProjectile::TryGetLiveTargetComponent(const engine::Ref<IDamageable>&
 
 bool ThrownProjectile::TryGetThrownAtTarget(IDamageable*& target) const {
     if (!TryGetLiveTargetComponent(_target, target)) return false;
-    const auto* monster = dynamic_cast<const BasicEnemy*>(&target->AsComponent());
+    const BasicEnemy* monster = AsEnemy(target);
     if (monster && monster->Life() != _targetLife) target = nullptr;
     return target != nullptr;
 }

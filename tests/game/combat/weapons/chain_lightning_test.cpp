@@ -1,6 +1,8 @@
 // Chain lightning from knife hits: the proc rule, the chain's path and timing,
 // targets that go mid-chain, the tiers, and the game's own knife.
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "game_content_arena.h"
 #include "weapons_fixture.h"
@@ -11,6 +13,7 @@
 #include <engine/core/time.h>
 #include <engine/input/input_system.h>
 #include <engine/render/sorting_layer.h>
+#include <game/combat/damage/damageable_targeting.h>
 #include <game/combat/weapons/chain_lightning.h>
 #include <game/combat/weapons/chain_lightning_on_hit.h>
 #include <game/combat/weapons/projectile_spawner.h>
@@ -198,6 +201,67 @@ TEST_F(ChainLightningTest, ChainLightning_TiersSetJumpsDamageAndLooks) {
               lightning.GetHitVFXPool(ChainLightningTier::Normal));
     EXPECT_NE(lightning.GetHitVFXPool(ChainLightningTier::Crit),
               lightning.GetHitVFXPool(ChainLightningTier::Normal));
+}
+
+TEST_F(ChainLightningTest, ChainLightning_EachJumpGoesToTheBestScoringTargetTheEarliestOnATie) {
+    using game::combat::ChainLightning::ChainSettings;
+    struct Case {
+        const char* name;
+        std::vector<engine::Vector2> layout; // the first is struck first; the set holds the others in order
+        float directionWeight;
+        float distanceWeight;
+        int jumps;
+        std::vector<int> struck; // the layout's targets in the order they are struck
+    };
+    const std::vector<Case> cases{
+        // Near ones score fully, so ties go to the earlier in the set: 1 before 3, then 2 before 3.
+        {"by distance", {{0.f, 0.f}, {5.f, 0.f}, {2.f, 0.f}, {0.f, 3.f}}, 0.f, 1.f, 3, {0, 2, 1, 3}},
+        // Straight on first, then onward from the way the bolt went: the turn back comes last.
+        {"by direction", {{0.f, 0.f}, {-1.f, 0.f}, {0.f, 5.f}, {10.f, 1.f}}, 1.f, 0.f, 3, {0, 3, 2, 1}},
+        // As the game weighs them: a near one ahead, then the near one behind, then the far one
+        // that scores nothing at all but is still the only one left.
+        {"as the game weighs",
+         {{0.f, 0.f}, {-2.f, 0.f}, {10.f, 0.f}, {3.f, 0.f}},
+         0.3f,
+         1.f,
+         3,
+         {0, 3, 1, 2}},
+        {"jumps run out", {{0.f, 0.f}, {-2.f, 0.f}, {10.f, 0.f}, {3.f, 0.f}}, 0.3f, 1.f, 1, {0, 3}},
+        {"more jumps than targets", {{0.f, 0.f}, {3.f, 0.f}}, 0.3f, 1.f, 4, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        std::vector<DamageableMono*> targets;
+        std::vector<int> order;
+        for (const engine::Vector2 position : c.layout) {
+            DamageableMono& target = Target(position);
+            struct Note {
+                std::vector<int>* order;
+                int index;
+                void operator()(const game::combat::DamageTakenEvent&) const { order->push_back(index); }
+            };
+            target.DamageTaken().Add(target, Note{&order, static_cast<int>(targets.size())});
+            targets.push_back(&target);
+        }
+        Frame();
+
+        ChainSettings settings;
+        settings.targetsToHit = c.jumps;
+        settings.damage = 1.f;
+        settings.direction = {1.f, 0.f};
+        settings.directionWeight = c.directionWeight;
+        settings.distanceWeight = c.distanceWeight;
+        settings.hitRangeShort = {0.3f, 4.f};
+        settings.hitRangeWide = {0.f, 7.f};
+        auto set = std::make_shared<game::combat::ChainLightning::TargetSet>(
+            game::combat::DamageableTargeting::CollectNonPlayerTargets(targets.front()));
+        game::combat::ChainLightning::ChainTargets(targets.front(), set, settings, {}).Forget();
+        Frames(8);
+        EXPECT_EQ(order, c.struck) << c.name;
+
+        for (DamageableMono* target : targets)
+            engine::Destroy(target->Object());
+        Frame();
+    }
 }
 
 TEST(ChainLightningScore, ChainLightning_DistanceScoresFullyInTheShortRangeAndFallsOffInTheWide) {
