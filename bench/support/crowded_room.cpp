@@ -224,10 +224,10 @@ void CrowdedRoom::DrawLists() {
     engine::RenderSystem& render = engine::RenderSystem::Current();
     _world.Clear();
     if (const engine::Camera* camera = render.MainCamera()) {
-        for (const engine::Ref<engine::Renderer>& ref : render.Lists().renderers.Members()) {
-            const engine::Renderer* renderer = ref.TryGet();
-            if (renderer && engine::detail::Sees(*camera, *renderer)) renderer->Submit(_world);
-        }
+        _visible.clear();
+        engine::detail::CollectVisible(*camera, render.Lists().renderers.Members(), _visible);
+        for (const engine::Renderer* renderer : _visible)
+            renderer->Submit(_world);
     }
     _world.Sort();
     _overlay.Clear();

@@ -14,6 +14,7 @@
 
 #include <engine/core/ref.h>
 #include <engine/render/draw_list.h>
+#include <engine/render/renderer.h>
 #include <game/combat/enemies/enemy_spawner.h>
 
 namespace engine {
@@ -68,6 +69,7 @@ private:
     std::vector<game::combat::EnemySpawner::SpawnCandidate> _candidates;
     std::vector<float> _credits;
     engine::Ref<game::combat::EnemySpawner> _spawner;
+    std::vector<const engine::Renderer*> _visible;
     engine::DrawList _world;
     engine::DrawList _overlay;
 };

@@ -46,6 +46,16 @@ bool Sees(const Camera& camera, const Renderer& renderer) {
            Overlaps(VisibleRect(camera), renderer.WorldBounds());
 }
 
+void CollectVisible(const Camera& camera, std::span<const Ref<Renderer>> renderers,
+                    std::vector<const Renderer*>& visible) {
+    const Rect view = VisibleRect(camera);
+    for (const Ref<Renderer>& ref : renderers) {
+        const Renderer* renderer = ref.TryGet();
+        if (!renderer || !renderer->IsActiveAndEnabled() || !Sees(camera, renderer->Object())) continue;
+        if (Overlaps(view, renderer->WorldBounds())) visible.push_back(renderer);
+    }
+}
+
 FrameRenderer::FrameRenderer() = default;
 
 FrameRenderer::~FrameRenderer() = default;
@@ -209,13 +219,7 @@ void FrameRenderer::GatherCamera(RenderSystem& system, CameraPass& pass) {
     const Camera& camera = *pass.camera;
     pass.viewProjection = camera.ViewProjection();
     pass.visible.clear();
-    const Rect view = VisibleRect(camera);
-    for (const Ref<Renderer>& ref : system.Lists().renderers.Members()) {
-        const Renderer* renderer = ref.TryGet();
-        if (!renderer || !renderer->IsActiveAndEnabled() || !Sees(camera, renderer->Object())) continue;
-        if (!Overlaps(view, renderer->WorldBounds())) continue;
-        pass.visible.push_back(renderer);
-    }
+    CollectVisible(camera, system.Lists().renderers.Members(), pass.visible);
     pass.bloom = camera.Object().GetComponent<Bloom>();
     if (pass.bloom && (!pass.bloom->IsActive() || !Effect(_bloom))) pass.bloom = nullptr;
     pass.world.Clear();

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <engine/render/camera.h>
@@ -30,6 +31,10 @@ Rect VisibleRect(const Camera& camera);
 /// Whether the camera draws the renderer: enabled in an active object, on a layer of the
 /// camera's culling mask, its bounds touching the visible rectangle.
 bool Sees(const Camera& camera, const Renderer& renderer);
+/// Appends to `visible` the renderers the camera draws, in their order: what each camera's
+/// pass of a frame draws.
+void CollectVisible(const Camera& camera, std::span<const Ref<Renderer>> renderers,
+                    std::vector<const Renderer*>& visible);
 
 class FrameRenderer {
 public:

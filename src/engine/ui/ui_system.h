@@ -17,7 +17,6 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <vector>
 
 #include <engine/core/ref.h>
