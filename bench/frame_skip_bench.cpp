@@ -5,14 +5,13 @@
 // equals the last picture's), and a redraw is asked for (the whole frame is
 // drawn). `ratio` is the left-out frame's time over the whole one's: what
 // telling that a frame cannot differ costs; `area_ratio` the moved marker's.
-#include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "support/allocation_counter.h"
+#include "support/sprite_field.h"
 #include <GLES3/gl3.h>
 
 #include <engine/platform/display.h>
@@ -24,26 +23,11 @@
 
 namespace {
 
-constexpr int WIDTH = 1280;
-constexpr int HEIGHT = 720;
-constexpr int SPRITE_PIXELS = 32;
+using bench_support::DiscPixels;
+using bench_support::SPRITE_PIXELS;
+constexpr int WIDTH = bench_support::FIELD_WIDTH;
+constexpr int HEIGHT = bench_support::FIELD_HEIGHT;
 constexpr double FRAME = 1.0 / 60.0;
-
-/// A soft disc, so that blending does real work.
-std::vector<std::uint8_t> DiscPixels() {
-    std::vector<std::uint8_t> rgba;
-    for (int y = 0; y < SPRITE_PIXELS; ++y) {
-        for (int x = 0; x < SPRITE_PIXELS; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / SPRITE_PIXELS * 2.f - 1.f;
-            const float dy = (static_cast<float>(y) + 0.5f) / SPRITE_PIXELS * 2.f - 1.f;
-            const float alpha = std::clamp((1.f - std::sqrt(dx * dx + dy * dy)) * 4.f, 0.f, 1.f);
-            rgba.insert(rgba.end(),
-                        {255, static_cast<std::uint8_t>(128 + x * 4), static_cast<std::uint8_t>(y * 8),
-                         static_cast<std::uint8_t>(alpha * 255.f)});
-        }
-    }
-    return rgba;
-}
 
 /// A menu's selection marker: a 24-pixel square that moves when told.
 class Marker final : public engine::Component, public engine::OverlayDrawer {
@@ -65,8 +49,7 @@ private:
 };
 
 void StillFrame(benchmark::State& state) {
-    const auto display = std::make_unique<engine::Display>(engine::DisplayOptions{
-        .title = "bench", .size = {WIDTH, HEIGHT}, .visible = false, .offscreen = true});
+    const auto display = bench_support::OpenOffscreenDisplay();
     engine::World world;
     auto& camera = engine::SceneObject::Create("Camera").AddComponent<engine::Camera>();
     camera.SetOrthographicSize(static_cast<float>(HEIGHT) / 2.f / SPRITE_PIXELS);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/allocation_counter.h"
+#include "support/sprite_field.h"
 #include <GLES3/gl3.h>
 
 #include <engine/core/time.h>
@@ -18,9 +19,10 @@
 
 namespace {
 
-constexpr int WIDTH = 1280;
-constexpr int HEIGHT = 720;
-constexpr int SPRITE_PIXELS = 32;
+using bench_support::DiscPixels;
+using bench_support::SPRITE_PIXELS;
+constexpr int WIDTH = bench_support::FIELD_WIDTH;
+constexpr int HEIGHT = bench_support::FIELD_HEIGHT;
 constexpr double FRAME = 1.0 / 60.0;
 
 /// Where sprite i starts and how it moves, in pixels: the same for both benchmarks.
@@ -46,27 +48,6 @@ void Step(Motion& motion, float dt) {
     }
 }
 
-/// A soft disc, so that blending does real work.
-std::vector<std::uint8_t> DiscPixels() {
-    std::vector<std::uint8_t> rgba;
-    for (int y = 0; y < SPRITE_PIXELS; ++y) {
-        for (int x = 0; x < SPRITE_PIXELS; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / SPRITE_PIXELS * 2.f - 1.f;
-            const float dy = (static_cast<float>(y) + 0.5f) / SPRITE_PIXELS * 2.f - 1.f;
-            const float alpha = std::clamp((1.f - std::sqrt(dx * dx + dy * dy)) * 4.f, 0.f, 1.f);
-            rgba.insert(rgba.end(),
-                        {255, static_cast<std::uint8_t>(128 + x * 4), static_cast<std::uint8_t>(y * 8),
-                         static_cast<std::uint8_t>(alpha * 255.f)});
-        }
-    }
-    return rgba;
-}
-
-std::unique_ptr<engine::Display> OpenDisplay() {
-    return std::make_unique<engine::Display>(engine::DisplayOptions{
-        .title = "bench", .size = {WIDTH, HEIGHT}, .visible = false, .offscreen = true});
-}
-
 class Mover final : public engine::Component {
 public:
     explicit Mover(Motion motion = {})
@@ -84,7 +65,7 @@ private:
 };
 
 void Sprites(benchmark::State& state) {
-    const auto display = OpenDisplay();
+    const auto display = bench_support::OpenOffscreenDisplay();
     engine::World world;
     auto& camera = engine::SceneObject::Create("Camera").AddComponent<engine::Camera>();
     camera.SetOrthographicSize(static_cast<float>(HEIGHT) / 2.f / SPRITE_PIXELS);
@@ -148,7 +129,7 @@ GLuint RawProgram() {
 }
 
 void RawSprites(benchmark::State& state) {
-    const auto display = OpenDisplay();
+    const auto display = bench_support::OpenOffscreenDisplay();
     const auto count = static_cast<std::size_t>(state.range(0));
     std::vector<Motion> motions;
     for (std::size_t i = 0; i < count; ++i)
