@@ -26,6 +26,9 @@ vec3 Hue(float h) {
 
 void main() {
     vec4 color = texture(u_mainTexture, v_uv) * v_color;
+    // Sprites blend straight or additively, where a fully transparent pixel changes nothing:
+    // it is left before the mask, the rainbow and the light are looked up.
+    if (color.a <= 0.0) discard;
 #if defined(MASK_INSIDE) || defined(MASK_OUTSIDE)
     float covered = texture(u_maskTexture, gl_FragCoord.xy * u_screenSize.zw).r;
 #ifdef MASK_INSIDE

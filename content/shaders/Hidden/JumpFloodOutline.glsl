@@ -88,12 +88,18 @@ void main() {
     ivec2 texel = ivec2(gl_FragCoord.xy);
     ivec2 size = ivec2(_SourceTex_TexelSize.zw);
     ivec2 step = ivec2(_AxisWidth.xy);
+    // A texel inside the silhouette is its own nearest: nothing beats no distance.
+    vec2 here = texelFetch(_SourceTex, texel, 0).xy;
+    if (here == vec2(0.0)) {
+        o_color = vec4(0.0);
+        return;
+    }
     vec2 best = vec2(EMPTY);
     float bestLength = 1e30;
     for (int k = -1; k <= 1; ++k) {
         ivec2 at = texel + step * k;
         if (any(lessThan(at, ivec2(0))) || any(greaterThanEqual(at, size))) continue;
-        vec2 offset = texelFetch(_SourceTex, at, 0).xy;
+        vec2 offset = k == 0 ? here : texelFetch(_SourceTex, at, 0).xy;
         if (IsEmpty(offset)) continue;
         vec2 candidate = offset + vec2(step * k);
         float candidateLength = dot(candidate, candidate);
@@ -118,13 +124,16 @@ out vec4 o_color;
 void main() {
     vec2 pixel = gl_FragCoord.xy;
     vec2 inBuffer = (pixel - _JFO_Rect.xy) * _JFO_Scale;
-    float inside = texture(_SilhouetteBuffer, inBuffer / vec2(textureSize(_SilhouetteBuffer, 0))).r;
     ivec2 texel = clamp(ivec2(floor(inBuffer)), ivec2(0), ivec2(_SourceTex_TexelSize.zw) - 1);
     vec2 offset = texelFetch(_SourceTex, texel, 0).xy;
     if (IsEmpty(offset)) discard;
     // The nearest silhouette texel's centre, in camera pixels.
     vec2 nearest = (vec2(texel) + 0.5 + offset) / _JFO_Scale + _JFO_Rect.xy;
-    float coverage = clamp(_OutlineWidth + 1.0 - distance(nearest, pixel), 0.0, 1.0) * (1.0 - inside);
+    float reach = clamp(_OutlineWidth + 1.0 - distance(nearest, pixel), 0.0, 1.0);
+    // Out of reach: left before the silhouette is looked up.
+    if (reach <= 0.0) discard;
+    float inside = texture(_SilhouetteBuffer, inBuffer / vec2(textureSize(_SilhouetteBuffer, 0))).r;
+    float coverage = reach * (1.0 - inside);
     if (coverage <= 0.0) discard;
     o_color = vec4(_OutlineColor.rgb, _OutlineColor.a * coverage);
 }

@@ -6,6 +6,7 @@
 #ifdef FRAGMENT
 void main() {
     float shape = texture(u_mainTexture, v_uv).a;
+    if (shape <= 0.0) discard; // nothing to flash, and straight alpha would change nothing
     o_color = vec4(v_color.rgb, v_color.a * shape);
 }
 #endif
