@@ -15,7 +15,6 @@
 #include <GLES3/gl3.h>
 
 #include <engine/platform/display.h>
-#include <engine/render/camera.h>
 #include <engine/render/overlay_drawer.h>
 #include <engine/render/render_system.h>
 #include <engine/render/sprite_renderer.h>
@@ -23,7 +22,6 @@
 
 namespace {
 
-using bench_support::DiscPixels;
 using bench_support::SPRITE_PIXELS;
 constexpr int WIDTH = bench_support::FIELD_WIDTH;
 constexpr int HEIGHT = bench_support::FIELD_HEIGHT;
@@ -51,11 +49,8 @@ private:
 void StillFrame(benchmark::State& state) {
     const auto display = bench_support::OpenOffscreenDisplay();
     engine::World world;
-    auto& camera = engine::SceneObject::Create("Camera").AddComponent<engine::Camera>();
-    camera.SetOrthographicSize(static_cast<float>(HEIGHT) / 2.f / SPRITE_PIXELS);
-    const auto texture = engine::Texture::FromPixels({SPRITE_PIXELS, SPRITE_PIXELS}, DiscPixels());
-    const engine::Sprite sprite = engine::Sprite::Create(texture, {0, 0, SPRITE_PIXELS, SPRITE_PIXELS},
-                                                         {0.5f, 0.5f}, static_cast<float>(SPRITE_PIXELS));
+    bench_support::AddFieldCamera();
+    const engine::Sprite sprite = bench_support::DiscSprite();
     for (int i = 0; i < state.range(0); ++i) {
         engine::SceneObject& object = engine::SceneObject::Create("Sprite");
         const auto u = static_cast<float>((i * 7919) % WIDTH), v = static_cast<float>((i * 104729) % HEIGHT);

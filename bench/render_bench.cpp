@@ -13,13 +13,11 @@
 
 #include <engine/core/time.h>
 #include <engine/platform/display.h>
-#include <engine/render/camera.h>
 #include <engine/render/sprite_renderer.h>
 #include <engine/scene/world.h>
 
 namespace {
 
-using bench_support::DiscPixels;
 using bench_support::SPRITE_PIXELS;
 constexpr int WIDTH = bench_support::FIELD_WIDTH;
 constexpr int HEIGHT = bench_support::FIELD_HEIGHT;
@@ -67,11 +65,8 @@ private:
 void Sprites(benchmark::State& state) {
     const auto display = bench_support::OpenOffscreenDisplay();
     engine::World world;
-    auto& camera = engine::SceneObject::Create("Camera").AddComponent<engine::Camera>();
-    camera.SetOrthographicSize(static_cast<float>(HEIGHT) / 2.f / SPRITE_PIXELS);
-    const auto texture = engine::Texture::FromPixels({SPRITE_PIXELS, SPRITE_PIXELS}, DiscPixels());
-    const engine::Sprite sprite = engine::Sprite::Create(texture, {0, 0, SPRITE_PIXELS, SPRITE_PIXELS},
-                                                         {0.5f, 0.5f}, static_cast<float>(SPRITE_PIXELS));
+    bench_support::AddFieldCamera();
+    const engine::Sprite sprite = bench_support::DiscSprite();
     for (int i = 0; i < state.range(0); ++i) {
         engine::SceneObject& object = engine::SceneObject::Create("Sprite");
         object.AddComponent<Mover>(StartOf(i));
@@ -148,7 +143,7 @@ void RawSprites(benchmark::State& state) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    const std::vector<std::uint8_t> pixels = DiscPixels();
+    const std::vector<std::uint8_t> pixels = bench_support::DiscPixels();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, SPRITE_PIXELS, SPRITE_PIXELS, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

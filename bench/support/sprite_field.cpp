@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <engine/render/texture.h>
+#include <engine/scene/scene_object.h>
+
 namespace bench_support {
 
 std::unique_ptr<engine::Display> OpenOffscreenDisplay() {
@@ -24,6 +27,18 @@ std::vector<std::uint8_t> DiscPixels() {
         }
     }
     return rgba;
+}
+
+engine::Sprite DiscSprite() {
+    const auto texture = engine::Texture::FromPixels({SPRITE_PIXELS, SPRITE_PIXELS}, DiscPixels());
+    return engine::Sprite::Create(texture, {0, 0, SPRITE_PIXELS, SPRITE_PIXELS}, {0.5f, 0.5f},
+                                  static_cast<float>(SPRITE_PIXELS));
+}
+
+engine::Camera& AddFieldCamera() {
+    auto& camera = engine::SceneObject::Create("Camera").AddComponent<engine::Camera>();
+    camera.SetOrthographicSize(static_cast<float>(FIELD_HEIGHT) / 2.f / SPRITE_PIXELS);
+    return camera;
 }
 
 } // namespace bench_support

@@ -1,5 +1,5 @@
-// What the drawing benchmarks share: a 1280x720 offscreen surface to draw into
-// and the soft 32-pixel disc every sprite of theirs shows.
+// What the drawing benchmarks share: a 1280x720 offscreen surface to draw into,
+// a camera over it, and the soft 32-pixel disc every sprite of theirs shows.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,8 @@
 #include <vector>
 
 #include <engine/platform/display.h>
+#include <engine/render/camera.h>
+#include <engine/render/sprite.h>
 
 namespace bench_support {
 
@@ -19,5 +21,11 @@ std::unique_ptr<engine::Display> OpenOffscreenDisplay();
 
 /// A soft disc of SPRITE_PIXELS square, in RGBA, so that blending does real work.
 std::vector<std::uint8_t> DiscPixels();
+
+/// The disc as a sprite of one world unit, on a texture of its own.
+engine::Sprite DiscSprite();
+
+/// A camera in the current world that shows the field at one sprite a world unit.
+engine::Camera& AddFieldCamera();
 
 } // namespace bench_support
