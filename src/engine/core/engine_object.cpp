@@ -74,8 +74,7 @@ ObjectId ObjectRegistry::Register(EngineObject& object) {
     }
     Slot& slot = registry.slots[index];
     slot.object = &object;
-    slot.viewKey = nullptr;
-    slot.view = nullptr;
+    slot.views[0] = slot.views[1] = {};
     ++registry.live;
     return {index, slot.generation};
 }
@@ -85,8 +84,8 @@ void ObjectRegistry::RememberView(ObjectId id, const void* key, void* view) noex
     if (id.index >= registry.slots.size()) return;
     Slot& slot = registry.slots[id.index];
     if (slot.generation != id.generation || !slot.object) return;
-    slot.viewKey = key;
-    slot.view = view;
+    if (slot.views[0].key != key) slot.views[1] = slot.views[0];
+    slot.views[0] = {key, view};
 }
 
 std::size_t ObjectRegistry::LiveCount() noexcept {
@@ -103,8 +102,7 @@ void ObjectRegistry::Unregister(ObjectId id) noexcept {
     Slot& slot = registry.slots[id.index];
     if (slot.generation != id.generation) return; // already retired
     slot.object = nullptr;
-    slot.viewKey = nullptr;
-    slot.view = nullptr;
+    slot.views[0] = slot.views[1] = {};
     --registry.live;
     // A slot whose generation would wrap is never used again, so that no identity repeats.
     if (++slot.generation != 0) registry.PushFree(id.index);

@@ -44,13 +44,19 @@ private:
 };
 
 namespace detail {
+/// An interface an object was resolved as (its key), and that part of the object.
+struct RememberedView {
+    const void* key = nullptr;
+    void* view = nullptr;
+};
+
 struct RegistrySlot {
     EngineObject* object = nullptr;
     std::uint32_t generation = 1;
-    /// The latest interface the object was resolved as (its key), and that part of the object.
-    /// Forgotten when the object goes.
-    const void* viewKey = nullptr;
-    void* view = nullptr;
+    /// Two interfaces the object was resolved as, the one learned last first: a monster is looked
+    /// up as something to hit and as something to aim at in one step. Forgotten when the object
+    /// goes.
+    RememberedView views[2];
 };
 } // namespace detail
 
@@ -69,7 +75,8 @@ public:
         const detail::RegistrySlot& slot = _slots[id.index];
         return slot.generation == id.generation && slot.object ? &slot : nullptr;
     }
-    /// Remembers the live object under `id` as the interface `key` names.
+    /// Remembers the live object under `id` as the interface `key` names, beside the one it
+    /// was resolved as before.
     static void RememberView(ObjectId id, const void* key, void* view) noexcept;
     static std::size_t LiveCount() noexcept;
 

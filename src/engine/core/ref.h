@@ -4,9 +4,9 @@
 //
 // A Ref holds only the identity. Resolving one to a class is a registry look-up;
 // resolving one to an interface asks the language's type information only when
-// the object was last resolved as another one: the registry remembers, beside
-// each object, the latest interface it was resolved as and where that part of it
-// lies, and forgets it when the object goes.
+// the object was lately resolved as two others: the registry remembers, beside
+// each object, the last two interfaces it learned and where those parts of it
+// lie, and forgets them when the object goes.
 #pragma once
 
 #include <concepts>
@@ -56,7 +56,8 @@ T* Resolve(ObjectId id) noexcept {
         return static_cast<T*>(slot->object);
     } else {
         using View = std::remove_cv_t<T>;
-        if (slot->viewKey == &VIEW_KEY<View>) return static_cast<View*>(slot->view);
+        if (slot->views[0].key == &VIEW_KEY<View>) return static_cast<View*>(slot->views[0].view);
+        if (slot->views[1].key == &VIEW_KEY<View>) return static_cast<View*>(slot->views[1].view);
         return LearnView<View>(id, *slot->object);
     }
 }

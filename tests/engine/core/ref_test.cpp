@@ -77,6 +77,36 @@ TEST_F(RefTest, AnInterfaceResolvesToItsOwnPartOfTheComponentUntilItIsDestroyed)
     EXPECT_FALSE(face.IsUnset());
 }
 
+TEST_F(RefTest, AnObjectResolvedByTurnsAsSeveralInterfacesGivesEachItsOwnPartAndRemembersTwo) {
+    Target& target = Make(5);
+    const Ref<IHealth> health(static_cast<IHealth*>(&target));
+    const Ref<INamed> named(static_cast<INamed*>(&target));
+    const Ref<IFace> face(static_cast<IFace*>(&target));
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(health.TryGet(), static_cast<IHealth*>(&target));
+        EXPECT_EQ(named.TryGet(), static_cast<INamed*>(&target));
+        if (round == 1) EXPECT_EQ(face.TryGet(), static_cast<IFace*>(&target));
+    }
+    // The last two learned are kept, so taking turns between them asks no type information.
+    const engine::detail::RegistrySlot* slot = engine::ObjectRegistry::FindSlot(target.Id());
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->views[0].key, &engine::detail::VIEW_KEY<INamed>);
+    EXPECT_EQ(slot->views[1].key, &engine::detail::VIEW_KEY<IHealth>);
+
+    engine::Destroy(target);
+    Frame();
+    EXPECT_EQ(health.TryGet(), nullptr);
+    EXPECT_EQ(named.TryGet(), nullptr);
+    // A newcomer in the same place remembers nothing of the parts of the one before.
+    for (int i = 0; i < 200; ++i) {
+        Target& newcomer = Make(i);
+        const engine::detail::RegistrySlot* fresh = engine::ObjectRegistry::FindSlot(newcomer.Id());
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_EQ(fresh->views[0].key, nullptr);
+        EXPECT_EQ(fresh->views[1].key, nullptr);
+    }
+}
+
 TEST_F(RefTest, ADeadReferenceNeverResolvesToTheObjectThatTakesItsPlace) {
     std::vector<Ref<IHealth>> dead;
     for (int i = 0; i < 100; ++i) {
