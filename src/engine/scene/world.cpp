@@ -42,6 +42,12 @@ World::~World() {
     }
     _applicationTasks.OwnedRoutines().UnwindAll();
     _applicationTasks.OwnedTasks().UnwindAll();
+    // Each asset reads as gone before its destructor runs, as a scene object does: nothing
+    // reaches one whose members are already being torn down.
+    for (std::unique_ptr<DataAsset>& asset : _assets) {
+        ObjectRegistry::Retire(*asset);
+        asset.reset();
+    }
     _assets.clear();
     for (auto& entry : _systems)
         entry.system->OnWorldEnding();

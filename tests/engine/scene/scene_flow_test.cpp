@@ -118,6 +118,31 @@ TEST_F(SceneFlow, DataAssetsAreEnabledBeforeTheFirstSceneAndDisabledLast) {
               (std::vector<std::string>{"asset.enable", "menu.enable", "menu.destroy", "asset.disable"}));
 }
 
+/// Looks itself up by reference while it is being destroyed.
+class SelfWatcher final : public engine::DataAsset {
+public:
+    ~SelfWatcher() override {
+        g_journal.push_back(self.TryGet() ? "self.resolves" : "self.gone");
+        g_journal.push_back(other.TryGet() ? "other.resolves" : "other.gone");
+    }
+    engine::Ref<engine::DataAsset> self;
+    engine::Ref<engine::DataAsset> other;
+};
+
+TEST_F(SceneFlow, ADataAssetReadsAsGoneInItsOwnDestructorWhileLaterOnesStillResolve) {
+    {
+        engine::World world;
+        SelfWatcher& first = world.AddDataAsset<SelfWatcher>();
+        SelfWatcher& second = world.AddDataAsset<SelfWatcher>();
+        first.self = engine::Ref<engine::DataAsset>(first);
+        first.other = engine::Ref<engine::DataAsset>(second);
+        second.self = engine::Ref<engine::DataAsset>(second);
+        second.other = engine::Ref<engine::DataAsset>(first);
+    }
+    EXPECT_EQ(g_journal,
+              (std::vector<std::string>{"self.gone", "other.resolves", "self.gone", "other.gone"}));
+}
+
 TEST_F(SceneFlow, ApplicationNoticesReachEnabledComponents) {
     engine::World world;
     engine::SceneObject::Create("A").AddComponent<Noted>().label = "a";
