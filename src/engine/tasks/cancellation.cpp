@@ -68,6 +68,9 @@ CancellationState* AcquireCancellationState() {
     CancellationState* state;
     if (pool.free.empty()) {
         state = pool.all.emplace_back(std::make_unique<CancellationState>()).get();
+        // Room for the few waits and links a token usually holds, so that a recycled state
+        // seldom has to grow when it serves a busier token than before.
+        state->callbacks.reserve(4);
     } else {
         state = pool.free.back();
         pool.free.pop_back();
