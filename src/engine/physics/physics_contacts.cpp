@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 
 #include <engine/physics/physics_state.h>
 #include <engine/physics/shape_geometry.h>
@@ -27,6 +28,12 @@ void PhysicsState::QueryTree(const b2DynamicTree& tree, const b2AABB& box,
                              std::vector<std::int32_t>& out) const {
     Collect collect{&tree, &out};
     tree.Query(&collect, box);
+}
+
+void PhysicsState::QueryTrees(const LayerTrees& trees, std::uint32_t layers, const b2AABB& box,
+                              std::vector<std::int32_t>& out) const {
+    for (std::uint32_t left = layers & trees.occupied; left != 0; left &= left - 1)
+        QueryTree(trees.trees[static_cast<std::size_t>(std::countr_zero(left))], box, out);
 }
 
 std::int32_t PhysicsState::FindPair(std::int32_t a, std::int32_t b, bool solid) const {
@@ -137,12 +144,14 @@ void PhysicsState::UpdateTriggers() {
             RemovePair(p);
         }
     }
-    // New overlaps of what moved: a trigger meets everything, a solid collider only triggers.
+    // New overlaps of what moved, in the layers its own meets: a trigger meets everything, a
+    // solid collider only triggers.
     for (const std::int32_t index : moved) {
         const ColliderSlot& self = colliders[static_cast<std::size_t>(index)];
+        const std::uint32_t layers = matrix[static_cast<std::size_t>(self.layer)];
         candidates.clear();
-        QueryTree(triggerTree, self.box, candidates);
-        if (self.trigger) QueryTree(solidTree, self.box, candidates);
+        QueryTrees(triggerTrees, layers, self.box, candidates);
+        if (self.trigger) QueryTrees(solidTrees, layers, self.box, candidates);
         for (const std::int32_t other : candidates) {
             if (other == index) continue;
             const ColliderSlot& slot = colliders[static_cast<std::size_t>(other)];

@@ -1,6 +1,7 @@
 // Queries: candidates from the trees' bounds, then the exact test on each, in
 // the order the contract promises.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include <engine/physics/physics_state.h>
@@ -79,9 +80,10 @@ std::int32_t PhysicsWorld::Overlap(const QueryShape& shape, const ContactFilter&
     state.matches.clear();
     if (shape.IsFinite()) {
         const b2AABB box = Geometry::BoxOf(shape);
+        const std::uint32_t layers = filter.useLayerMask ? filter.layerMask : ~std::uint32_t{0};
         state.candidates.clear();
-        state.QueryTree(state.solidTree, box, state.candidates);
-        if (filter.useTriggers) state.QueryTree(state.triggerTree, box, state.candidates);
+        state.QueryTrees(state.solidTrees, layers, box, state.candidates);
+        if (filter.useTriggers) state.QueryTrees(state.triggerTrees, layers, box, state.candidates);
         for (const std::int32_t index : state.candidates) {
             const ColliderSlot& slot = state.colliders[static_cast<std::size_t>(index)];
             const Collider* collider = slot.collider.TryGet();
@@ -121,19 +123,23 @@ std::int32_t PhysicsWorld::Cast(const QueryShape& shape, Vector2 direction, floa
         // A reach too short to leave the start point is no ray: the swept box below is the point.
         const Vector2 along = end - start;
         const bool ray = point && reach > 0.f && along.x * along.x + along.y * along.y > 0.f;
-        for (const b2DynamicTree* tree : {&state.solidTree, &state.triggerTree}) {
-            if (tree == &state.triggerTree && !filter.useTriggers) continue;
-            if (ray) {
-                b2RayCastInput input;
-                input.p1 = ToB2(start);
-                input.p2 = ToB2(end);
-                input.maxFraction = 1.f;
-                CollectRay collect{tree, &state.candidates};
-                tree->RayCast(&collect, input);
-            } else {
-                b2AABB swept;
-                swept.Combine(Geometry::BoxOf(shape), Geometry::BoxOf(shape.Translated(unit * reach)));
-                state.QueryTree(*tree, swept, state.candidates);
+        const std::uint32_t layers = filter.useLayerMask ? filter.layerMask : ~std::uint32_t{0};
+        b2AABB swept;
+        swept.Combine(Geometry::BoxOf(shape), Geometry::BoxOf(shape.Translated(unit * reach)));
+        for (const LayerTrees* trees : {&state.solidTrees, &state.triggerTrees}) {
+            if (trees == &state.triggerTrees && !filter.useTriggers) continue;
+            if (!ray) {
+                state.QueryTrees(*trees, layers, swept, state.candidates);
+                continue;
+            }
+            b2RayCastInput input;
+            input.p1 = ToB2(start);
+            input.p2 = ToB2(end);
+            input.maxFraction = 1.f;
+            for (std::uint32_t left = layers & trees->occupied; left != 0; left &= left - 1) {
+                const b2DynamicTree& tree = trees->trees[static_cast<std::size_t>(std::countr_zero(left))];
+                CollectRay collect{&tree, &state.candidates};
+                tree.RayCast(&collect, input);
             }
         }
         for (const std::int32_t index : state.candidates) {

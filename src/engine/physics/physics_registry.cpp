@@ -174,6 +174,7 @@ void PhysicsState::SyncCollider(std::int32_t index) {
     const int layer = collider->Object().Layer();
     if (layer != slot.layer) {
         slot.layer = layer;
+        RelayerProxy(slot);
         for (std::uint8_t i = 0; i < slot.fixtureCount; ++i)
             slot.fixtures[i]->Refilter();
         MarkMoved(index);

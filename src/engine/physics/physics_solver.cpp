@@ -132,21 +132,44 @@ void PhysicsState::RebuildFixtures(ColliderSlot& slot) {
     }
 }
 
+std::int32_t LayerTrees::Add(int layer, const b2AABB& box, std::int32_t slot) {
+    const auto at = static_cast<std::size_t>(layer);
+    ++counts[at];
+    occupied |= 1u << at;
+    return trees[at].CreateProxy(box, ProxyData(slot));
+}
+
+void LayerTrees::Remove(int layer, std::int32_t proxy) {
+    const auto at = static_cast<std::size_t>(layer);
+    trees[at].DestroyProxy(proxy);
+    if (--counts[at] == 0) occupied &= ~(1u << at);
+}
+
 void PhysicsState::MoveProxy(ColliderSlot& slot) {
     const b2AABB box = Geometry::BoxOf(slot.shape);
-    b2DynamicTree& tree = slot.trigger ? triggerTree : solidTree;
+    LayerTrees& trees = slot.trigger ? triggerTrees : solidTrees;
     if (slot.proxy == b2_nullNode) {
-        slot.proxy = tree.CreateProxy(box, ProxyData(static_cast<std::int32_t>(&slot - colliders.data())));
+        slot.proxyLayer = slot.layer;
+        slot.proxy = trees.Add(slot.layer, box, static_cast<std::int32_t>(&slot - colliders.data()));
     } else {
-        tree.MoveProxy(slot.proxy, box, box.GetCenter() - slot.box.GetCenter());
+        trees.trees[static_cast<std::size_t>(slot.proxyLayer)].MoveProxy(
+            slot.proxy, box, box.GetCenter() - slot.box.GetCenter());
     }
     slot.box = box;
 }
 
 void PhysicsState::RemoveProxy(ColliderSlot& slot) {
     if (slot.proxy == b2_nullNode) return;
-    (slot.trigger ? triggerTree : solidTree).DestroyProxy(slot.proxy);
+    (slot.trigger ? triggerTrees : solidTrees).Remove(slot.proxyLayer, slot.proxy);
     slot.proxy = b2_nullNode;
+}
+
+void PhysicsState::RelayerProxy(ColliderSlot& slot) {
+    if (slot.proxy == b2_nullNode || slot.proxyLayer == slot.layer) return;
+    LayerTrees& trees = slot.trigger ? triggerTrees : solidTrees;
+    trees.Remove(slot.proxyLayer, slot.proxy);
+    slot.proxyLayer = slot.layer;
+    slot.proxy = trees.Add(slot.layer, slot.box, static_cast<std::int32_t>(&slot - colliders.data()));
 }
 
 void PhysicsState::Solve() {

@@ -41,6 +41,7 @@ struct ColliderSlot {
     QueryShape local;          ///< Less the body's position, for attached colliders.
     b2AABB box{};              ///< Tight bounds of `shape`.
     std::int32_t proxy = b2_nullNode;
+    int proxyLayer = 0; ///< The layer whose tree holds `proxy`.
     std::int32_t body = NONE;
     std::array<b2Fixture*, 3> fixtures{};
     std::uint8_t fixtureCount = 0;
@@ -108,6 +109,17 @@ struct Found {
     Geometry::Meeting meeting;
 };
 
+/// The bounds of one kind of collider (triggers or solid ones), a tree for each layer, so that a
+/// search asks only the layers that it can meet.
+struct LayerTrees {
+    std::array<b2DynamicTree, 32> trees;
+    std::array<std::int32_t, 32> counts{};
+    std::uint32_t occupied = 0; ///< A bit for each layer whose tree holds a proxy.
+
+    std::int32_t Add(int layer, const b2AABB& box, std::int32_t slot);
+    void Remove(int layer, std::int32_t proxy);
+};
+
 struct PhysicsState;
 
 /// Gives a dynamic body the mass of 1 that every body has, and no inertia.
@@ -160,11 +172,16 @@ struct PhysicsState {
     void DestroyFixtures(ColliderSlot& collider);
     void MoveProxy(ColliderSlot& collider);
     void RemoveProxy(ColliderSlot& collider);
+    /// Moves the proxy to the tree of the collider's layer, after a change of layer.
+    void RelayerProxy(ColliderSlot& collider);
     /// Solves one step and writes the bodies' new positions into their transforms.
     void Solve();
 
     // Contacts (physics_contacts.cpp).
     void QueryTree(const b2DynamicTree& tree, const b2AABB& box, std::vector<std::int32_t>& out) const;
+    /// QueryTree over the trees of the layers in the mask.
+    void QueryTrees(const LayerTrees& trees, std::uint32_t layers, const b2AABB& box,
+                    std::vector<std::int32_t>& out) const;
     std::int32_t FindPair(std::int32_t a, std::int32_t b, bool solid) const;
     std::int32_t AddPair(std::int32_t a, std::int32_t b, bool solid);
     void RemovePair(std::int32_t pair);
@@ -194,8 +211,8 @@ struct PhysicsState {
     b2World world{b2Vec2(0.f, 0.f)};
     LayerFilter layerFilter{*this};
     b2Body* ground = nullptr; ///< Holds the fixtures of solid colliders without a body.
-    b2DynamicTree triggerTree;
-    b2DynamicTree solidTree;
+    LayerTrees triggerTrees;
+    LayerTrees solidTrees;
 
     std::vector<ColliderSlot> colliders;
     std::vector<std::int32_t> freeColliders;

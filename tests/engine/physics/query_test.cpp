@@ -112,6 +112,34 @@ TEST_F(Queries, HonourMasksTriggersAndDepth) {
     EXPECT_EQ(Overlap(here, depth), (Strings{"Solid", "Other"}));
 }
 
+TEST_F(Queries, FindAColliderUnderTheLayerItHasNowEvenBeforeTheNextStep) {
+    engine::CircleCollider& solid = Circle("Solid", {0.f, 0.f});
+    engine::CircleCollider& trigger = Circle("Trigger", {0.f, 0.f}, 0.5f, true);
+    solid.Object().SetLayer(1);
+    trigger.Object().SetLayer(1);
+    ContactFilter layerOne = ContactFilter::Layers(1u << 1);
+    layerOne.useTriggers = true;
+    ContactFilter layerTwo = ContactFilter::Layers(1u << 2);
+    layerTwo.useTriggers = true;
+    const QueryShape here = QueryShape::Point({0.f, 0.f});
+    Steps(1);
+    EXPECT_EQ(Overlap(here, layerOne), (Strings{"Solid", "Trigger"}));
+
+    for (engine::Collider* collider :
+         {static_cast<engine::Collider*>(&solid), static_cast<engine::Collider*>(&trigger)})
+        collider->Object().SetLayer(2);
+    EXPECT_EQ(Overlap(here, layerOne), Strings{});
+    EXPECT_EQ(Overlap(here, layerTwo), (Strings{"Solid", "Trigger"}));
+    // Casts, rays among them, ask the new layer's bounds too.
+    EXPECT_EQ(Cast(QueryShape::Point({-3.f, 0.f}), {1.f, 0.f}, 10.f, layerOne).size(), 0u);
+    EXPECT_EQ(Cast(QueryShape::Point({-3.f, 0.f}), {1.f, 0.f}, 10.f, layerTwo).size(), 2u);
+    EXPECT_EQ(Cast(QueryShape::Circle({-3.f, 0.f}, 0.2f), {1.f, 0.f}, 10.f, layerTwo).size(), 2u);
+    Steps(1);
+    solid.Object().SetLayer(1);
+    EXPECT_EQ(Overlap(here, layerOne), Strings{"Solid"});
+    EXPECT_EQ(Overlap(here, layerTwo), Strings{"Trigger"});
+}
+
 TEST_F(Queries, SeeTransformsAsTheyStandThisInstant) {
     engine::CircleCollider& wall = Circle("Wall", {0.f, 0.f});
     engine::CircleCollider& ball = Circle("Ball", {10.f, 0.f});

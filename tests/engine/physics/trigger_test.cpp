@@ -102,6 +102,13 @@ TEST_F(Triggers, TheLayerMatrixDecidesWhichLayersMeet) {
     other.Object().SetLayer(4);
     Steps(1);
     EXPECT_EQ(Take(), Strings{"T: enter O"});
+    // Back under a layer that T does not meet, and again under one that it does, while still.
+    other.Object().SetLayer(5);
+    Steps(1);
+    EXPECT_EQ(Take(), Strings{"T: exit O"});
+    trigger.Object().SetLayer(6);
+    Steps(1);
+    EXPECT_EQ(Take(), Strings{"T: enter O"});
 }
 
 TEST_F(Triggers, EnablingOverAnOverlapEntersAtTheNextStep) {
