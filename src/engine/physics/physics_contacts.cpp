@@ -41,9 +41,8 @@ std::int32_t PhysicsState::FindPair(std::int32_t a, std::int32_t b, bool solid) 
     if (colliders[static_cast<std::size_t>(b)].pairs.size() <
         colliders[static_cast<std::size_t>(a)].pairs.size())
         std::swap(a, b);
-    for (const std::int32_t index : colliders[static_cast<std::size_t>(a)].pairs) {
-        const Pair& pair = pairs[static_cast<std::size_t>(index)];
-        if (pair.solid == solid && (pair.a == b || pair.b == b)) return index;
+    for (const PairLink& link : colliders[static_cast<std::size_t>(a)].pairs) {
+        if (link.other == b && link.solid == solid) return link.pair;
     }
     return NONE;
 }
@@ -67,15 +66,16 @@ std::int32_t PhysicsState::AddPair(std::int32_t a, std::int32_t b, bool solid) {
     pair.solid = solid;
     pair.fresh = true;
     pair.touched = step;
-    colliders[static_cast<std::size_t>(a)].pairs.push_back(index);
-    colliders[static_cast<std::size_t>(b)].pairs.push_back(index);
+    colliders[static_cast<std::size_t>(a)].pairs.push_back({index, b, solid});
+    colliders[static_cast<std::size_t>(b)].pairs.push_back({index, a, solid});
     return index;
 }
 
 void PhysicsState::RemovePair(std::int32_t index) {
     Pair& pair = pairs[static_cast<std::size_t>(index)];
-    std::erase(colliders[static_cast<std::size_t>(pair.a)].pairs, index);
-    std::erase(colliders[static_cast<std::size_t>(pair.b)].pairs, index);
+    const auto named = [index](const PairLink& link) { return link.pair == index; };
+    std::erase_if(colliders[static_cast<std::size_t>(pair.a)].pairs, named);
+    std::erase_if(colliders[static_cast<std::size_t>(pair.b)].pairs, named);
     pair = Pair{};
     freePairs.push_back(index);
 }
@@ -133,9 +133,10 @@ void PhysicsState::UpdateTriggers() {
     for (const std::int32_t index : moved) {
         const auto& list = colliders[static_cast<std::size_t>(index)].pairs;
         for (std::size_t i = list.size(); i-- > 0;) {
-            const std::int32_t p = list[i];
+            if (list[i].solid) continue;
+            const std::int32_t p = list[i].pair;
             Pair& pair = pairs[static_cast<std::size_t>(p)];
-            if (pair.solid || pair.touched == step) continue;
+            if (pair.touched == step) continue;
             pair.touched = step;
             const ColliderSlot& a = colliders[static_cast<std::size_t>(pair.a)];
             const ColliderSlot& b = colliders[static_cast<std::size_t>(pair.b)];

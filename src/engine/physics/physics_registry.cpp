@@ -50,8 +50,9 @@ std::int32_t PhysicsState::AddCollider(Collider& collider) {
     slot.resolve = true;
     slot.reshape = true;
     slot.receiversStep = ~std::uint64_t{0};
-    // Room for a crowd's worth of contacts, so that a busy step does not grow it.
-    slot.pairs.reserve(8);
+    // Room for a crowd's worth of contacts (a monster's bite in a pack touches a score of
+    // others), so that a busy step does not grow it.
+    slot.pairs.reserve(32);
     return index;
 }
 
@@ -59,10 +60,11 @@ std::int32_t PhysicsState::AddCollider(Collider& collider) {
 static void Unjoin(PhysicsState& state, std::int32_t index, std::vector<ContactEvent>& out) {
     ColliderSlot& slot = state.colliders[static_cast<std::size_t>(index)];
     while (!slot.pairs.empty()) {
+        const std::int32_t pair = slot.pairs.back().pair;
         // A pair whose enter is still to come ends silently.
-        if (state.pairs[static_cast<std::size_t>(slot.pairs.back())].announced)
-            out.push_back(state.MakeEvent(slot.pairs.back(), ContactPhase::Exit));
-        state.RemovePair(slot.pairs.back());
+        if (state.pairs[static_cast<std::size_t>(pair)].announced)
+            out.push_back(state.MakeEvent(pair, ContactPhase::Exit));
+        state.RemovePair(pair);
     }
     state.RemoveProxy(slot);
     state.DestroyFixtures(slot);

@@ -33,6 +33,14 @@ inline Vector2 FromB2(b2Vec2 v) noexcept {
     return {v.x, v.y};
 }
 
+/// One of a collider's contacts: the pair and the collider on its other side, so that looking
+/// through a crowd's contacts reads no pair.
+struct PairLink {
+    std::int32_t pair = NONE;
+    std::int32_t other = NONE;
+    bool solid = false;
+};
+
 struct ColliderSlot {
     Ref<Collider> collider;
     std::uint64_t serial = 0;
@@ -56,7 +64,7 @@ struct ColliderSlot {
     bool moved = false;    ///< Its shape changed since the last contact update.
     std::uint64_t receiversStep = ~std::uint64_t{0};
     std::uint8_t receivers = 0; ///< The Bit of each contact callback that a component of its side takes.
-    std::vector<std::int32_t> pairs;
+    std::vector<PairLink> pairs;
 };
 
 struct BodySlot {

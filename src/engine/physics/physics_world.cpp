@@ -63,9 +63,8 @@ void PhysicsWorld::ShapeChanged(Collider& collider) {
 
 bool PhysicsWorld::IsTouching(const Collider& a, const Collider& b) const {
     if (a._slot == NONE || b._slot == NONE) return false;
-    for (const std::int32_t index : _state->colliders[static_cast<std::size_t>(a._slot)].pairs) {
-        const Pair& pair = _state->pairs[static_cast<std::size_t>(index)];
-        if (pair.a == b._slot || pair.b == b._slot) return true;
+    for (const PairLink& link : _state->colliders[static_cast<std::size_t>(a._slot)].pairs) {
+        if (link.other == b._slot) return true;
     }
     return false;
 }
