@@ -70,9 +70,15 @@ bool RigidBody::AnyEnabled() noexcept {
 
 RigidBody* RigidBody::Of(const SceneObject& object) {
     for (const SceneObject* at = &object; at; at = at->Parent()) {
+        // By the types kept beside the components, so that the walk reads no other component:
+        // drawing asks this of every sprite it sees.
+        RigidBody* body = at->GetComponent<RigidBody>();
+        if (!body) continue;
+        if (!body->_dying) return body;
+        // A dying body lets a later one on the same object take over.
         for (std::size_t i = 0; i < at->ComponentCount(); ++i) {
-            auto* body = SceneObject::Cast<RigidBody>(at->ComponentAt(i));
-            if (body && !body->_dying) return body;
+            auto* other = SceneObject::Cast<RigidBody>(at->ComponentAt(i));
+            if (other && !other->_dying) return other;
         }
     }
     return nullptr;
