@@ -41,29 +41,30 @@ struct PairLink {
     bool solid = false;
 };
 
-struct ColliderSlot {
+struct alignas(64) ColliderSlot {
+    // What every sync and every search of a crowd reads comes first, in one cache line.
     Ref<Collider> collider;
     std::uint64_t serial = 0;
     std::uint64_t version = 0; ///< Of the transform, when last read.
-    QueryShape shape;          ///< In the world.
-    QueryShape local;          ///< Less the body's position, for attached colliders.
+    ObjectId owner;            ///< Its body, or its object without one: colliders of one owner never meet.
     b2AABB box{};              ///< Tight bounds of `shape`.
-    std::int32_t proxy = b2_nullNode;
-    int proxyLayer = 0; ///< The layer whose tree holds `proxy`.
-    std::int32_t body = NONE;
-    std::array<b2Fixture*, 3> fixtures{};
-    std::uint8_t fixtureCount = 0;
-    ObjectId owner; ///< Its body, or its object without one: colliders of one owner never meet.
     int layer = 0;
     bool used = false;
     bool trigger = false;
-    bool joined = false;   ///< In the trees, meeting others.
-    bool eligible = false; ///< Its body (if any) is enabled and simulated.
-    bool resolve = false;  ///< Its body must be found again.
-    bool reshape = false;  ///< Its size changed.
-    bool moved = false;    ///< Its shape changed since the last contact update.
-    std::uint64_t receiversStep = ~std::uint64_t{0};
+    bool joined = false;        ///< In the trees, meeting others.
+    bool eligible = false;      ///< Its body (if any) is enabled and simulated.
+    bool resolve = false;       ///< Its body must be found again.
+    bool reshape = false;       ///< Its size changed.
+    bool moved = false;         ///< Its shape changed since the last contact update.
     std::uint8_t receivers = 0; ///< The Bit of each contact callback that a component of its side takes.
+    std::uint64_t receiversStep = ~std::uint64_t{0};
+    std::int32_t proxy = b2_nullNode;
+    int proxyLayer = 0; ///< The layer whose tree holds `proxy`.
+    std::int32_t body = NONE;
+    std::uint8_t fixtureCount = 0;
+    std::array<b2Fixture*, 3> fixtures{};
+    QueryShape shape; ///< In the world.
+    QueryShape local; ///< Less the body's position, for attached colliders.
     std::vector<PairLink> pairs;
 };
 
