@@ -12,13 +12,15 @@
 //   CrowdedRoom/render/120    the same frame drawn at 1280x720 into an offscreen surface with its
 //                             lights, bloom, outlines and head-up display, finished on the GPU
 //                             (glFinish) as render_bench.cpp draws: at most 1.7 times
-//                             RawSprites/5000.
+//                             RawSprites/5000. Its cpu_all_threads_ms, against RawSprites',
+//                             tells the same on a busy machine.
 #include <algorithm>
 #include <chrono>
 #include <vector>
 
 #include "support/allocation_counter.h"
 #include "support/crowded_room.h"
+#include "support/sprite_field.h"
 #include <GLES3/gl3.h>
 
 namespace {
@@ -92,6 +94,7 @@ void Render(benchmark::State& state) {
         frame();
     {
         bench_support::AllocationScope allocations(state);
+        bench_support::ProcessCpuScope cpu(state);
         for (auto _ : state)
             times.Time(frame);
     }

@@ -198,6 +198,7 @@ void RawSprites(benchmark::State& state) {
 
     {
         bench_support::AllocationScope allocations(state);
+        bench_support::ProcessCpuScope cpu(state);
         for (auto _ : state)
             frame();
     }

@@ -64,7 +64,7 @@ const Texture* FrameRenderer::BuildLights(RenderSystem& system, const Camera& ca
     return buffer.get();
 }
 
-const Texture* FrameRenderer::BuildMasks(RenderSystem& system, const Camera& camera,
+const Texture* FrameRenderer::BuildMasks(RenderSystem& system, std::size_t index, const Camera& camera,
                                          const Matrix4& viewProjection) {
     _scratch.Clear();
     for (const Ref<SpriteMask>& ref : system.Lists().masks.Members()) {
@@ -72,16 +72,46 @@ const Texture* FrameRenderer::BuildMasks(RenderSystem& system, const Camera& cam
         if (mask && mask->IsActiveAndEnabled() && Sees(camera, mask->Object())) mask->Submit(_scratch);
     }
     if (_scratch.Empty() || !Effect(_mask)) return nullptr;
-    const std::shared_ptr<Texture> coverage =
-        TemporaryTarget(_outputSize, TextureFormat::R8, FilterMode::Point);
-    _device.BindTarget(coverage.get());
-    _device.Clear(Color::Clear());
     _scratch.Sort();
+
+    // What the coverage is drawn from; every mask is drawn with the one mask material.
+    FrameFingerprint print;
+    print.Add(viewProjection);
+    print.Add(_outputSize);
+    const std::span<const Vertex> vertices = _scratch.Vertices();
+    const std::span<const std::uint16_t> indices = _scratch.MeshIndices();
+    for (const std::uint32_t at : _scratch.Order()) {
+        const DrawList::Item& item = _scratch.ItemAt(at);
+        print.Add(item.state.texture);
+        print.Add((static_cast<std::uint64_t>(item.state.mask) << 40) |
+                  (static_cast<std::uint64_t>(item.state.clip.IsSet()) << 32) | item.vertexCount);
+        print.Add(Vector2Int{item.state.clip.x, item.state.clip.y});
+        print.Add(Vector2Int{item.state.clip.width, item.state.clip.height});
+        print.AddBytes(std::as_bytes(vertices.subspan(item.firstVertex, item.vertexCount)));
+        if (item.indexCount != 0)
+            print.AddBytes(std::as_bytes(indices.subspan(item.firstIndex, item.indexCount)));
+    }
+    if (_coverages.size() <= index) _coverages.resize(index + 1);
+    KeptCoverage& kept = _coverages[index];
+    if (!kept.texture || kept.texture->Size() != _outputSize) {
+        kept.texture = Texture::RenderTarget(_outputSize, TextureFormat::R8, FilterMode::Point);
+        kept.drawn = false;
+    }
+    // A fingerprint goes through it all each time, so that it does not hang on what was kept.
+    const bool drawing = !_device.Fingerprinting();
+    if (drawing && kept.drawn && kept.digest == print.Value()) return kept.texture.get();
+
+    _device.BindTarget(kept.texture.get());
+    _device.Clear(Color::Clear());
     PassSettings settings;
     settings.viewProjection = viewProjection;
     settings.overrideMaterial = _mask.material.get();
     _device.Draw(_scratch, settings);
-    return coverage.get();
+    if (drawing) {
+        kept.digest = print.Value();
+        kept.drawn = true;
+    }
+    return kept.texture.get();
 }
 
 void FrameRenderer::DrawBloom(const Bloom& bloom, const Texture& scene) {

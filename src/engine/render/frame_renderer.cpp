@@ -260,6 +260,7 @@ void FrameRenderer::DrawCameras(RenderSystem& system) {
         _device.BindTarget(nullptr);
         _device.Clear(Color::Black());
     }
+    if (_coverages.size() > _passCount) _coverages.resize(_passCount);
     for (std::size_t i = 0; i < _passCount; ++i)
         DrawCamera(system, _passes[i]);
     _current = nullptr;
@@ -290,7 +291,12 @@ void FrameRenderer::DrawCamera(RenderSystem& system, const CameraPass& pass) {
     const Bloom* bloom = pass.bloom;
     const Texture* light = BuildLights(system, camera, viewProjection);
     // The coverage is drawn only for a picture that has something a mask cuts.
-    const Texture* mask = pass.world.UsesMasks() ? BuildMasks(system, camera, viewProjection) : nullptr;
+    const auto index = static_cast<std::size_t>(&pass - _passes.data());
+    const Texture* mask = nullptr;
+    if (pass.world.UsesMasks())
+        mask = BuildMasks(system, index, camera, viewProjection);
+    else if (index < _coverages.size())
+        _coverages[index] = {};
 
     std::shared_ptr<Texture> scene;
     if (bloom) scene = TemporaryTarget(_outputSize, TextureFormat::RGBA8, FilterMode::Bilinear);

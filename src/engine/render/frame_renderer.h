@@ -94,6 +94,15 @@ private:
         engine::DrawList world;
     };
 
+    /// A camera's mask coverage, kept from frame to frame: masks mostly stand still, and their
+    /// coverage is drawn again only when what it is drawn from (the view, the size, each mask's
+    /// vertices, texture and pixels) changes.
+    struct KeptCoverage {
+        std::shared_ptr<Texture> texture;
+        std::uint64_t digest = 0;
+        bool drawn = false; ///< Whether the texture holds the coverage of `digest`.
+    };
+
     /// What the display shows of the frame last drawn by RenderFrame.
     struct Shown {
         std::uint64_t cameras = 0;  ///< The digest of the cameras' part.
@@ -117,8 +126,9 @@ private:
     void DrawOverlay(RenderSystem& system);
     /// The light buffer, or null while no light is enabled.
     const Texture* BuildLights(RenderSystem& system, const Camera& camera, const Matrix4& viewProjection);
-    /// The mask coverage, or null while no mask is enabled.
-    const Texture* BuildMasks(RenderSystem& system, const Camera& camera, const Matrix4& viewProjection);
+    /// The mask coverage of the camera pass at `index`, or null while no mask is enabled.
+    const Texture* BuildMasks(RenderSystem& system, std::size_t index, const Camera& camera,
+                              const Matrix4& viewProjection);
     void DrawBloom(const Bloom& bloom, const Texture& scene);
     void RunFeatures(RenderSystem& system, FeatureSlot slot, const Camera* camera);
     /// Draws the gathered frame into the kept pictures, cameras first, and copies it onto the display.
@@ -139,6 +149,7 @@ private:
     std::vector<OverlayDrawer*> _overlays;       ///< This frame's, in drawing order.
     std::vector<engine::DrawList> _overlayLists; ///< Their lists, one each (the first _overlays.size()).
     std::vector<PooledTarget> _targets;
+    std::vector<KeptCoverage> _coverages; ///< By camera pass, in drawing order.
     EffectMaterial _light{"light", BlendMode::Additive};
     EffectMaterial _mask{"sprite_mask", BlendMode::Opaque};
     EffectMaterial _bloom{"bloom",

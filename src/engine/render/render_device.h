@@ -53,6 +53,8 @@ public:
     /// While a fingerprint is given, BeginFrame, BindTarget, SetViewport, Clear, Draw and
     /// DrawFullScreen draw nothing and fold what they would draw into it instead; null draws.
     void SetFingerprint(FrameFingerprint* fingerprint) noexcept { _fingerprint = fingerprint; }
+    /// Whether calls are folded into a fingerprint instead of drawn.
+    bool Fingerprinting() const noexcept { return _fingerprint != nullptr; }
     /// While fingerprinting, each write onto the surface is kept here on its own instead, with
     /// the pixels it may touch; a write elsewhere counts as one that may touch all of them.
     void SetPaintedAreas(std::vector<PaintedArea>* areas) noexcept { _areas = areas; }

@@ -53,6 +53,7 @@ void UiSystem::OnWorldEnding() {
     _layoutQueue.clear();
     _atlasTexture.reset();
     _textMaterial.reset();
+    _outlinedTextMaterials.clear();
     _defaultFont.reset();
 }
 
@@ -243,6 +244,16 @@ void UiSystem::RebuildAllTexts() {
 const std::shared_ptr<Material>& UiSystem::TextMaterial() {
     if (!_textMaterial) _textMaterial = Material::Create(Shader::Find("ui_text"));
     return _textMaterial;
+}
+
+const std::shared_ptr<Material>& UiSystem::OutlinedTextMaterial(Color color, float edge) {
+    for (const OutlinedLook& look : _outlinedTextMaterials) {
+        if (look.color == color && look.edge == edge) return look.material;
+    }
+    std::shared_ptr<Material> material = TextMaterial()->Clone();
+    material->SetColor("_OutlineColor", color);
+    material->SetFloat("_OutlineEdge", edge);
+    return _outlinedTextMaterials.emplace_back(OutlinedLook{color, edge, std::move(material)}).material;
 }
 
 std::shared_ptr<const Font> UiSystem::DefaultFont() {

@@ -68,6 +68,10 @@ public:
     const Texture* AtlasTexture();
     /// The material of texts without an outline (content/shaders/ui_text.glsl).
     const std::shared_ptr<Material>& TextMaterial();
+    /// The text material with an outline of this colour out to this edge of the glyphs' field:
+    /// one per look, shared by every text that has it, so that they draw in one batch. Nobody
+    /// changes it; a text whose outline changes takes the material of its new look.
+    const std::shared_ptr<Material>& OutlinedTextMaterial(Color color, float edge);
     /// The font of texts that name none: the one set, else the content's Text::DEFAULT_FONT asset
     /// (when the content library has it); none without either.
     std::shared_ptr<const Font> DefaultFont();
@@ -119,6 +123,12 @@ private:
     std::vector<std::uint8_t> _atlasRgba;
     std::vector<std::uint32_t> _fallbackIds;
     std::shared_ptr<Material> _textMaterial;
+    struct OutlinedLook {
+        Color color;
+        float edge = 0.f;
+        std::shared_ptr<Material> material;
+    };
+    std::vector<OutlinedLook> _outlinedTextMaterials; ///< A few, one per look in use.
     std::shared_ptr<const Font> _defaultFont;
     bool _defaultFontLooked = false;
     Vector2Int _atlasSizeSeen{0};

@@ -33,6 +33,45 @@ TEST_F(MasksAndLightsTest, Mask_ShowsInsideOnesOnlyWithinItAndOutsideOnesOnlyBey
     EXPECT_EQ(At({-1.f, -0.3f}), GREEN);
 }
 
+TEST_F(MasksAndLightsTest, Mask_KeptCoverageFollowsTheMaskItsSpriteAndTheView) {
+    // A unit mask at the origin over a wide red sprite shown only inside it, and a green one
+    // that moves every frame elsewhere, so that each frame is drawn while the mask stands still.
+    engine::SceneObject& maskObject = Object("Mask");
+    auto& mask = maskObject.AddComponent<engine::SpriteMask>();
+    mask.SetSprite(Solid(WHITE));
+    auto& inside = AddSprite(Solid(RED), {0.f, 0.f});
+    inside.Transform().SetLocalScale({8.f, 2.f, 1.f});
+    inside.SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+    auto& mover = AddSprite(Solid(GREEN), {-3.f, 3.f});
+    auto frame = [&](float x) {
+        mover.Transform().SetPosition({x, 3.f, 0.f});
+        Frame();
+    };
+    frame(-3.f);
+    frame(-2.5f);
+    EXPECT_EQ(At({0.f, 0.f}), RED);
+    EXPECT_EQ(At({2.f, 0.f}), BLACK);
+
+    maskObject.Transform().SetPosition({2.f, 0.f, 0.f});
+    frame(-2.f);
+    EXPECT_EQ(At({2.f, 0.f}), RED) << "the mask moved";
+    EXPECT_EQ(At({0.f, 0.f}), BLACK);
+
+    // Another sprite's shape: a texture of 16 pixels drawn as a quarter unit on each side.
+    mask.SetSprite(
+        engine::Sprite::Create(SolidTexture(WHITE), {0, 0, 16, 16}, {0.5f, 0.5f}, 4.f * PIXELS_PER_UNIT));
+    frame(-1.5f);
+    EXPECT_EQ(At({2.f, 0.f}), RED);
+    EXPECT_EQ(At({2.35f, 0.f}), BLACK) << "the smaller sprite";
+
+    // The same mask seen from elsewhere.
+    camera->Transform().SetPosition({1.f, 0.f, camera->Transform().Position().z});
+    frame(-1.f);
+    EXPECT_EQ(At({2.f, 0.f}), RED);
+    EXPECT_EQ(At({2.35f, 0.f}), BLACK);
+    EXPECT_EQ(At({0.f, 0.f}), BLACK);
+}
+
 TEST_F(MasksAndLightsTest, Light_NoneShowsAsDrawnAGlobalOneScalesAndAPointOneFadesOut) {
     AddSprite(Solid(WHITE), {0.f, 0.f}).Transform().SetLocalScale({8.f, 8.f, 1.f});
     Frame();

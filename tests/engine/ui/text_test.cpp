@@ -7,6 +7,7 @@
 #include <engine/text/font_files.h>
 #include <engine/text/localization.h>
 #include <engine/ui/graphics/text.h>
+#include <engine/ui/ui_system.h>
 
 namespace {
 
@@ -77,6 +78,38 @@ TEST_F(TextDrawTest, Text_OutlineSurroundsTheGlyphs) {
 }
 
 class TextBehaviourTest : public UiTest {};
+
+TEST_F(TextBehaviourTest, OutlinedTexts_ShareOneMaterialPerLook) {
+    auto outlined = [&](engine::Color color) {
+        auto& text = AddText(*canvasObject, {0, 0, 128, 128}, "7", 40.f);
+        engine::TextStyle style = text.Style();
+        style.outlineWidth = 0.2f;
+        style.outlineColor = color;
+        text.SetStyle(style);
+        return &text;
+    };
+    engine::Text* first = outlined(ColorOf(RED));
+    engine::Text* second = outlined(ColorOf(RED));
+    engine::Text* blue = outlined(ColorOf(BLUE));
+    Frame();
+    ASSERT_NE(first->DrawMaterial(), nullptr);
+    EXPECT_EQ(first->DrawMaterial(), second->DrawMaterial()) << "one look, one material";
+    EXPECT_NE(first->DrawMaterial(), blue->DrawMaterial());
+    EXPECT_EQ(blue->DrawMaterial()->GetColor("_OutlineColor"), ColorOf(BLUE));
+
+    // A text that changes its look takes the other material and leaves the shared one as it was.
+    engine::TextStyle style = second->Style();
+    style.outlineColor = ColorOf(BLUE);
+    second->SetStyle(style);
+    Frame();
+    EXPECT_EQ(second->DrawMaterial(), blue->DrawMaterial());
+    EXPECT_EQ(first->DrawMaterial()->GetColor("_OutlineColor"), ColorOf(RED));
+    // Without an outline it draws with the plain material.
+    style.outlineWidth = 0.f;
+    second->SetStyle(style);
+    Frame();
+    EXPECT_EQ(second->DrawMaterial(), engine::UiSystem::Current().TextMaterial().get());
+}
 
 TEST_F(TextBehaviourTest, Text_ShowsTheLocalizedStringAndFollowsTheLocale) {
     engine::Localization::Current().Load(testing_support::SourceFolder("tests/fixtures/text/strings"));

@@ -121,10 +121,8 @@ const TextLayout& Text::Layout() {
         _laidOutBox = box;
         _layoutDirty = false;
         if (_style.outlineWidth > 0.f) {
-            if (!_outlineMaterial) _outlineMaterial = UiSystem::Current().TextMaterial()->Clone();
-            _outlineMaterial->SetColor("_OutlineColor", _style.outlineColor);
             const float edge = _layout.quads.empty() ? SDF_EDGE : _layout.quads.front().outlineEdge;
-            _outlineMaterial->SetFloat("_OutlineEdge", edge);
+            _outlineMaterial = UiSystem::Current().OutlinedTextMaterial(_style.outlineColor, edge);
         } else {
             _outlineMaterial.reset();
         }

@@ -58,9 +58,15 @@ void JumpFloodOutlineFeature::Create() {
 void JumpFloodOutlineFeature::Render(engine::RenderContext& context) {
     _frame.Reset();
     if (!_material || !SettingsExtensions::Visible(_settings) || !context.CurrentCamera()) return;
-    _silhouettePass->Record(context, _frame);
-    _jumpFloodPass->Record(context, _frame);
+    if (!_silhouettePass->FindRects(context, _frame)) return;
+    for (const PixelRect& rect : _frame.rects.Rects()) {
+        _frame.cameraRect = rect;
+        _silhouettePass->Record(context, _frame);
+        _jumpFloodPass->Record(context, _frame);
+    }
     _frame.silhouetteBuffer.reset();
+    _frame.ping.reset();
+    _frame.pong.reset();
 }
 
 } // namespace game::effects

@@ -1,9 +1,10 @@
 // JumpFloodOutlineFeature: draws a coloured outline of constant pixel width
 // around every renderer marked by an enabled JumpFloodOutlineTarget, however
-// wide, by jump flooding over the marked renderers' screen rectangle only (a
-// full-screen pass costs about 1 ms on a software rasteriser). A render
-// feature of the AfterPostProcess slot: for each camera, the silhouette pass
-// and then the jump-flood pass, handing over through one frame data.
+// wide, by jump flooding over the marked renderers' screen rectangles only (a
+// full-screen pass costs about 1 ms on a software rasteriser, and renderers
+// far apart each get their own rectangle). A render feature of the
+// AfterPostProcess slot: for each camera and each rectangle, the silhouette
+// pass and then the jump-flood pass, handing over through one frame data.
 //
 // The shader "Hidden/JumpFloodOutline" (content/shaders/Hidden/) holds the four
 // passes; sprites outlined or excluded draw their silhouette with their own
@@ -47,7 +48,7 @@ public:
     const engine::Material* OutlineMaterial() const noexcept { return _material.get(); }
     const ShaderPasses& Passes() const noexcept { return _passes; }
     /// What the last camera drawn handed from the silhouette pass to the jump-flood pass (its
-    /// silhouette texture already let go).
+    /// textures already let go; `cameraRect` the last of its rectangles).
     const JumpFloodOutlineFrameData& LastFrameData() const noexcept { return _frame; }
 
 private:

@@ -1,6 +1,7 @@
 // JumpFloodOutlineFrameData: what the silhouette pass hands the jump-flood pass
-// while one camera is drawn. The feature resets it before each camera; it is
-// active only when the silhouette was drawn.
+// while one camera is drawn, for each of the rectangles the outline works in in
+// turn. The feature resets it before each camera; it is active only when a
+// silhouette was drawn.
 #pragma once
 
 #include <memory>
@@ -15,8 +16,14 @@ struct JumpFloodOutlineFrameData {
     /// The marked renderers' shapes as coverage, over `cameraRect` at `scale`; the texture may be
     /// larger than the buffer's size (BufferSize), which fills its bottom-left corner.
     std::shared_ptr<engine::Texture> silhouetteBuffer;
-    /// The rectangle of camera pixels that the buffers cover.
+    /// The jump-flood field's two buffers, as large as the silhouette's.
+    std::shared_ptr<engine::Texture> ping, pong;
+    /// The rectangles of camera pixels the outline works in, one after another.
+    ScreenRectSet rects;
+    /// The one of them that the buffers cover now.
     PixelRect cameraRect;
+    /// The buffers' texture size, which holds the largest rectangle's buffer.
+    engine::Vector2Int targetSize{0};
     float scale = 1.f;
     bool active = false;
     engine::Matrix4 view{0.f};

@@ -34,12 +34,13 @@ void JumpFloodOutlineJumpFloodPass::Record(engine::RenderContext& context, JumpF
     if (!format) return;
 
     const engine::Vector2Int size = BufferSize(frame.cameraRect, frame.scale);
-    const engine::Vector2Int targetSize = PooledTargetSize(size);
     // Not cleared: every pass writes the whole buffer, and the shader reads nothing past it.
-    const std::shared_ptr<engine::Texture> ping =
-        context.TemporaryTarget(targetSize, *format, engine::FilterMode::Point);
-    const std::shared_ptr<engine::Texture> pong =
-        context.TemporaryTarget(targetSize, *format, engine::FilterMode::Point);
+    if (!frame.ping) {
+        frame.ping = context.TemporaryTarget(frame.targetSize, *format, engine::FilterMode::Point);
+        frame.pong = context.TemporaryTarget(frame.targetSize, *format, engine::FilterMode::Point);
+    }
+    const std::shared_ptr<engine::Texture>& ping = frame.ping;
+    const std::shared_ptr<engine::Texture>& pong = frame.pong;
     const float width =
         SettingsExtensions::GetEffectiveWidth(_settings, static_cast<float>(context.PictureSize().y));
     const int steps = StepCount(frame.scale * width);

@@ -1,5 +1,5 @@
 // JumpFloodOutlineJumpFloodPass: the outline's second pass for one camera,
-// over the silhouette pass's rectangle only. It seeds a nearest-point field
+// over the silhouette pass's current rectangle only. It seeds a nearest-point field
 // from the silhouette (JUMPFLOODINIT), adds the excluded renderers to the
 // silhouette afterwards (so they seed nothing yet hide the outline), spreads
 // the field by separable steps of 2^n down to 1 texels, x then y for each

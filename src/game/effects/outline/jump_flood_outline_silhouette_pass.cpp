@@ -4,39 +4,59 @@
 
 namespace game::effects {
 
-bool JumpFloodOutlineSilhouettePass::TryGetTargetsScreenRect(const engine::RenderContext& context,
-                                                             const engine::Matrix4& viewProjection,
-                                                             engine::Vector2Int screenSize, float expand,
-                                                             PixelRect& rect) {
-    ScreenRectBuilder builder(viewProjection, screenSize);
+bool JumpFloodOutlineSilhouettePass::TryGetTargetsScreenRects(const engine::RenderContext& context,
+                                                              const engine::Matrix4& viewProjection,
+                                                              engine::Vector2Int screenSize, float expand,
+                                                              ScreenRectSet& rects) {
+    rects.Clear();
     for (const engine::Ref<engine::Renderer>& ref : JumpFloodOutlineTarget::All()) {
         const engine::Renderer* renderer = ref.TryGet();
         if (!renderer || !context.Sees(*renderer)) continue;
-        if (!builder.Add(renderer->WorldBounds())) break; // the whole screen
+        ScreenRectBuilder builder(viewProjection, screenSize);
+        const bool onScreen = builder.Add(renderer->WorldBounds());
+        PixelRect rect;
+        if (builder.TryGetRect(expand, rect)) rects.Add(rect);
+        if (!onScreen) break; // the whole screen, which holds all the others
     }
-    return builder.TryGetRect(expand, rect);
+    return !rects.Rects().empty();
+}
+
+bool JumpFloodOutlineSilhouettePass::FindRects(engine::RenderContext& context,
+                                               JumpFloodOutlineFrameData& frame) {
+    const engine::Camera* camera = context.CurrentCamera();
+    if (!_material || !camera || JumpFloodOutlineTarget::All().empty()) return false;
+    const engine::Vector2Int screen = context.PictureSize();
+    const float expand = SettingsExtensions::GetEffectiveWidth(_settings, static_cast<float>(screen.y)) + 2.f;
+    if (!TryGetTargetsScreenRects(context, camera->Projection() * camera->View(), screen, expand,
+                                  frame.rects))
+        return false;
+    frame.scale = ClampedScale(_settings.resolutionScale);
+    // One set of buffers serves every rectangle in turn.
+    frame.targetSize = engine::Vector2Int{0};
+    for (const PixelRect& rect : frame.rects.Rects())
+        frame.targetSize = glm::max(frame.targetSize, PooledTargetSize(BufferSize(rect, frame.scale)));
+    return true;
 }
 
 void JumpFloodOutlineSilhouettePass::Record(engine::RenderContext& context,
                                             JumpFloodOutlineFrameData& frame) {
     const engine::Camera* camera = context.CurrentCamera();
-    if (!_material || !camera || JumpFloodOutlineTarget::All().empty()) return;
+    if (!_material || !camera || frame.targetSize.x <= 0) return;
 
     const engine::Matrix4 view = camera->View();
     const engine::Matrix4 projection = camera->Projection();
     const engine::Vector2Int screen = context.PictureSize();
-    const float expand = SettingsExtensions::GetEffectiveWidth(_settings, static_cast<float>(screen.y)) + 2.f;
-    PixelRect rect;
-    if (!TryGetTargetsScreenRect(context, projection * view, screen, expand, rect)) return;
-
-    const float scale = ClampedScale(_settings.resolutionScale);
+    const PixelRect rect = frame.cameraRect;
+    const float scale = frame.scale;
     const engine::Vector2Int size = BufferSize(rect, scale);
-    std::shared_ptr<engine::Texture> silhouette = context.TemporaryTarget(
-        PooledTargetSize(size), engine::TextureFormat::R8, engine::FilterMode::Bilinear);
+    if (!frame.silhouetteBuffer)
+        frame.silhouetteBuffer = context.TemporaryTarget(frame.targetSize, engine::TextureFormat::R8,
+                                                         engine::FilterMode::Bilinear);
     const engine::Matrix4 scissorProjection = MakeScissorProjection(projection, rect, screen);
 
-    // Cleared whole, so that samples past the buffer's corner of the target read nothing.
-    context.SetTarget(silhouette.get());
+    // Cleared whole, so that samples past the buffer's corner of the target read nothing, not
+    // what an earlier rectangle left there.
+    context.SetTarget(frame.silhouetteBuffer.get());
     context.Clear(engine::Color::Clear());
     context.SetViewport(0, 0, size.x, size.y);
     _material->SetBlend(engine::BlendMode::Opaque);
@@ -52,9 +72,6 @@ void JumpFloodOutlineSilhouettePass::Record(engine::RenderContext& context,
     context.SetTarget(nullptr);
 
     frame.active = true;
-    frame.scale = scale;
-    frame.silhouetteBuffer = std::move(silhouette);
-    frame.cameraRect = rect;
     frame.view = view;
     frame.scissorProjection = scissorProjection;
     frame.cameraProjection = projection;

@@ -1,7 +1,8 @@
 // JumpFloodOutlineSilhouettePass: the outline's first pass for one camera. It
-// finds the screen rectangle of the marked renderers (grown by the outline's
-// width and 2 pixels), and draws their shapes as coverage 1 into a one-channel
-// buffer that covers only that rectangle, at the settings' resolution scale:
+// finds the screen rectangles of the marked renderers (each grown by the
+// outline's width and 2 pixels, gathered in a ScreenRectSet), and for each in
+// turn draws their shapes as coverage 1 into a one-channel buffer that covers
+// only that rectangle, at the settings' resolution scale:
 // non-sprite renderers (bit 2) with the outline shader's BUFFERFILL, sprites
 // (bit 4) with their own "JFOSilhouette" pass. The frame data then holds what
 // the jump-flood pass needs; without a visible marked renderer it stays
@@ -26,13 +27,16 @@ public:
         , _material(std::move(material))
         , _bufferFillPass(bufferFillPass) {}
 
+    /// The frame's rectangles, scale and buffer size; false when no marked renderer is seen.
+    bool FindRects(engine::RenderContext& context, JumpFloodOutlineFrameData& frame);
+    /// The silhouette over the frame's `cameraRect`.
     void Record(engine::RenderContext& context, JumpFloodOutlineFrameData& frame);
 
-    /// The rectangle of camera pixels that the marked renderers the camera sees cover, grown by
-    /// `expand` pixels; false when there is none (see ScreenRectBuilder).
-    static bool TryGetTargetsScreenRect(const engine::RenderContext& context,
-                                        const engine::Matrix4& viewProjection, engine::Vector2Int screenSize,
-                                        float expand, PixelRect& rect);
+    /// The rectangles of camera pixels that the marked renderers the camera sees cover, each
+    /// grown by `expand` pixels; false when there is none (see ScreenRectBuilder).
+    static bool TryGetTargetsScreenRects(const engine::RenderContext& context,
+                                         const engine::Matrix4& viewProjection, engine::Vector2Int screenSize,
+                                         float expand, ScreenRectSet& rects);
 
 private:
     JumpFloodOutlineSettings _settings;

@@ -16,7 +16,59 @@ float Clamp(float value, float high, float nan) {
     return std::clamp(value, 0.f, high);
 }
 
+bool Overlap(const PixelRect& a, const PixelRect& b) noexcept {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) noexcept {
+    const std::int32_t x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const std::int32_t x1 = std::max(a.x + a.width, b.x + b.width);
+    const std::int32_t y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+/// Pixels, in 64 bits: a screen's rectangles stay far below its range.
+std::int64_t Area(const PixelRect& rect) noexcept {
+    return static_cast<std::int64_t>(rect.width) * rect.height;
+}
+
 } // namespace
+
+void ScreenRectSet::Add(PixelRect rect) {
+    if (rect.width <= 0 || rect.height <= 0) return;
+    for (;;) {
+        // Swallows every rectangle it overlaps, then looks again: the grown box may reach more.
+        for (std::size_t i = 0; i < _count;) {
+            if (!Overlap(rect, _rects[i])) {
+                ++i;
+                continue;
+            }
+            rect = Union(rect, _rects[i]);
+            _rects[i] = _rects[--_count];
+            i = 0;
+        }
+        _rects[_count++] = rect;
+        if (_count <= MAX_RECTS) return;
+        // One too many: the pair whose box adds the fewest pixels is merged, and added again.
+        std::size_t first = 0, second = 1;
+        std::int64_t leastWaste = std::numeric_limits<std::int64_t>::max();
+        for (std::size_t i = 0; i < _count; ++i) {
+            for (std::size_t j = i + 1; j < _count; ++j) {
+                const std::int64_t waste =
+                    Area(Union(_rects[i], _rects[j])) - Area(_rects[i]) - Area(_rects[j]);
+                if (waste < leastWaste) {
+                    leastWaste = waste;
+                    first = i;
+                    second = j;
+                }
+            }
+        }
+        rect = Union(_rects[first], _rects[second]);
+        // The later one first, so that the swap from the end does not move the other.
+        _rects[second] = _rects[--_count];
+        _rects[first] = _rects[--_count];
+    }
+}
 
 bool ScreenRectBuilder::Add(const engine::Bounds& bounds) {
     if (_wholeScreen) return false;

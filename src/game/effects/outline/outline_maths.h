@@ -1,12 +1,14 @@
-// The outline's arithmetic, apart from drawing: the screen rectangle that the
-// marked renderers cover, the projection that maps that rectangle onto a whole
+// The outline's arithmetic, apart from drawing: the screen rectangles that the
+// marked renderers cover, the projection that maps a rectangle onto a whole
 // buffer, the buffers' size and the jump-flood steps.
 //
 // Screen pixels are the camera picture's, origin bottom left, y up.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
+#include <span>
 
 #include <engine/core/math_types.h>
 #include <engine/render/camera.h>
@@ -17,6 +19,26 @@ namespace game::effects {
 struct PixelRect {
     std::int32_t x = 0, y = 0, width = 0, height = 0;
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+/// A few rectangles that never overlap, holding every rectangle added: the outline floods each
+/// on its own, so that marked renderers far apart cost their own pixels and not the whole span
+/// between them. A rectangle that overlaps others is merged with them into the box around them
+/// all; past MAX_RECTS, the two whose box wastes the fewest pixels are merged. Since every
+/// rectangle added ends inside one of the set, a renderer's outline never crosses from one to
+/// another.
+class ScreenRectSet {
+public:
+    static constexpr std::size_t MAX_RECTS = 8;
+
+    void Add(PixelRect rect);
+    std::span<const PixelRect> Rects() const noexcept { return {_rects.data(), _count}; }
+    void Clear() noexcept { _count = 0; }
+
+private:
+    /// Room for one past the limit, merged away at once.
+    std::array<PixelRect, MAX_RECTS + 1> _rects{};
+    std::size_t _count = 0;
 };
 
 /// Gathers the screen extent of world boxes seen through one view-projection.

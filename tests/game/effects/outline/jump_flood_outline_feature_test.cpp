@@ -137,23 +137,40 @@ TEST_F(OutlineFeatureTest, HalfResolution_KeepsTheWidthWithinAPixel) {
     EXPECT_EQ(picture.At(CENTRE, CENTRE), BODY);
 }
 
-TEST_F(OutlineFeatureTest, Flood_StaysWithinTheTargetsRectangle) {
+TEST_F(OutlineFeatureTest, Flood_StaysWithinEachTargetsRectangle) {
     Outline(7.f, false);
     Draw();
     const auto& frame = feature->LastFrameData();
     EXPECT_TRUE(frame.active);
     // The square grown by the width and 2 pixels.
-    EXPECT_EQ(frame.cameraRect, (PixelRect{LOW - 9, LOW - 9, 38, 38}));
+    const PixelRect own{LOW - 9, LOW - 9, 38, 38};
+    EXPECT_EQ(std::vector<PixelRect>(frame.rects.Rects().begin(), frame.rects.Rects().end()),
+              std::vector<PixelRect>{own});
     EXPECT_EQ(frame.silhouetteBuffer, nullptr) << "let go when the frame is drawn";
 
-    // A second target far away widens the rectangle to hold both.
+    // A second target far away floods its own rectangle, not the span between them.
     engine::SceneObject& other = Object("Other");
     other.Transform().SetPosition({4.f, 0.f, 0.f});
     other.AddComponent<engine::SpriteRenderer>().SetSprite(Square(BODY, 20));
     other.AddComponent<JumpFloodOutlineTarget>().SetEnabled(true);
     Draw();
-    EXPECT_EQ(feature->LastFrameData().cameraRect, (PixelRect{LOW - 9, LOW - 9, 38 + 64, 38}));
+    const auto& apart = feature->LastFrameData().rects.Rects();
+    EXPECT_EQ(std::vector<PixelRect>(apart.begin(), apart.end()),
+              (std::vector<PixelRect>{own, {LOW - 9 + 64, LOW - 9, 38, 38}}));
+    EXPECT_EQ(Widths(), (std::array<int, 4>{7, 7, 7, 7}));
     EXPECT_EQ(Run(HIGH + 64, CENTRE, 1, 0), 7);
+    EXPECT_EQ(Run(LOW - 1 + 64, CENTRE, -1, 0), 7);
+    EXPECT_EQ(picture.At(CENTRE + 32, CENTRE), BACKGROUND) << "nothing between them";
+
+    // Close enough that their outlines meet: one rectangle round both, each outline whole.
+    other.Transform().SetPosition({1.75f, 0.f, 0.f}); // 28 pixels right: an 8-pixel gap
+    Draw();
+    const auto& near = feature->LastFrameData().rects.Rects();
+    EXPECT_EQ(std::vector<PixelRect>(near.begin(), near.end()),
+              (std::vector<PixelRect>{{LOW - 9, LOW - 9, 38 + 28, 38}}));
+    EXPECT_EQ(Run(LOW - 1, CENTRE, -1, 0), 7);
+    EXPECT_EQ(Run(HIGH, CENTRE, 1, 0), 8) << "the gap, filled from both sides";
+    EXPECT_EQ(Run(HIGH + 28, CENTRE, 1, 0), 7);
 }
 
 TEST_F(OutlineFeatureTest, ExcludedRenderer_HidesTheOutlineWhereItCovers) {

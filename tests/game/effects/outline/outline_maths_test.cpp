@@ -1,5 +1,7 @@
 // The outline's arithmetic: width and steps, buffer sizes, the targets' screen
-// rectangle and the projection that fits a buffer to it.
+// rectangles, how they are gathered into a few that never overlap, and the
+// projection that fits a buffer to one.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -17,6 +19,7 @@ using engine::Vector2Int;
 using game::effects::JumpFloodOutlineSettings;
 using game::effects::PixelRect;
 using game::effects::ScreenRectBuilder;
+using game::effects::ScreenRectSet;
 namespace SettingsExtensions = game::effects::SettingsExtensions;
 
 /// A 128-pixel square screen showing 8 world units across, centred on the origin: 16 pixels a unit.
@@ -127,6 +130,75 @@ TEST(OutlineMaths, ScreenRect_ABoxReachingBehindTheCameraTakesTheWholeScreen) {
     PixelRect rect;
     ASSERT_TRUE(builder.TryGetRect(5.f, rect));
     EXPECT_EQ(rect, (PixelRect{0, 0, 128, 128}));
+}
+
+/// Whether the two share a pixel.
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+/// Whether `inner` lies wholly inside `outer`.
+bool Holds(const PixelRect& outer, const PixelRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+TEST(OutlineMaths, RectSet_KeepsApartWhatIsApartAndMergesWhatOverlaps) {
+    struct Case {
+        const char* what;
+        std::vector<PixelRect> added;
+        std::vector<PixelRect> rects;
+    };
+    const Case cases[] = {
+        {"apart", {{0, 0, 10, 10}, {20, 0, 10, 10}}, {{0, 0, 10, 10}, {20, 0, 10, 10}}},
+        {"side by side, sharing no pixel",
+         {{0, 0, 10, 10}, {10, 0, 10, 10}},
+         {{0, 0, 10, 10}, {10, 0, 10, 10}}},
+        {"overlapping", {{0, 0, 10, 10}, {5, 5, 10, 10}}, {{0, 0, 15, 15}}},
+        // The box of the first two reaches the third, which neither touched.
+        {"a merge that reaches another",
+         {{0, 20, 10, 10}, {20, 0, 10, 10}, {5, 5, 20, 20}},
+         {{0, 0, 30, 30}}},
+        {"empty", {{0, 0, 0, 10}, {3, 3, 10, 0}}, {}},
+    };
+    for (const Case& c : cases) {
+        ScreenRectSet set;
+        for (const PixelRect& rect : c.added)
+            set.Add(rect);
+        EXPECT_EQ(std::vector<PixelRect>(set.Rects().begin(), set.Rects().end()), c.rects) << c.what;
+    }
+}
+
+TEST(OutlineMaths, RectSet_PastItsLimitMergesThePairThatWastesLeast) {
+    // A row of small squares far apart, and one more close to the first.
+    ScreenRectSet set;
+    std::vector<PixelRect> added;
+    for (std::size_t i = 0; i < ScreenRectSet::MAX_RECTS; ++i)
+        added.push_back({static_cast<std::int32_t>(i) * 100, 0, 10, 10});
+    added.push_back({12, 0, 10, 10});
+    for (const PixelRect& rect : added)
+        set.Add(rect);
+    ASSERT_EQ(set.Rects().size(), ScreenRectSet::MAX_RECTS);
+    EXPECT_NE(std::find(set.Rects().begin(), set.Rects().end(), PixelRect{0, 0, 22, 10}), set.Rects().end());
+
+    // However many come, every one added ends inside one of a few that never overlap.
+    set.Clear();
+    added.clear();
+    for (std::int32_t i = 0; i < 200; ++i)
+        added.push_back({(i * 7919) % 1200, (i * 104729) % 640, 20 + i % 60, 20 + (i * 3) % 50});
+    for (const PixelRect& rect : added)
+        set.Add(rect);
+    const auto rects = set.Rects();
+    EXPECT_LE(rects.size(), ScreenRectSet::MAX_RECTS);
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        for (std::size_t j = i + 1; j < rects.size(); ++j)
+            EXPECT_FALSE(Overlap(rects[i], rects[j])) << i << " and " << j;
+    }
+    for (const PixelRect& rect : added) {
+        EXPECT_TRUE(
+            std::any_of(rects.begin(), rects.end(), [&](const PixelRect& r) { return Holds(r, rect); }))
+            << rect.x << ", " << rect.y;
+    }
 }
 
 TEST(OutlineMaths, ScissorProjection_MapsTheRectangleOntoTheWholeSquare) {
