@@ -126,9 +126,6 @@ public:
     SceneObject* Object(std::uint32_t node) const noexcept {
         return node < _objects.size() ? _objects[node] : nullptr;
     }
-    /// Whether the fields are those of objects being made (a template's or a scene's), not a data
-    /// asset's.
-    bool MakesObjects() const noexcept { return !_objects.empty(); }
 
 private:
     std::span<SceneObject* const> _objects;

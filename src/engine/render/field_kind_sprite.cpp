@@ -1,5 +1,4 @@
 #include <engine/render/field_kind_sprite.h>
-#include <engine/render/render_system.h>
 #include <engine/render/sprite_atlas.h>
 
 namespace engine {
@@ -14,15 +13,6 @@ std::optional<Value> FieldKind<Sprite>::Read(const ContentNode& node, ReadContex
         context.Error(node, error.what());
         return std::nullopt;
     }
-}
-
-void FieldKind<Sprite>::Apply(const Value& value, Sprite& member, const ApplyContext& context) {
-    LeafKind<Sprite>::Apply(value, member, context);
-    // Only an object made from a template or scene will show it; a data asset's sprites (icons,
-    // previews) wait until something draws them. Without drawing, nobody would take the pixels.
-    if (!context.MakesObjects() || !member) return;
-    const RenderSystem* render = RenderSystem::TryCurrent();
-    if (render && render->CanDraw() && render->IsDrawingEnabled()) member.GetTexture()->ReadAhead();
 }
 
 } // namespace engine

@@ -148,7 +148,7 @@ std::span<const std::uint8_t> Texture::Pixels() const {
 }
 
 void Texture::ReadAhead() const {
-    if (_loaded || _reading.valid() || !_pixelsFromFile) return;
+    if (_loaded || _reading.valid() || !_pixelsFromFile || _released) return;
     _reading =
         std::async(std::launch::async, &Texture::ReadPicture, _file, _size, _filter == FilterMode::Trilinear);
     const std::lock_guard lock(s_readingLock);
@@ -199,6 +199,7 @@ void Texture::ReleaseFilePixels() const noexcept {
     std::vector<std::uint8_t>().swap(_smallerLevels);
     _levels = 1;
     _loaded = false;
+    _released = true;
 }
 
 void Texture::SetPixels(std::span<const std::uint8_t> rgba) {

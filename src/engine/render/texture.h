@@ -78,9 +78,9 @@ public:
     /// its own copy: the next Pixels() reads the file again. Any other texture keeps its pixels.
     void ReleaseFilePixels() const noexcept;
 
-    /// Starts reading an image's file on a worker thread, unless its pixels are here or already
-    /// being read; Pixels() then waits for that read, and raises its failure. Does nothing for
-    /// any other texture.
+    /// Starts reading an image's file on a worker thread, unless its pixels are here, already
+    /// being read or were let go once the GPU had them; Pixels() then waits for that read, and
+    /// raises its failure. Does nothing for any other texture.
     void ReadAhead() const;
     /// Whether a read begun by ReadAhead is still going, so that Pixels() would wait for it.
     bool IsBeingRead() const;
@@ -127,7 +127,8 @@ private:
     mutable int _levels = 1;
     mutable std::future<Picture> _reading;
     mutable bool _loaded = false;
-    bool _pixelsFromFile = false; ///< The pixels are the file's, so they can be read again.
+    bool _pixelsFromFile = false;   ///< The pixels are the file's, so they can be read again.
+    mutable bool _released = false; ///< Let go once the GPU had them: no reading ahead again.
     std::uint64_t _version = 1;
     std::uint64_t _serial;
 };

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -120,6 +121,12 @@ TEST_F(SpriteDrawingTest, FileTexture_ReadAheadWithItsHalvingsDrawsAndTakesNewPi
     AddSprite(engine::Sprite::Create(texture, {0, 0, 16, 16}, {0.5f, 0.5f}, PIXELS_PER_UNIT), {0.f, 0.f});
     Frame();
     EXPECT_EQ(At({0.f, 0.f}), RED);
+    // On the GPU now: another object showing it made later reads nothing again.
+    texture->ReadAhead();
+    std::vector<std::shared_ptr<const engine::Texture>> finished;
+    engine::Texture::TakeFinishedReads(finished);
+    EXPECT_FALSE(texture->IsBeingRead());
+    EXPECT_EQ(std::ranges::count(finished, texture), 0);
     std::vector<std::uint8_t> green;
     for (int i = 0; i < 32 * 16; ++i)
         green.insert(green.end(), {GREEN.r, GREEN.g, GREEN.b, GREEN.a});
