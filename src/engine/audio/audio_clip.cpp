@@ -1,4 +1,8 @@
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include <engine/audio/audio_clip.h>
 #include <engine/audio/ogg_decoder.h>
@@ -11,6 +15,61 @@ std::uint64_t s_nextSerial = 1;
 
 /// The longest clip believed: twelve hours at 48 kHz.
 constexpr std::int64_t MAX_FRAMES = std::int64_t{12} * 3600 * 48000;
+
+/// Fills `samples` from the file, keeping what decodes.
+std::vector<std::int16_t> DecodeAll(detail::OggDecoder& decoder, std::vector<std::int16_t> samples) {
+    // The header's length can overstate a damaged file's; keep what decodes.
+    const std::int64_t frames = decoder.Read(samples);
+    samples.resize(static_cast<std::size_t>(frames * decoder.Channels()));
+    return samples;
+}
+
+/// A few threads that decode clips one after another: content names sounds by the hundred, and a
+/// thread (and a heap) for each would cost more than the decoding.
+class Decoders {
+public:
+    using Job = std::packaged_task<std::vector<std::int16_t>()>;
+
+    static Decoders& Shared() {
+        // Never destroyed: a thread may still be leaving as the process ends.
+        static Decoders* shared = new Decoders();
+        return *shared;
+    }
+
+    std::future<std::vector<std::int16_t>> Run(Job job) {
+        std::future<std::vector<std::int16_t>> result = job.get_future();
+        const std::lock_guard lock(_lock);
+        _jobs.push_back(std::move(job));
+        if (_threads < MAXIMUM_THREADS) {
+            ++_threads;
+            std::thread([this] { Work(); }).detach();
+        }
+        return result;
+    }
+
+private:
+    static constexpr int MAXIMUM_THREADS = 4;
+
+    void Work() {
+        for (;;) {
+            Job job;
+            {
+                const std::lock_guard lock(_lock);
+                if (_jobs.empty()) {
+                    --_threads;
+                    return;
+                }
+                job = std::move(_jobs.front());
+                _jobs.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex _lock;
+    std::deque<Job> _jobs;
+    int _threads = 0;
+};
 
 const std::string EMPTY_NAME;
 const std::filesystem::path EMPTY_PATH;
@@ -25,25 +84,49 @@ AudioClip AudioClip::Make(Data data) {
 }
 
 AudioClip AudioClip::Load(const std::filesystem::path& file, Loading loading, std::string name) {
-    detail::OggDecoder decoder(file);
+    auto decoder = std::make_unique<detail::OggDecoder>(file);
     Data data;
     data.name = name.empty() ? file.stem().string() : std::move(name);
     data.file = file;
-    data.sampleRate = decoder.SampleRate();
-    data.channels = decoder.Channels();
-    data.frames = decoder.Frames();
+    data.sampleRate = decoder->SampleRate();
+    data.channels = decoder->Channels();
+    data.frames = decoder->Frames();
     // A damaged header may claim any length; beyond this the sum of samples would not even count.
     if (data.frames < 0 || data.frames > MAX_FRAMES)
         throw AudioClipError(file.generic_string() + ": the header claims an impossible length of " +
                              std::to_string(data.frames) + " frames");
     data.streamed = loading == Loading::Streamed;
-    if (!data.streamed) {
-        data.samples.resize(static_cast<std::size_t>(data.frames * data.channels));
-        // The header's length can overstate a damaged file's; keep what decodes.
-        data.frames = decoder.Read(data.samples);
-        data.samples.resize(static_cast<std::size_t>(data.frames * data.channels));
+    if (loading == Loading::Streamed) return Make(std::move(data));
+    // Room for the samples is made here, so that a worker's heap does not keep it after it ends.
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(data.frames * data.channels));
+    if (loading == Loading::Whole) {
+        data.samples = DecodeAll(*decoder, std::move(samples));
+    } else {
+        std::shared_ptr<detail::OggDecoder> shared = std::move(decoder);
+        data.decoding =
+            Decoders::Shared().Run(Decoders::Job([shared, samples = std::move(samples)]() mutable {
+                return DecodeAll(*shared, std::move(samples));
+            }));
     }
     return Make(std::move(data));
+}
+
+void AudioClip::FinishLoading() const {
+    if (!_data) return;
+    if (_data->decoding.valid()) {
+        std::future<std::vector<std::int16_t>> decoding = std::move(_data->decoding);
+        try {
+            _data->samples = decoding.get();
+        } catch (const AudioClipError& error) {
+            _data->failure = error.what();
+        } catch (const std::exception& error) {
+            // Whatever else decoding raises (out of memory for a huge one) is this file's fault too.
+            _data->failure =
+                "cannot read the sound file " + _data->file.generic_string() + ": " + error.what();
+        }
+        _data->frames = static_cast<std::int64_t>(_data->samples.size()) / _data->channels;
+    }
+    if (!_data->failure.empty()) throw AudioClipError(_data->failure);
 }
 
 AudioClip AudioClip::FromSamples(std::string name, int sampleRate, int channels,
@@ -72,6 +155,13 @@ double AudioClip::Length() const noexcept {
 
 std::span<const std::int16_t> AudioClip::Samples() const noexcept {
     if (!_data) return {};
+    if (_data->decoding.valid()) {
+        try {
+            FinishLoading();
+        } catch (const std::exception&) {
+            // Said by the content that loaded it; a clip without samples plays nothing.
+        }
+    }
     return _data->samples;
 }
 

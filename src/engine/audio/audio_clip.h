@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -32,6 +33,9 @@ public:
     enum class Loading : std::uint8_t {
         Whole,    ///< Decoded into memory at once.
         Streamed, ///< Decoded while it plays; the file stays where it is.
+        /// Decoded into memory on a worker thread: the header is read now, and FinishLoading waits
+        /// for the samples. Content loads its sounds so, waiting for them all at the end.
+        WholeOnWorker,
     };
 
     /// No clip.
@@ -40,6 +44,10 @@ public:
     /// Reads an Ogg Vorbis file of one or two channels; a streamed clip reads only its header now.
     /// Raises AudioClipError with the file and the reason when it is missing or unreadable.
     static AudioClip Load(const std::filesystem::path& file, Loading loading, std::string name = {});
+    /// Waits for the samples of a clip loaded on a worker (returns at once for any other clip).
+    /// Raises AudioClipError, on every call, for a file that turned out damaged past its header;
+    /// such a clip keeps no samples.
+    void FinishLoading() const;
 
     /// A whole clip from interleaved samples made in memory (tones for tests and tools).
     /// Raises ArgumentError unless there are one or two channels, a positive rate and whole frames.
@@ -53,12 +61,14 @@ public:
     const std::string& Name() const noexcept;
     int SampleRate() const noexcept { return _data ? _data->sampleRate : 0; }
     int Channels() const noexcept { return _data ? _data->channels : 0; }
-    /// Length in frames (one sample of every channel).
+    /// Length in frames (one sample of every channel); the header's until a clip loading on a worker
+    /// has finished.
     std::int64_t Frames() const noexcept { return _data ? _data->frames : 0; }
     /// Length in seconds.
     double Length() const noexcept;
 
-    /// The decoded samples of a whole clip, interleaved; empty for a streamed one.
+    /// The decoded samples of a whole clip, interleaved; empty for a streamed one. Waits for a clip
+    /// still loading on a worker (empty if it failed).
     std::span<const std::int16_t> Samples() const noexcept;
     /// The file a streamed clip reads from.
     const std::filesystem::path& File() const noexcept;
@@ -73,8 +83,11 @@ private:
     struct Data {
         std::string name;
         std::filesystem::path file;
-        std::vector<std::int16_t> samples;
-        std::int64_t frames = 0;
+        // Filled by FinishLoading for a clip loaded on a worker, before anything plays it.
+        mutable std::vector<std::int16_t> samples;
+        mutable std::future<std::vector<std::int16_t>> decoding;
+        mutable std::string failure;
+        mutable std::int64_t frames = 0;
         std::uint64_t serial = 0;
         int sampleRate = 0;
         int channels = 0;

@@ -25,6 +25,18 @@ bool IsPlainName(const std::string& name) {
     return true;
 }
 
+/// A clip decoding on a worker is waited for once the content is read, and a file damaged past
+/// its header is said then, at the line that names it.
+void WaitAtTheEnd(const AudioClip& clip, const ContentNode& node, ReadContext& context) {
+    context.Defer([clip, mark = context.Mark(node), field = context.Field()](ContentErrors& errors) {
+        try {
+            clip.FinishLoading();
+        } catch (const AudioClipError& failure) {
+            errors.Add(mark.File(), mark.line, field, failure.what());
+        }
+    });
+}
+
 } // namespace
 
 std::optional<Value> FieldKind<AudioClip>::Read(const ContentNode& node, ReadContext& context) {
@@ -36,7 +48,10 @@ std::optional<Value> FieldKind<AudioClip>::Read(const ContentNode& node, ReadCon
                                 *name + "\"");
         return std::nullopt;
     }
-    if (const auto found = s_loaded->find(*name); found != s_loaded->end()) return Value::Leaf(found->second);
+    if (const auto found = s_loaded->find(*name); found != s_loaded->end()) {
+        WaitAtTheEnd(found->second, node, context);
+        return Value::Leaf(found->second);
+    }
 
     const std::filesystem::path file = Paths::ContentFolder() / (*name + ".ogg");
     std::error_code error;
@@ -46,9 +61,12 @@ std::optional<Value> FieldKind<AudioClip>::Read(const ContentNode& node, ReadCon
     }
     const bool music = name->starts_with("music/");
     try {
-        AudioClip clip =
-            AudioClip::Load(file, music ? AudioClip::Loading::Streamed : AudioClip::Loading::Whole, *name);
+        // Effects decode on workers while the rest of the content is read; the loader waits for
+        // them at its end, and a file damaged past its header is said then, at this line.
+        AudioClip clip = AudioClip::Load(
+            file, music ? AudioClip::Loading::Streamed : AudioClip::Loading::WholeOnWorker, *name);
         s_loaded->emplace(*name, clip);
+        WaitAtTheEnd(clip, node, context);
         return Value::Leaf(std::move(clip));
     } catch (const AudioClipError& failure) {
         context.Error(node, failure.what());

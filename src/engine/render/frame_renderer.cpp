@@ -96,6 +96,7 @@ void FrameRenderer::DrawFrame(RenderSystem& system, Vector2Int outputSize) {
     ++_frame;
     _outputSize = outputSize;
     Gather(system);
+    _device.UploadFinishedReads();
     _device.BeginFrame(outputSize);
     DrawCameras(system);
     DrawOverlay(system);
@@ -109,6 +110,7 @@ PixelBox FrameRenderer::RenderFrame(RenderSystem& system, Vector2Int outputSize,
     ++_frame;
     _outputSize = outputSize;
     Gather(system);
+    _device.UploadFinishedReads();
 
     // Gone through once without drawing, for the digests of what it would draw.
     FrameFingerprint cameras, sequence;

@@ -89,6 +89,22 @@ void RenderDevice::BeginFrame(Vector2Int outputSize) {
     }
 }
 
+void RenderDevice::UploadFinishedReads() {
+    Texture::TakeFinishedReads(_finishedReads);
+    if (_finishedReads.empty()) return;
+    glActiveTexture(GL_TEXTURE0);
+    for (const std::shared_ptr<const Texture>& texture : _finishedReads)
+        Upload(*texture);
+    _boundTextures[MAIN_TEXTURE_UNIT] = 0;
+    _finishedReads.clear();
+}
+
+void RenderDevice::ReadAhead(const Texture* texture) {
+    if (!texture || texture->Source().empty()) return;
+    const auto found = _textures.find(texture->Serial());
+    if (found == _textures.end() || found->second.version != texture->Version()) texture->ReadAhead();
+}
+
 RenderDevice::GpuTexture& RenderDevice::Upload(const Texture& texture) {
     auto [it, added] = _textures.try_emplace(texture.Serial());
     GpuTexture& gpu = it->second;
@@ -105,10 +121,35 @@ RenderDevice::GpuTexture& RenderDevice::Upload(const Texture& texture) {
                      format.type, nullptr);
     } else {
         try {
-            const std::span<const std::uint8_t> pixels = texture.Pixels();
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         pixels.data());
-            if (texture.Filter() == FilterMode::Trilinear) glGenerateMipmap(GL_TEXTURE_2D);
+            const int levels = texture.Levels();
+            if (levels > 1) {
+                // Its smaller copies came with it: storage for all of them at once, then each
+                // level, so the GPU neither makes them nor moves the picture to fit them.
+                if (gpu.immutable || !added) {
+                    glDeleteTextures(1, &gpu.name);
+                    glGenTextures(1, &gpu.name);
+                    glBindTexture(GL_TEXTURE_2D, gpu.name);
+                }
+                glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+                gpu.immutable = true;
+                for (int level = 0; level < levels; ++level) {
+                    const Vector2Int levelSize = texture.LevelSize(level);
+                    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, levelSize.x, levelSize.y, GL_RGBA,
+                                    GL_UNSIGNED_BYTE, texture.LevelPixels(level).data());
+                }
+            } else {
+                if (gpu.immutable) {
+                    // Storage made for a level count cannot be given another size.
+                    glDeleteTextures(1, &gpu.name);
+                    glGenTextures(1, &gpu.name);
+                    glBindTexture(GL_TEXTURE_2D, gpu.name);
+                    gpu.immutable = false;
+                }
+                const std::span<const std::uint8_t> pixels = texture.Pixels();
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                             pixels.data());
+                if (texture.Filter() == FilterMode::Trilinear) glGenerateMipmap(GL_TEXTURE_2D);
+            }
             texture.ReleaseFilePixels();
         } catch (const Error& error) {
             // Drawn in magenta, so that the gap is seen; said once.

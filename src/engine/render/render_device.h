@@ -72,6 +72,10 @@ public:
     /// textures nobody holds any more are freed.
     void BeginFrame(Vector2Int outputSize);
 
+    /// Gives the GPU the pictures whose reads ahead have ended (Texture::ReadAhead), so that
+    /// their pixels go before they are first drawn.
+    void UploadFinishedReads();
+
     /// Draws into this render target, or into the display's surface for none; the viewport
     /// becomes the whole target.
     void BindTarget(const Texture* target);
@@ -110,6 +114,7 @@ private:
         std::uint32_t name = 0;
         std::uint32_t framebuffer = 0;
         std::uint64_t version = 0;
+        bool immutable = false; ///< Its storage was made once for all its levels.
     };
     struct Buffers {
         std::uint32_t vertices = 0, indices = 0, vertexArray = 0;
@@ -139,8 +144,8 @@ private:
     void ApplyClip(const ClipRect& clip);
     Buffers& NextBuffers(std::size_t vertexBytes, std::size_t indexBytes);
     void BuildBatches(const DrawList& list);
-    /// Reads the pictures of this frame's batches that are not on the GPU yet, several at once.
-    void ReadPicturesTogether();
+    /// Starts reading the texture's picture on a worker unless the GPU has it as it stands.
+    void ReadAhead(const Texture* texture);
     void AddToFingerprint(const DrawList& list, const PassSettings& settings);
     void AddToFingerprint(FrameFingerprint& print, const PassSettings& settings) const;
     /// Keeps one write onto the current target for the painted areas.
@@ -150,7 +155,8 @@ private:
     /// The framebuffer of a render target, made on first use.
     std::uint32_t FramebufferOf(const Texture& target);
 
-    std::map<std::uint64_t, GpuTexture> _textures; ///< By texture serial.
+    std::map<std::uint64_t, GpuTexture> _textures;              ///< By texture serial.
+    std::vector<std::shared_ptr<const Texture>> _finishedReads; ///< Kept for its storage.
     /// By shader serial, pass and keywords; failures are kept so that each is said once.
     std::map<std::tuple<std::uint64_t, int, KeywordSet>, ProgramEntry> _programs;
     std::vector<Buffers> _buffers;

@@ -1,9 +1,7 @@
 // The render device's drawing: batches, programs, material uniforms and blending.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
-#include <thread>
 
 #include <GLES3/gl3.h>
 
@@ -298,33 +296,6 @@ void RenderDevice::BuildBatches(const DrawList& list) {
     }
 }
 
-void RenderDevice::ReadPicturesTogether() {
-    // At start-up the first frames draw from several large atlases still in their files; read one
-    // after another, they would keep the first picture waiting for seconds.
-    constexpr std::size_t MAXIMUM_READERS = 8;
-    std::array<const Texture*, MAXIMUM_READERS> unread{};
-    std::size_t count = 0;
-    for (const Batch& batch : _batches) {
-        const Texture* texture = batch.state.texture;
-        if (!texture || texture->Source().empty() || count == unread.size()) continue;
-        const auto found = _textures.find(texture->Serial());
-        if (found != _textures.end() && found->second.version == texture->Version()) continue;
-        if (std::find(unread.begin(), unread.begin() + count, texture) == unread.begin() + count)
-            unread[count++] = texture;
-    }
-    if (count < 2) return;
-    std::array<std::jthread, MAXIMUM_READERS> readers;
-    for (std::size_t i = 0; i < count; ++i) {
-        readers[i] = std::jthread([texture = unread[i]] {
-            try {
-                texture->Pixels();
-            } catch (const Error&) {
-                // Said when the picture is uploaded, which reads it again.
-            }
-        });
-    }
-}
-
 void RenderDevice::AddToFingerprint(FrameFingerprint& print, const PassSettings& settings) const {
     print.Add(settings.viewProjection);
     print.Add(static_cast<std::uint64_t>(settings.keywords));
@@ -380,6 +351,7 @@ void RenderDevice::AddToFingerprint(const DrawList& list, const PassSettings& se
     const std::span<const Vertex> vertices = list.Vertices();
     const std::span<const std::uint16_t> indices = list.MeshIndices();
     const Material* material = nullptr;
+    const Texture* texture = nullptr;
     std::uint64_t materialDigest = 0;
     bool first = true;
     for (const std::uint32_t index : list.Order()) {
@@ -391,6 +363,11 @@ void RenderDevice::AddToFingerprint(const DrawList& list, const PassSettings& se
             read.Add(material ? *material : *_defaultMaterial);
             materialDigest = read.Value();
             first = false;
+        }
+        if (state.texture != texture) {
+            // Going through the frame before drawing it starts reading every picture it needs.
+            texture = state.texture;
+            ReadAhead(texture);
         }
         FrameFingerprint print;
         print.Add(passDigest);
@@ -432,7 +409,9 @@ void RenderDevice::Draw(const DrawList& list, const PassSettings& settings) {
         return;
     }
     BuildBatches(list);
-    ReadPicturesTogether();
+    // Every picture of the list still in its file is read at once, each on its own worker.
+    for (const Batch& batch : _batches)
+        ReadAhead(batch.state.texture);
     const std::size_t vertexBytes = _vertices.size() * sizeof(Vertex);
     const std::size_t indexBytes = _indices.size() * sizeof(std::uint32_t);
     NextBuffers(vertexBytes, indexBytes);

@@ -2,7 +2,10 @@
 // materials and the batching take either:
 //   - an image: RGBA pixels held here (made from memory or read from a PNG on
 //     first use) and uploaded when first drawn and again after each change; a
-//     PNG's pixels are let go once uploaded (the GPU keeps the copy it draws);
+//     PNG's pixels are let go once uploaded (the GPU keeps the copy it draws).
+//     A PNG can be read ahead on a worker thread (ReadAhead), together with
+//     its smaller copies when it is mipmapped, so that the frame that first
+//     draws it waits for less or not at all;
 //   - a render target: GPU storage only, of a size and format, that render
 //     features and the render system draw into and sample from.
 // Textures are shared (std::shared_ptr): a sprite keeps its atlas's texture
@@ -11,6 +14,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -73,6 +77,24 @@ public:
     /// Forgets the pixels of an image read from its file and not changed since, once the GPU has
     /// its own copy: the next Pixels() reads the file again. Any other texture keeps its pixels.
     void ReleaseFilePixels() const noexcept;
+
+    /// Starts reading an image's file on a worker thread, unless its pixels are here, already
+    /// being read or were let go once the GPU had them; Pixels() then waits for that read, and
+    /// raises its failure. Does nothing for any other texture.
+    void ReadAhead() const;
+    /// Whether a read begun by ReadAhead is still going, so that Pixels() would wait for it.
+    bool IsBeingRead() const;
+    /// Images whose reads begun by ReadAhead have ended since the last call (each said once), so
+    /// that the GPU can take them before they are drawn and their pixels can go.
+    static void TakeFinishedReads(std::vector<std::shared_ptr<const Texture>>& into);
+
+    /// The number of pictures held for uploading: 1, or for a mipmapped image read from its file,
+    /// the picture and each of its halvings down to 1x1 (made on the reading thread). A mipmapped
+    /// image with one level has its smaller copies made by the GPU.
+    int Levels() const;
+    /// The pixels of a level (0 is Pixels()), rows from the top, and its size.
+    std::span<const std::uint8_t> LevelPixels(int level) const;
+    Vector2Int LevelSize(int level) const noexcept;
     /// Replaces the pixels of an image (the size stays); the next draw uploads them.
     /// Raises InvalidOperationError on a render target, ArgumentError on a wrong length.
     void SetPixels(std::span<const std::uint8_t> rgba);
@@ -82,15 +104,31 @@ public:
     std::uint64_t Serial() const noexcept { return _serial; }
 
 private:
+    /// What reading the file gives.
+    struct Picture {
+        std::shared_ptr<std::uint8_t> pixels; ///< The decoder's own storage, not copied.
+        std::vector<std::uint8_t> smallerLevels;
+        int levels = 1;
+    };
+    static Picture ReadPicture(const std::filesystem::path& file, Vector2Int size, bool mipmapped);
+    /// Takes a finished read's result into this texture; raises its failure.
+    void TakePicture(Picture picture) const;
+
     Vector2Int _size;
     TextureFormat _format;
     FilterMode _filter;
     WrapMode _wrap;
     bool _renderTarget = false;
     std::filesystem::path _file;
+    /// Pixels set in memory, or those read from the file (whose storage `_filePixels` owns).
     mutable std::vector<std::uint8_t> _pixels;
+    mutable std::shared_ptr<std::uint8_t> _filePixels;
+    mutable std::vector<std::uint8_t> _smallerLevels; ///< Levels 1 and on, one after another.
+    mutable int _levels = 1;
+    mutable std::future<Picture> _reading;
     mutable bool _loaded = false;
-    bool _pixelsFromFile = false; ///< The pixels are the file's, so they can be read again.
+    bool _pixelsFromFile = false;   ///< The pixels are the file's, so they can be read again.
+    mutable bool _released = false; ///< Let go once the GPU had them: no reading ahead again.
     std::uint64_t _version = 1;
     std::uint64_t _serial;
 };

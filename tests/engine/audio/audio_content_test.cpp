@@ -1,4 +1,6 @@
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string_view>
 
@@ -19,13 +21,14 @@ using engine::AudioSource;
 namespace fs = std::filesystem;
 
 class AudioContentTest : public audio_test::LoopbackTest {
-protected:
+public:
     static engine::ContentRegistry Registry() {
         engine::ContentRegistry registry;
         engine::RegisterEngineTypes(registry);
         return registry;
     }
 
+protected:
     const AudioSource& SourceOf(const char* path) const {
         return *jukebox.Object().FindChild(path)->GetComponent<AudioSource>();
     }
@@ -70,6 +73,63 @@ TEST_F(AudioContentTest, AMissingOrMisnamedSoundIsAnErrorWithFileLineAndField) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 3u);
     EXPECT_FALSE(
         engine::Instantiate(*library.FindTemplate("broken_jukebox")).GetComponent<AudioSource>()->Clip());
+}
+
+// Effects decode on workers while content loads; a file whose header reads but whose sound does not
+// is still said at the line that names it, and its clip plays nothing.
+class DamagedSoundTest : public testing_support::WorldTest {};
+
+TEST_F(DamagedSoundTest, ASoundDamagedPastItsHeaderIsAnErrorWithFileLineAndField) {
+    const fs::path folder = fs::path(testing::TempDir()) / "damaged_sound_content";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "sounds");
+    fs::create_directories(folder / "templates");
+    const fs::path damaged = folder / "sounds/damaged.ogg";
+    fs::copy_file(engine::Paths::ContentFolder() / "sounds/coin.ogg", damaged);
+    {
+        // The middle of the file overwritten: the headers and the last page, which tells the
+        // length, still read.
+        std::fstream file(damaged, std::ios::in | std::ios::out | std::ios::binary);
+        const auto size = static_cast<std::streamoff>(fs::file_size(damaged));
+        const std::string noise(static_cast<std::size_t>(size / 3), '\x55');
+        file.seekp(size / 3);
+        file.write(noise.data(), static_cast<std::streamsize>(noise.size()));
+    }
+    fs::copy_file(engine::Paths::ContentFolder() / "sounds/coin.ogg", folder / "sounds/good.ogg");
+    {
+        std::ofstream(folder / "templates/box.yaml") << "components:\n"
+                                                        "  AudioSource: { clip: sounds/good }\n"
+                                                        "children:\n"
+                                                        "  Damaged:\n"
+                                                        "    components:\n"
+                                                        "      AudioSource: { clip: sounds/damaged }\n";
+    }
+    ASSERT_THROW(engine::AudioClip::Load(damaged, engine::AudioClip::Loading::Whole), engine::AudioClipError)
+        << "the fixture decodes no more";
+
+    const char* before = std::getenv("SIMMERDEEP_CONTENT");
+    const std::string kept = before ? before : "";
+    setenv("SIMMERDEEP_CONTENT", folder.c_str(), 1);
+    {
+        engine::ContentLibrary& library =
+            engine::ContentLibrary::Install(world, AudioContentTest::Registry());
+        testing_support::LogCapture log;
+        const engine::ContentErrors errors = library.Load(folder);
+        ASSERT_EQ(errors.Count(), 1u) << errors.Text();
+        const std::string said = (folder / "templates/box.yaml").generic_string() +
+                                 ":6: AudioSource.clip: The sound file " + damaged.generic_string() +
+                                 " cannot be decoded: ";
+        EXPECT_EQ(errors.All()[0].Text().substr(0, said.size()), said) << errors.Text();
+        const engine::SceneObject& box = engine::Instantiate(*library.FindTemplate("box"));
+        EXPECT_GT(box.GetComponent<AudioSource>()->Clip().Samples().size(), 1000u) << "the good one decoded";
+        EXPECT_TRUE(box.FindChild("Damaged")->GetComponent<AudioSource>()->Clip().Samples().empty());
+    }
+    if (before) {
+        setenv("SIMMERDEEP_CONTENT", kept.c_str(), 1);
+    } else {
+        unsetenv("SIMMERDEEP_CONTENT");
+    }
+    fs::remove_all(folder);
 }
 
 TEST_F(AudioContentTest, EverySoundOfTheGameIsBakedSmallAndDecodes) {

@@ -1,5 +1,10 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
 #include "render_fixture.h"
 #include <support/fixtures.h>
+#include <support/log_capture.h>
 
 #include <engine/render/sprite_geometry.h>
 
@@ -90,6 +95,65 @@ TEST_F(SpriteDrawingTest, FileTextures_SeveralReadForOneFrameAllDraw) {
     EXPECT_EQ(At({-1.5f, 0.f}), BLUE);
     EXPECT_EQ(At({0.f, 0.f}), BLUE);
     EXPECT_EQ(At({1.5f, 0.f}), BLUE);
+}
+
+// A mipmapped picture read ahead on a worker comes with its halvings, each pixel the mean of the four
+// above it; drawn, it shows the file's pixels, and pixels set later replace all its levels.
+TEST_F(SpriteDrawingTest, FileTexture_ReadAheadWithItsHalvingsDrawsAndTakesNewPixels) {
+    const std::filesystem::path file = SourceFolder("tests/fixtures/render") / "art/props.png";
+    const auto texture = engine::Texture::FromFile(file, engine::FilterMode::Trilinear);
+    texture->ReadAhead();
+    ASSERT_EQ(texture->Levels(), 6) << "32x16 down to 1x1";
+    EXPECT_FALSE(texture->IsBeingRead());
+    EXPECT_EQ(texture->LevelSize(1), engine::Vector2Int(16, 8));
+    EXPECT_EQ(texture->LevelSize(5), engine::Vector2Int(1, 1));
+    const std::span<const std::uint8_t> top = texture->Pixels();
+    const std::span<const std::uint8_t> half = texture->LevelPixels(1);
+    ASSERT_EQ(half.size(), 16u * 8u * 4u);
+    for (const int x : {0, 7, 8, 15}) {
+        for (int channel = 0; channel < 4; ++channel) {
+            const auto at = [&](int px, int py) { return int(top[(py * 32 + px) * 4 + channel]); };
+            const int mean = (at(2 * x, 0) + at(2 * x + 1, 0) + at(2 * x, 1) + at(2 * x + 1, 1) + 2) / 4;
+            EXPECT_EQ(int(half[x * 4 + channel]), mean) << "pixel " << x << ", channel " << channel;
+        }
+    }
+
+    AddSprite(engine::Sprite::Create(texture, {0, 0, 16, 16}, {0.5f, 0.5f}, PIXELS_PER_UNIT), {0.f, 0.f});
+    Frame();
+    EXPECT_EQ(At({0.f, 0.f}), RED);
+    // On the GPU now: another object showing it made later reads nothing again.
+    texture->ReadAhead();
+    std::vector<std::shared_ptr<const engine::Texture>> finished;
+    engine::Texture::TakeFinishedReads(finished);
+    EXPECT_FALSE(texture->IsBeingRead());
+    EXPECT_EQ(std::ranges::count(finished, texture), 0);
+    std::vector<std::uint8_t> green;
+    for (int i = 0; i < 32 * 16; ++i)
+        green.insert(green.end(), {GREEN.r, GREEN.g, GREEN.b, GREEN.a});
+    texture->SetPixels(green);
+    EXPECT_EQ(texture->Levels(), 1) << "the halvings were the file's";
+    Frame();
+    EXPECT_EQ(At({0.f, 0.f}), GREEN);
+}
+
+// A picture that can no longer be read when its read ahead runs is said when it is drawn, in magenta,
+// as one read on the spot; asked for again, it is read again and fails again.
+TEST_F(SpriteDrawingTest, FileTexture_ReadAheadOfADamagedFileIsSaidWhenDrawn) {
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "damaged_props.png";
+    std::filesystem::copy_file(SourceFolder("tests/fixtures/render") / "art/props.png", file,
+                               std::filesystem::copy_options::overwrite_existing);
+    const auto texture = engine::Texture::FromFile(file, engine::FilterMode::Trilinear);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "not a picture";
+    texture->ReadAhead();
+    AddSprite(engine::Sprite::Create(texture, {0, 0, 16, 16}, {0.5f, 0.5f}, PIXELS_PER_UNIT), {0.f, 0.f});
+    {
+        LogCapture log;
+        Frame();
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, "The picture " + file.string() + " cannot be read"), 1u);
+    }
+    EXPECT_EQ(At({0.f, 0.f}), (Pixel{255, 0, 255, 255}));
+    EXPECT_THROW(texture->Pixels(), engine::Error);
+    std::filesystem::remove(file);
 }
 
 TEST_F(SpriteDrawingTest, Sprite_TintAndTheObjectsScaleAndTurnApply) {
