@@ -46,12 +46,29 @@ struct CanvasNode;
 enum class CanvasRenderMode : std::uint8_t { ScreenSpaceOverlay, WorldSpace };
 enum class CanvasScaleMode : std::uint8_t { ConstantPixelSize, ScaleWithScreenSize };
 
+/// What decides the canvases at and above an object: its parentage and which objects hold a
+/// canvas. A cache of Canvas::RootOf keeps the one it was found for and looks again when the
+/// object's differs; spawning, switching and moving other objects leave it alone.
+struct CanvasAncestry {
+    std::uint64_t parentage = 0; ///< The object's SceneObject::ParentageVersion; 0: none.
+    std::uint64_t canvases = 0;  ///< Canvas::CanvasesVersion.
+
+    static CanvasAncestry Of(const SceneObject& object) noexcept;
+    bool operator==(const CanvasAncestry&) const = default;
+};
+
 class Canvas final : public Renderer, public OverlayDrawer {
 public:
     static void Describe(Schema<Canvas>& schema);
 
+    Canvas();
+    ~Canvas() override;
+
     /// The topmost canvas at or above the object, or nullptr.
     static Canvas* RootOf(const SceneObject& object);
+    /// Grows whenever a canvas is added to an object or destroyed (enabling one changes
+    /// nothing: a disabled canvas still makes the ones below it part of it).
+    static std::uint64_t CanvasesVersion() noexcept;
     /// Brings every canvas's layout and meshes up to date now.
     static void ForceUpdateCanvases();
 
@@ -107,7 +124,7 @@ private:
     Ref<Camera> _worldCamera;
     bool _registered = false;
     mutable bool _isRoot = false;
-    mutable std::uint64_t _rootCheckedAt = 0; ///< The HierarchyVersion of _isRoot; 0: never.
+    mutable CanvasAncestry _rootCheckedFor; ///< What _isRoot was found for.
     CanvasRenderMode _registeredMode = CanvasRenderMode::ScreenSpaceOverlay;
 };
 
