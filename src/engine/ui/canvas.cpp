@@ -212,7 +212,25 @@ void Canvas::Submit(DrawList& list) const {
     Draw(list, Key());
 }
 
+bool Canvas::HoldsRaycastTarget() const {
+    // Most canvases (popups, bars) hold none, and a pointer is cast against every canvas each
+    // frame: the answer holds until the scene's shape or the set of enabled targets changes.
+    const std::uint64_t hierarchy = HierarchyVersion();
+    const std::uint64_t targets = Graphic::RaycastTargetsVersion();
+    if (_targetsCheckedAt != hierarchy || _targetsCheckedFor != targets) {
+        _targetsCheckedAt = hierarchy;
+        _targetsCheckedFor = targets;
+        _holdsTarget = false;
+        detail::WalkCanvas(*this, [&](SceneObject& object, const detail::CanvasNode&) {
+            const Graphic* graphic = object.GetComponent<Graphic>();
+            if (graphic && graphic->RaycastTarget() && graphic->IsActiveAndEnabled()) _holdsTarget = true;
+        });
+    }
+    return _holdsTarget;
+}
+
 void Canvas::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) const {
+    if (!HoldsRaycastTarget()) return;
     const std::size_t first = results.size();
     const Camera* camera = EventCamera();
     if (_renderMode == CanvasRenderMode::WorldSpace && !camera) return;

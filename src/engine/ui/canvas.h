@@ -80,6 +80,9 @@ public:
     void UpdateCanvas(Vector2Int screenSize);
     /// The first half of UpdateCanvas: fits an overlay canvas to the screen and places its root.
     void PlaceCanvas(Vector2Int screenSize);
+    /// Whether an active, enabled graphic under it is a raycast target; a canvas without one
+    /// is never hit.
+    bool HoldsRaycastTarget() const;
     /// Adds the hits at a screen point, topmost first within this canvas.
     void Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) const;
 
@@ -108,6 +111,9 @@ private:
     bool _registered = false;
     mutable bool _isRoot = false;
     mutable std::uint64_t _rootCheckedAt = 0; ///< The HierarchyVersion of _isRoot; 0: never.
+    mutable bool _holdsTarget = false;
+    mutable std::uint64_t _targetsCheckedAt = 0;  ///< The HierarchyVersion of _holdsTarget; 0: never.
+    mutable std::uint64_t _targetsCheckedFor = 0; ///< The graphics' RaycastTargetsVersion of it.
     CanvasRenderMode _registeredMode = CanvasRenderMode::ScreenSpaceOverlay;
 };
 
