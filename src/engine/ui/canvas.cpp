@@ -231,7 +231,26 @@ void Canvas::Submit(DrawList& list) const {
     Draw(list, Key());
 }
 
+bool Canvas::HoldsRaycastTarget() const {
+    // Most canvases (popups, bars) hold none, and a pointer is cast against every canvas each
+    // frame: the answer holds until objects come or go below it or the set of enabled targets
+    // changes.
+    const std::uint64_t below = Object().DescendantsVersion();
+    const std::uint64_t targets = Graphic::RaycastTargetsVersion();
+    if (_targetsCheckedBelow != below || _targetsCheckedFor != targets) {
+        _targetsCheckedBelow = below;
+        _targetsCheckedFor = targets;
+        _holdsTarget = false;
+        detail::WalkCanvas(*this, [&](SceneObject& object, const detail::CanvasNode&) {
+            const Graphic* graphic = object.GetComponent<Graphic>();
+            if (graphic && graphic->RaycastTarget() && graphic->IsActiveAndEnabled()) _holdsTarget = true;
+        });
+    }
+    return _holdsTarget;
+}
+
 void Canvas::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) const {
+    if (!HoldsRaycastTarget()) return;
     const std::size_t first = results.size();
     const Camera* camera = EventCamera();
     if (_renderMode == CanvasRenderMode::WorldSpace && !camera) return;

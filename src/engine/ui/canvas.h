@@ -97,6 +97,9 @@ public:
     void UpdateCanvas(Vector2Int screenSize);
     /// The first half of UpdateCanvas: fits an overlay canvas to the screen and places its root.
     void PlaceCanvas(Vector2Int screenSize);
+    /// Whether an active, enabled graphic under it is a raycast target; a canvas without one
+    /// is never hit.
+    bool HoldsRaycastTarget() const;
     /// Adds the hits at a screen point, topmost first within this canvas.
     void Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) const;
 
@@ -125,6 +128,10 @@ private:
     bool _registered = false;
     mutable bool _isRoot = false;
     mutable CanvasAncestry _rootCheckedFor; ///< What _isRoot was found for.
+    mutable bool _holdsTarget = false;
+    mutable std::uint64_t _targetsCheckedBelow =
+        0; ///< The object's DescendantsVersion of _holdsTarget; 0: never.
+    mutable std::uint64_t _targetsCheckedFor = 0; ///< The graphics' RaycastTargetsVersion of it.
     CanvasRenderMode _registeredMode = CanvasRenderMode::ScreenSpaceOverlay;
 };
 
