@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include <engine/scene/hierarchy_version.h>
 #include <engine/scene/scene_object.h>
 #include <engine/scene/scene_runtime.h>
 #include <engine/scene/world.h>
@@ -13,16 +12,14 @@ std::uint32_t detail::NextComponentTypeIndex() noexcept {
 }
 
 namespace {
-std::uint64_t hierarchyVersion = 1;
+
+/// The stamps of ParentageVersion and DescendantsVersion; never 0.
+std::uint64_t NextHierarchyStamp() noexcept {
+    static std::uint64_t counter = 0;
+    return ++counter;
+}
+
 } // namespace
-
-std::uint64_t HierarchyVersion() noexcept {
-    return hierarchyVersion;
-}
-
-void detail::HierarchyChanged() noexcept {
-    ++hierarchyVersion;
-}
 
 void SceneObject::MarkActivity(SceneObject& object, bool parentActive) {
     object._activeInHierarchy = parentActive && object._activeSelf;
@@ -30,15 +27,24 @@ void SceneObject::MarkActivity(SceneObject& object, bool parentActive) {
         MarkActivity(*child, object._activeInHierarchy);
 }
 
-void SceneObject::SetScene(SceneObject& object, Scene* scene) {
+void SceneObject::Adopt(SceneObject& object, Scene* scene, std::uint64_t parentage) {
     object._scene = scene;
+    object._parentageVersion = parentage;
     for (const auto& child : object._children)
-        SetScene(*child, scene);
+        Adopt(*child, scene, parentage);
+}
+
+void SceneObject::DescendantsChanged(SceneObject* parent) noexcept {
+    const std::uint64_t stamp = NextHierarchyStamp();
+    for (SceneObject* at = parent; at; at = at->_parent)
+        at->_descendantsVersion = stamp;
 }
 
 SceneObject::SceneObject(std::string name, Scene* scene)
     : EngineObject(std::move(name))
-    , _scene(scene) {}
+    , _scene(scene)
+    , _parentageVersion(NextHierarchyStamp())
+    , _descendantsVersion(_parentageVersion) {}
 
 SceneObject::~SceneObject() {
     // Children and components go before the transform they refer to.
@@ -49,13 +55,13 @@ SceneObject::~SceneObject() {
 
 SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
     Scene* scene = parent ? parent->_scene : &World::Current().Scenes().ActiveScene();
-    detail::HierarchyChanged();
     std::unique_ptr<SceneObject> object(new SceneObject(std::move(name), scene));
     SceneObject& result = *object;
     if (parent) {
         result._parent = parent;
         result._activeInHierarchy = parent->_activeInHierarchy;
         parent->_children.push_back(std::move(object));
+        DescendantsChanged(parent);
     } else {
         scene->_roots.push_back(std::move(object));
     }
@@ -69,7 +75,6 @@ void SceneObject::Attach(std::unique_ptr<Component> component, const detail::Com
     component->_sequence = runtime.NextSequence();
     _components.push_back(std::move(component));
     _componentTypes.push_back(&type);
-    detail::HierarchyChanged();
     if (_activeInHierarchy && !_destroyRequested) {
         SceneObject* self = this;
         runtime.Activate(std::span<SceneObject* const>(&self, 1));
@@ -111,12 +116,13 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
     auto it = std::find_if(from.begin(), from.end(), [&](const auto& owned) { return owned.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*it);
     from.erase(it);
+    DescendantsChanged(_parent);
 
     Scene* scene = parent ? parent->_scene : _scene;
     _parent = parent;
-    detail::HierarchyChanged();
     (parent ? parent->_children : scene->_roots).push_back(std::move(self));
-    SetScene(*this, scene);
+    DescendantsChanged(parent);
+    Adopt(*this, scene, NextHierarchyStamp());
     _transform.Invalidate();
 
     if (keepWorldPose) {
@@ -149,7 +155,6 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
     std::unique_ptr<SceneObject> self = std::move(siblings[current]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(current));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
-    detail::HierarchyChanged();
 }
 
 void SceneObject::SetAsLastSibling() {

@@ -141,6 +141,13 @@ public:
     SceneObject& Root();
     Scene* OwningScene() const noexcept { return _scene; }
 
+    // Stamps from one counter for all objects, for caches of what hierarchy searches found.
+    /// Grows whenever this object or one above it moves to another parent.
+    std::uint64_t ParentageVersion() const noexcept { return _parentageVersion; }
+    /// Grows whenever an object joins or leaves the objects below this one: made there, moved
+    /// in or out, or destroyed.
+    std::uint64_t DescendantsVersion() const noexcept { return _descendantsVersion; }
+
     // Components.
     /// Adds a component. On an object that is active in the hierarchy it is
     /// created and enabled inside the call; otherwise at the first activation.
@@ -241,7 +248,10 @@ private:
     /// Marks this subtree's activity under a parent of this activity, then runs the
     /// create and enable, or disable, callbacks of what changed.
     void ChangeActivity(bool parentActive);
-    static void SetScene(SceneObject& object, Scene* scene);
+    /// Gives the subtree its new scene and a new parentage.
+    static void Adopt(SceneObject& object, Scene* scene, std::uint64_t parentage);
+    /// Stamps the ancestors from `parent` up: the objects below them changed.
+    static void DescendantsChanged(SceneObject* parent) noexcept;
 
     engine::Transform _transform{*this};
     SceneObject* _parent = nullptr;
@@ -249,6 +259,8 @@ private:
     std::vector<std::unique_ptr<SceneObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<const detail::ComponentType*> _componentTypes; ///< Beside each component, its type.
+    std::uint64_t _parentageVersion;
+    std::uint64_t _descendantsVersion;
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;

@@ -2,7 +2,6 @@
 #include <exception>
 
 #include <engine/core/log.h>
-#include <engine/scene/hierarchy_version.h>
 #include <engine/scene/scene_runtime.h>
 
 namespace engine::detail {
@@ -315,7 +314,6 @@ void SceneRuntime::DestroyTogether(Scene* scene) {
         }
     }
 
-    detail::HierarchyChanged();
     for (Component* component : _doomedComponents) {
         component->_destroyed = true;
         ObjectRegistry::Retire(*component);
@@ -342,6 +340,7 @@ void SceneRuntime::DestroyTogether(Scene* scene) {
         if (it != siblings.end()) {
             std::unique_ptr<SceneObject> doomed = std::move(*it);
             siblings.erase(it);
+            SceneObject::DescendantsChanged(root->_parent);
             if (root->_parent) root->_parent->_transform.Invalidate();
         }
     }

@@ -3,7 +3,6 @@
 
 #include <engine/core/time.h>
 #include <engine/render/render_system.h>
-#include <engine/scene/hierarchy_version.h>
 #include <engine/scene/scene_object.h>
 #include <engine/ui/canvas.h>
 #include <engine/ui/canvas_drawable.h>
@@ -23,7 +22,27 @@ std::vector<Vertex>& PlacedVertices() {
     return vertices;
 }
 
+/// Canvas::CanvasesVersion; never 0.
+std::uint64_t canvasesVersion = 1;
+
 } // namespace
+
+CanvasAncestry CanvasAncestry::Of(const SceneObject& object) noexcept {
+    return {object.ParentageVersion(), canvasesVersion};
+}
+
+// A canvas counts from the moment it is on its object until its memory goes, as RootOf sees it.
+Canvas::Canvas() {
+    ++canvasesVersion;
+}
+
+Canvas::~Canvas() {
+    ++canvasesVersion;
+}
+
+std::uint64_t Canvas::CanvasesVersion() noexcept {
+    return canvasesVersion;
+}
 
 void Canvas::Describe(Schema<Canvas>& schema) {
     DescribeRenderer(schema);
@@ -48,11 +67,11 @@ void Canvas::ForceUpdateCanvases() {
 }
 
 bool Canvas::IsRootCanvas() const {
-    // Asked of every canvas several times a frame; the answer holds while the scene keeps its shape.
-    const std::uint64_t version = HierarchyVersion();
-    if (_rootCheckedAt != version) {
+    // Asked of every canvas several times a frame; the answer holds while nothing moves above it.
+    const CanvasAncestry ancestry = CanvasAncestry::Of(Object());
+    if (_rootCheckedFor != ancestry) {
         _isRoot = RootOf(Object()) == this;
-        _rootCheckedAt = version;
+        _rootCheckedFor = ancestry;
     }
     return _isRoot;
 }
@@ -121,7 +140,7 @@ void Canvas::Fit(Vector2Int screenSize) {
 
 void Canvas::PlaceCanvas(Vector2Int screenSize) {
     Fit(screenSize);
-    if (auto* rect = GetComponent<RectTransform>()) rect->Apply();
+    if (auto* rect = GetComponent<RectTransform>()) rect->Reapply();
 }
 
 void Canvas::UpdateCanvas(Vector2Int screenSize) {
@@ -212,7 +231,26 @@ void Canvas::Submit(DrawList& list) const {
     Draw(list, Key());
 }
 
+bool Canvas::HoldsRaycastTarget() const {
+    // Most canvases (popups, bars) hold none, and a pointer is cast against every canvas each
+    // frame: the answer holds until objects come or go below it or the set of enabled targets
+    // changes.
+    const std::uint64_t below = Object().DescendantsVersion();
+    const std::uint64_t targets = Graphic::RaycastTargetsVersion();
+    if (_targetsCheckedBelow != below || _targetsCheckedFor != targets) {
+        _targetsCheckedBelow = below;
+        _targetsCheckedFor = targets;
+        _holdsTarget = false;
+        detail::WalkCanvas(*this, [&](SceneObject& object, const detail::CanvasNode&) {
+            const Graphic* graphic = object.GetComponent<Graphic>();
+            if (graphic && graphic->RaycastTarget() && graphic->IsActiveAndEnabled()) _holdsTarget = true;
+        });
+    }
+    return _holdsTarget;
+}
+
 void Canvas::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) const {
+    if (!HoldsRaycastTarget()) return;
     const std::size_t first = results.size();
     const Camera* camera = EventCamera();
     if (_renderMode == CanvasRenderMode::WorldSpace && !camera) return;

@@ -46,12 +46,29 @@ struct CanvasNode;
 enum class CanvasRenderMode : std::uint8_t { ScreenSpaceOverlay, WorldSpace };
 enum class CanvasScaleMode : std::uint8_t { ConstantPixelSize, ScaleWithScreenSize };
 
+/// What decides the canvases at and above an object: its parentage and which objects hold a
+/// canvas. A cache of Canvas::RootOf keeps the one it was found for and looks again when the
+/// object's differs; spawning, switching and moving other objects leave it alone.
+struct CanvasAncestry {
+    std::uint64_t parentage = 0; ///< The object's SceneObject::ParentageVersion; 0: none.
+    std::uint64_t canvases = 0;  ///< Canvas::CanvasesVersion.
+
+    static CanvasAncestry Of(const SceneObject& object) noexcept;
+    bool operator==(const CanvasAncestry&) const = default;
+};
+
 class Canvas final : public Renderer, public OverlayDrawer {
 public:
     static void Describe(Schema<Canvas>& schema);
 
+    Canvas();
+    ~Canvas() override;
+
     /// The topmost canvas at or above the object, or nullptr.
     static Canvas* RootOf(const SceneObject& object);
+    /// Grows whenever a canvas is added to an object or destroyed (enabling one changes
+    /// nothing: a disabled canvas still makes the ones below it part of it).
+    static std::uint64_t CanvasesVersion() noexcept;
     /// Brings every canvas's layout and meshes up to date now.
     static void ForceUpdateCanvases();
 
@@ -80,6 +97,9 @@ public:
     void UpdateCanvas(Vector2Int screenSize);
     /// The first half of UpdateCanvas: fits an overlay canvas to the screen and places its root.
     void PlaceCanvas(Vector2Int screenSize);
+    /// Whether an active, enabled graphic under it is a raycast target; a canvas without one
+    /// is never hit.
+    bool HoldsRaycastTarget() const;
     /// Adds the hits at a screen point, topmost first within this canvas.
     void Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) const;
 
@@ -107,7 +127,11 @@ private:
     Ref<Camera> _worldCamera;
     bool _registered = false;
     mutable bool _isRoot = false;
-    mutable std::uint64_t _rootCheckedAt = 0; ///< The HierarchyVersion of _isRoot; 0: never.
+    mutable CanvasAncestry _rootCheckedFor; ///< What _isRoot was found for.
+    mutable bool _holdsTarget = false;
+    mutable std::uint64_t _targetsCheckedBelow =
+        0; ///< The object's DescendantsVersion of _holdsTarget; 0: never.
+    mutable std::uint64_t _targetsCheckedFor = 0; ///< The graphics' RaycastTargetsVersion of it.
     CanvasRenderMode _registeredMode = CanvasRenderMode::ScreenSpaceOverlay;
 };
 

@@ -4,6 +4,17 @@
 #include <engine/ui/rect_transform.h>
 
 namespace engine {
+namespace {
+
+/// Grows whenever a rectangle goes: the ones below it stand on another parent rectangle,
+/// which no setter of theirs announces.
+std::uint64_t rectsRemoved = 0;
+
+} // namespace
+
+RectTransform::~RectTransform() {
+    ++rectsRemoved;
+}
 
 void RectTransform::Describe(Schema<RectTransform>& schema) {
     schema.Field("anchorMin", &RectTransform::_anchorMin);
@@ -108,7 +119,21 @@ void RectTransform::DriveRootSize(Vector2 size) {
     SetSizeDelta(size);
 }
 
+RectTransform::AppliedFor RectTransform::CurrentFor() const {
+    const RectTransform* parent = ParentRect();
+    return {Object().ParentageVersion(), parent ? parent->Id() : ObjectId{}, parent ? parent->Revision() : 0,
+            rectsRemoved};
+}
+
+void RectTransform::Reapply() {
+    const Vector3 local = Transform().LocalPosition();
+    if (_applied && local.x == _appliedLocal.x && local.y == _appliedLocal.y && _appliedFor == CurrentFor())
+        return;
+    Apply();
+}
+
 void RectTransform::Apply() {
+    _appliedFor = CurrentFor();
     Sync();
     const Vector2 local = Reference() + _anchoredPosition;
     const Vector3 current = Transform().LocalPosition();

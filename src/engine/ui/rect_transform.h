@@ -36,6 +36,9 @@ class RectTransform final : public Component {
 public:
     static void Describe(Schema<RectTransform>& schema);
 
+    RectTransform() = default;
+    ~RectTransform() override;
+
     Vector2 AnchorMin() const noexcept { return _anchorMin; }
     void SetAnchorMin(Vector2 anchor);
     Vector2 AnchorMax() const noexcept { return _anchorMax; }
@@ -61,9 +64,13 @@ public:
     /// Grows whenever this rectangle's size or pivot changes (layout and meshes watch it).
     std::uint64_t Revision() const noexcept { return _revision; }
 
-    /// Writes the anchored position into the Transform and places the children again; the
-    /// interface does this every frame, and setters at once.
+    /// Writes the anchored position into the Transform and places the children again; setters
+    /// do this at once.
     void Apply();
+    /// Applies when something it reads may have changed since the last Apply: the Transform's
+    /// local position, the parent, the parent's rectangle or its size or pivot. A canvas places
+    /// its root this way every frame.
+    void Reapply();
     /// Sets the size a canvas gives its root (canvas.h).
     void DriveRootSize(Vector2 size);
 
@@ -90,6 +97,16 @@ private:
     std::uint64_t _revision = 1;
     Vector2 _lastSize{-1.f};
     Vector2 _lastPivot{-1.f};
+    /// What the last Apply read beyond this rectangle's own fields (whose setters apply).
+    struct AppliedFor {
+        std::uint64_t parentage = 0;      ///< The object's ParentageVersion.
+        ObjectId parentRect;              ///< None for a root.
+        std::uint64_t parentRevision = 0; ///< The parent rectangle's Revision.
+        std::uint64_t rectsRemoved = 0;   ///< A count of rectangles removed anywhere.
+        bool operator==(const AppliedFor&) const = default;
+    };
+    AppliedFor _appliedFor;
+    AppliedFor CurrentFor() const;
 };
 
 } // namespace engine

@@ -1,9 +1,9 @@
 #include <algorithm>
+#include <utility>
 
 #include <engine/content/content_library.h>
 #include <engine/core/time.h>
 #include <engine/render/render_system.h>
-#include <engine/scene/hierarchy_version.h>
 #include <engine/scene/scene_object.h>
 #include <engine/text/fallback_fonts.h>
 #include <engine/text/font_asset.h>
@@ -47,7 +47,7 @@ void UiSystem::OnWorldEnding() {
     _canvases.clear();
     _masks.clear();
     _maskedCanvases.clear();
-    _maskedCanvasesAt = 0;
+    _masksChanged = false;
     _attention.clear();
     _texts.clear();
     _layoutQueue.clear();
@@ -68,20 +68,7 @@ void UiSystem::UpdateCanvases() {
 }
 
 void UiSystem::UpdateRootCanvases(Vector2Int screen) {
-    // Which canvases hold a mask changes only with the shape of the scene.
-    if (const std::uint64_t version = HierarchyVersion(); _maskedCanvasesAt != version) {
-        _maskedCanvasesAt = version;
-        _maskedCanvases.clear();
-        std::erase_if(_masks, [](const Ref<RectMask>& ref) { return !ref.IsAlive(); });
-        for (const Ref<RectMask>& ref : _masks) {
-            if (Canvas* root = Canvas::RootOf(ref.Get().Object())) {
-                const Ref<Canvas> canvas(root);
-                if (std::find(_maskedCanvases.begin(), _maskedCanvases.end(), canvas) ==
-                    _maskedCanvases.end())
-                    _maskedCanvases.push_back(canvas);
-            }
-        }
-    }
+    FindMaskedCanvases();
     for (const Ref<Canvas>& ref : _canvases) {
         Canvas& canvas = ref.Get();
         if (!canvas.IsRootCanvas()) continue;
@@ -94,6 +81,30 @@ void UiSystem::UpdateRootCanvases(Vector2Int screen) {
     TendGraphics();
 }
 
+void UiSystem::FindMaskedCanvases() {
+    // Which canvases hold a mask changes only when a mask or an object above one moves, or
+    // canvases come and go.
+    bool changed = std::exchange(_masksChanged, false);
+    changed |= std::erase_if(_masks, [](const MaskPlace& place) { return !place.mask.IsAlive(); }) > 0;
+    for (MaskPlace& place : _masks) {
+        const SceneObject& object = place.mask.Get().Object();
+        const CanvasAncestry ancestry = CanvasAncestry::Of(object);
+        if (place.foundFor == ancestry) continue;
+        place.foundFor = ancestry;
+        const Ref<Canvas> root(Canvas::RootOf(object));
+        if (root == place.root) continue;
+        place.root = root;
+        changed = true;
+    }
+    if (!changed) return;
+    _maskedCanvases.clear();
+    for (const MaskPlace& place : _masks) {
+        if (!place.root.IsAlive()) continue;
+        if (std::find(_maskedCanvases.begin(), _maskedCanvases.end(), place.root) == _maskedCanvases.end())
+            _maskedCanvases.push_back(place.root);
+    }
+}
+
 bool UiSystem::HoldsMask(const Canvas& canvas) const {
     return std::find(_maskedCanvases.begin(), _maskedCanvases.end(),
                      Ref<Canvas>(const_cast<Canvas*>(&canvas))) != _maskedCanvases.end();
@@ -102,16 +113,16 @@ bool UiSystem::HoldsMask(const Canvas& canvas) const {
 void UiSystem::TendGraphics() {
     std::swap(_tending, _attention);
     _attention.clear();
-    const std::uint64_t version = HierarchyVersion();
     for (Attention& entry : _tending) {
         Graphic* graphic = entry.graphic.TryGet();
         if (!graphic) continue;
         graphic->_attending = false;
         // An inactive graphic asks again when it is enabled.
         if (!graphic->IsActiveAndEnabled()) continue;
-        if (entry.rootFoundAt != version) {
+        if (const CanvasAncestry ancestry = CanvasAncestry::Of(graphic->Object());
+            entry.rootFoundFor != ancestry) {
             entry.root = Canvas::RootOf(graphic->Object());
-            entry.rootFoundAt = version;
+            entry.rootFoundFor = ancestry;
         }
         const Canvas* root = entry.root.TryGet();
         // Outside every canvas being drawn, it waits; under a mask its canvas's walk tends it.
@@ -131,17 +142,18 @@ void UiSystem::TendGraphics() {
 }
 
 void UiSystem::AddMask(RectMask& mask) {
-    _masks.emplace_back(&mask);
-    _maskedCanvasesAt = 0;
+    _masks.push_back({Ref<RectMask>(mask), {}, {}});
+    _masksChanged = true;
 }
 
 void UiSystem::RemoveMask(RectMask& mask) {
-    std::erase(_masks, Ref<RectMask>(mask));
-    _maskedCanvasesAt = 0;
+    const Ref<RectMask> ref(mask);
+    std::erase_if(_masks, [&](const MaskPlace& place) { return place.mask == ref; });
+    _masksChanged = true;
 }
 
 void UiSystem::Attend(Graphic& graphic) {
-    _attention.push_back({Ref<Graphic>(graphic), {}, 0});
+    _attention.push_back({Ref<Graphic>(graphic), {}, {}});
 }
 
 namespace {

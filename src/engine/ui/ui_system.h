@@ -24,12 +24,12 @@
 #include <engine/render/texture.h>
 #include <engine/scene/world.h>
 #include <engine/text/glyph_atlas.h>
+#include <engine/ui/canvas.h>
 #include <engine/ui/events/event_data.h>
 #include <engine/ui/events/ui_input.h>
 
 namespace engine {
 
-class Canvas;
 class Graphic;
 class RectMask;
 class RectTransform;
@@ -94,18 +94,25 @@ private:
     void CheckFallbackFonts();
     /// Fits and places every root canvas, walks those with masks and tends the graphics that asked.
     void UpdateRootCanvases(Vector2Int screen);
+    /// Finds again the canvases of the masks that moved, and which canvases hold a mask.
+    void FindMaskedCanvases();
     bool HoldsMask(const Canvas& canvas) const;
     void TendGraphics();
 
     UiInput _input;
     std::vector<Ref<Canvas>> _canvases;
-    std::vector<Ref<RectMask>> _masks;
+    struct MaskPlace {
+        Ref<RectMask> mask;
+        Ref<Canvas> root;        ///< Its root canvas, as found for foundFor.
+        CanvasAncestry foundFor; ///< Default: not looked for.
+    };
+    std::vector<MaskPlace> _masks;
     std::vector<Ref<Canvas>> _maskedCanvases;
-    std::uint64_t _maskedCanvasesAt = 0; ///< The HierarchyVersion that _maskedCanvases was found at.
+    bool _masksChanged = false; ///< A mask came or went since _maskedCanvases was found.
     struct Attention {
         Ref<Graphic> graphic;
-        Ref<Canvas> root;          ///< Its root canvas, as found at rootFoundAt.
-        std::uint64_t rootFoundAt; ///< A HierarchyVersion; 0: not looked for.
+        Ref<Canvas> root;            ///< Its root canvas, as found for rootFoundFor.
+        CanvasAncestry rootFoundFor; ///< Default: not looked for.
     };
     std::vector<Attention> _attention;
     std::vector<Attention> _tending;

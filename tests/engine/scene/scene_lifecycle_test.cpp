@@ -186,4 +186,64 @@ TEST_F(SceneLifecycle, ReparentingUnderInactiveObjectDisables) {
     EXPECT_EQ(journal.back(), "c.enable");
 }
 
+TEST_F(SceneLifecycle, HierarchyVersionsGrowOnlyWhereObjectsMove) {
+    // A
+    //   B
+    //     C
+    //       D
+    // E
+    SceneObject& a = Object("A");
+    SceneObject& b = Object("B", &a);
+    SceneObject& c = Object("C", &b);
+    SceneObject& d = Object("D", &c);
+    SceneObject& e = Object("E");
+    SceneObject* all[] = {&a, &b, &c, &d, &e};
+    struct Versions {
+        std::vector<std::uint64_t> parentage, descendants;
+    };
+    const auto read = [&] {
+        Versions v;
+        for (const SceneObject* object : all) {
+            v.parentage.push_back(object->ParentageVersion());
+            v.descendants.push_back(object->DescendantsVersion());
+        }
+        return v;
+    };
+    // Which of A..E saw their parentage and their descendants change.
+    const auto changed = [&](const Versions& before) {
+        const Versions after = read();
+        std::string parentage, descendants;
+        for (std::size_t i = 0; i < std::size(all); ++i) {
+            if (after.parentage[i] != before.parentage[i]) parentage += all[i]->Name();
+            if (after.descendants[i] != before.descendants[i]) descendants += all[i]->Name();
+        }
+        return parentage + "|" + descendants;
+    };
+
+    Versions before = read();
+    c.SetParent(&e);
+    EXPECT_EQ(changed(before), "CD|ABE");
+
+    // Nothing else that happens to objects counts as a move.
+    before = read();
+    d.AddComponent<Journaled>();
+    d.SetActive(false);
+    d.SetActive(true);
+    Object("Sibling", &e).SetAsFirstSibling();
+    c.Transform().SetPosition({1.f, 2.f, 0.f});
+    EXPECT_EQ(changed(before), "|E");
+
+    before = read();
+    c.SetParent(&b); // back
+    c.SetParent(&b); // where it is already
+    EXPECT_EQ(changed(before), "CD|ABE");
+
+    SceneObject& doomed = Object("Doomed", &d);
+    before = read();
+    engine::Destroy(doomed);
+    EXPECT_EQ(changed(before), "|"); // until the end of the frame
+    Frame();
+    EXPECT_EQ(changed(before), "|ABCD");
+}
+
 } // namespace

@@ -186,4 +186,22 @@ TEST_F(CanvasDrawTest, Canvas_OverlaysDrawInSortingOrder) {
     EXPECT_EQ(At(64, 64), RED);
 }
 
+TEST_F(CanvasDrawTest, Canvas_DrawsAndCullsWhatMovesUnderIt) {
+    // Made outside every canvas, a graphic waits to be built, and a mask clips nothing.
+    engine::SceneObject& loose = Object("Loose");
+    AddImage(loose, {0, 0, 32, 32}, RED);
+    engine::RectTransform& mask = AddRect(loose, {64, 64, 32, 32}, "Mask");
+    mask.Object().AddComponent<engine::RectMask>();
+    auto& outside = AddImage(mask.Object(), {40, 40, 10, 10}, GREEN);
+    EXPECT_EQ(At(10, 10), BLACK);
+    engine::RectTransform& holder = AddRect(*canvasObject, {0, 0, 128, 128}, "Holder");
+    loose.SetParent(&holder.Object(), false);
+    EXPECT_EQ(At(10, 10), RED);
+    EXPECT_TRUE(outside.IsCulled());
+    // Moved out of the mask, the graphic is drawn again.
+    outside.Object().SetParent(&holder.Object(), false);
+    EXPECT_EQ(At(45, 45), GREEN);
+    EXPECT_FALSE(outside.IsCulled());
+}
+
 } // namespace

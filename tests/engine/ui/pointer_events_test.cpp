@@ -191,6 +191,46 @@ TEST_F(PointerEventsTest, Raycast_WorldCanvasesByLayerOrderAndHeightBehindTheOve
               (std::vector<std::string>{"Overlay", "Front", "First", "Ordered lower", "Ordered", "Second"}));
 }
 
+TEST_F(PointerEventsTest, Raycast_ACanvasIsHitOnceItHoldsATargetAgain) {
+    // A canvas without an enabled target is passed over; each way of gaining or losing one counts.
+    engine::SceneObject& popupObject = Object("Popup");
+    auto& popup = popupObject.AddComponent<engine::Canvas>();
+    auto& label = AddImage(popupObject, {0, 0, 128, 128}, WHITE, "Label");
+    label.SetRaycastTarget(false);
+    auto& loose = AddImage(Object("Loose"), {0, 0, 128, 128}, WHITE, "Moved in");
+    const auto hits = [&] {
+        Frame();
+        PointerEventData data;
+        data.position = {64, 64};
+        std::vector<engine::RaycastResult> found;
+        events->RaycastAll(data, found);
+        std::vector<std::string> names;
+        for (const auto& hit : found)
+            names.push_back(hit.object->Name());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(hits(), Names{});
+    EXPECT_FALSE(popup.HoldsRaycastTarget());
+    label.SetRaycastTarget(true);
+    EXPECT_EQ(hits(), Names{"Label"});
+    label.SetEnabled(false);
+    EXPECT_EQ(hits(), Names{});
+    label.SetEnabled(true);
+    label.Object().SetActive(false);
+    EXPECT_EQ(hits(), Names{});
+    label.Object().SetActive(true);
+    EXPECT_EQ(hits(), Names{"Label"});
+    label.SetRaycastTarget(false);
+    EXPECT_EQ(hits(), Names{});
+    loose.Object().SetParent(&popupObject, false);
+    EXPECT_EQ(hits(), Names{"Moved in"});
+    loose.Object().SetParent(nullptr, false);
+    EXPECT_EQ(hits(), Names{});
+    AddImage(popupObject, {0, 0, 128, 128}, WHITE, "Added");
+    EXPECT_EQ(hits(), Names{"Added"});
+}
+
 TEST_F(PointerEventsTest, Raycast_GroupsAndMasksLetPointersThrough) {
     auto& under = AddImage(*canvasObject, {0, 0, 128, 128}, WHITE, "Under");
     engine::RectTransform& masked = AddRect(*canvasObject, {0, 0, 40, 40}, "Mask");

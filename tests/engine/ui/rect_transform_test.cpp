@@ -64,6 +64,67 @@ TEST_F(RectTransformTest, ScreenRectOf_FindsAControlOnScreen) {
     EXPECT_EQ(engine::RectUtility::ScreenRectOf(Object("Loose")), std::nullopt);
 }
 
+TEST_F(RectTransformTest, Canvas_IsARootWhileNoCanvasIsAboveIt) {
+    // Whether a canvas is its own root is kept between frames: each way the answer can change.
+    engine::SceneObject& holder = Object("Holder");
+    engine::SceneObject& innerObject = Object("Inner", &holder);
+    auto& inner = innerObject.AddComponent<engine::Canvas>();
+    Frame();
+    EXPECT_TRUE(inner.IsRootCanvas());
+    holder.SetParent(canvasObject, false); // an object above it moves under a canvas
+    Frame();
+    EXPECT_FALSE(inner.IsRootCanvas());
+    innerObject.SetParent(nullptr, false); // it moves out
+    EXPECT_TRUE(inner.IsRootCanvas());
+    innerObject.SetParent(&holder, false);
+    EXPECT_FALSE(inner.IsRootCanvas());
+    engine::Destroy(*canvas); // the canvas above goes, its object stays
+    Frame();
+    EXPECT_TRUE(inner.IsRootCanvas());
+    // A disabled canvas above still makes it part of its own.
+    engine::Canvas& added = holder.AddComponent<engine::Canvas>();
+    added.SetEnabled(false);
+    EXPECT_FALSE(inner.IsRootCanvas());
+    EXPECT_TRUE(added.IsRootCanvas());
+}
+
+TEST_F(RectTransformTest, Canvas_PlacesItsRootAgainWhenTheRectangleItStandsInChanges) {
+    // A world canvas at the top right of a popup's rectangle, the popup in a panel.
+    engine::SceneObject& panel = Object("Panel");
+    auto& panelRect = panel.AddComponent<engine::RectTransform>();
+    panelRect.SetSizeDelta({80.f, 40.f});
+    engine::SceneObject& popup = Object("Popup", &panel);
+    auto& popupRect = popup.AddComponent<engine::RectTransform>();
+    popupRect.SetAnchorMin({0.f, 0.f});
+    popupRect.SetAnchorMax({1.f, 1.f});
+    popupRect.SetSizeDelta({0.f, 0.f});
+    engine::SceneObject& other = Object("Other");
+    other.AddComponent<engine::RectTransform>().SetSizeDelta({20.f, 10.f});
+    engine::SceneObject& label = Object("Label", &popup);
+    auto& rect = label.AddComponent<engine::RectTransform>();
+    rect.SetAnchorMin({1.f, 1.f});
+    rect.SetAnchorMax({1.f, 1.f});
+    label.AddComponent<engine::Canvas>().SetRenderMode(engine::CanvasRenderMode::WorldSpace);
+    const auto placed = [&] {
+        Frame();
+        const engine::Vector3 local = label.Transform().LocalPosition();
+        return Vector2{local.x, local.y};
+    };
+    EXPECT_EQ(placed(), (Vector2{40.f, 20.f}));
+    label.SetParent(&other, false);
+    EXPECT_EQ(placed(), (Vector2{10.f, 5.f}));
+    label.SetParent(&popup, false);
+    EXPECT_EQ(placed(), (Vector2{40.f, 20.f}));
+    // The panel's rectangle goes: the popup is a root of its own size, none.
+    engine::Destroy(panelRect);
+    Frame();
+    EXPECT_EQ(placed(), (Vector2{0.f, 0.f}));
+    // A move behind the rectangle's back is its new anchored position, and stays.
+    label.Transform().SetLocalPosition({3.f, 4.f, 0.f});
+    EXPECT_EQ(placed(), (Vector2{3.f, 4.f}));
+    EXPECT_EQ(rect.AnchoredPosition(), (Vector2{3.f, 4.f}));
+}
+
 struct ScaleCase {
     const char* name;
     engine::Vector2Int screen;

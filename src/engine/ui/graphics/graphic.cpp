@@ -80,12 +80,32 @@ void Graphic::OnCreate() {
     if (!GetComponent<RectTransform>()) Object().AddComponent<RectTransform>();
 }
 
+namespace {
+
+std::uint64_t raycastTargetsVersion = 1;
+
+} // namespace
+
+std::uint64_t Graphic::RaycastTargetsVersion() noexcept {
+    return raycastTargetsVersion;
+}
+
+void Graphic::SetRaycastTarget(bool target) noexcept {
+    if (target == _raycastTarget) return;
+    _raycastTarget = target;
+    ++raycastTargetsVersion;
+}
+
 void Graphic::OnEnable() {
+    // Popups and bars come and go by the hundred without targets: only a target changes what
+    // the canvases above may be hit on.
+    if (_raycastTarget) ++raycastTargetsVersion;
     SetVerticesDirty();
     SetLayoutDirty();
 }
 
 void Graphic::OnDisable() {
+    if (_raycastTarget) ++raycastTargetsVersion;
     SetLayoutDirty();
 }
 

@@ -56,7 +56,10 @@ public:
     /// Advances a running cross-fade, once a frame however often the canvases are updated.
     void StepTint(float realSeconds);
     bool RaycastTarget() const noexcept { return _raycastTarget; }
-    void SetRaycastTarget(bool target) noexcept { _raycastTarget = target; }
+    void SetRaycastTarget(bool target) noexcept;
+    /// Grows whenever a graphic that is a raycast target is enabled or disabled, or a graphic
+    /// starts or stops being one; canvases keep whether they hold a target until it does.
+    static std::uint64_t RaycastTargetsVersion() noexcept;
 
     /// The material set by code, else the authored asset's; null draws with the default sprite material.
     std::shared_ptr<Material> GetMaterial() const;
