@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <string>
 
 #include <engine/core/log.h>
@@ -36,6 +37,43 @@ std::string Describe(FT_Error error) {
     return text ? std::string(text) : "FreeType error " + std::to_string(error);
 }
 
+// Faces of one library are opened and closed one at a time (drawing with them needs no lock).
+std::mutex& FaceLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+// The distance field of a glyph of a sized face; `problem` says why none could be drawn.
+GlyphBitmap DrawField(FT_Face face, std::uint32_t glyph, std::string& problem) {
+    GlyphBitmap result;
+    if (const FT_Error error = FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) {
+        problem = Describe(error);
+        return result;
+    }
+    FT_GlyphSlot slot = face->glyph;
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE || slot->outline.n_contours <= 0) return result;
+    if (const FT_Error error = FT_Render_Glyph(slot, FT_RENDER_MODE_SDF)) {
+        problem = Describe(error);
+        return result;
+    }
+
+    const FT_Bitmap& bitmap = slot->bitmap;
+    result.width = static_cast<int>(bitmap.width);
+    result.height = static_cast<int>(bitmap.rows);
+    result.left = slot->bitmap_left;
+    result.top = slot->bitmap_top;
+    result.pixels.resize(static_cast<std::size_t>(result.width) * static_cast<std::size_t>(result.height));
+    for (int row = 0; row < result.height; ++row) {
+        // The pitch is negative for bitmaps stored bottom row first.
+        const std::ptrdiff_t pitch = bitmap.pitch;
+        const unsigned char* source =
+            pitch >= 0 ? bitmap.buffer + row * pitch : bitmap.buffer + (row - result.height + 1) * pitch;
+        std::copy(source, source + result.width,
+                  result.pixels.begin() + static_cast<std::ptrdiff_t>(row) * result.width);
+    }
+    return result;
+}
+
 std::uint32_t NextId() {
     // Process-wide, never reset: an atlas keyed by font never confuses two fonts.
     static std::uint32_t last = 0;
@@ -46,6 +84,10 @@ std::uint32_t NextId() {
 
 Font::Native::~Native() {
     if (shaper) hb_font_destroy(shaper);
+    const std::lock_guard lock(FaceLock());
+    for (FT_Face spare : spareFaces) {
+        if (spare) FT_Done_Face(spare);
+    }
     if (face) FT_Done_Face(face);
 }
 
@@ -71,6 +113,7 @@ std::shared_ptr<const Font> Font::Load(const std::filesystem::path& file, int fa
         throw FontError("The font file " + name + " is not a font FreeType can read: " + Describe(error) +
                         ".");
     }
+    native.faceIndex = face;
     FT_Face ft = native.face;
     if (!FT_IS_SCALABLE(ft)) throw FontError("The font " + name + " has no outlines to draw from.");
     if (const FT_Error error = FT_Set_Pixel_Sizes(ft, 0, SDF_SIZE)) {
@@ -103,36 +146,37 @@ std::uint32_t Font::GlyphIndex(char32_t codePoint) const {
 }
 
 GlyphBitmap Font::RenderDistanceField(std::uint32_t glyph) const {
-    GlyphBitmap result;
-    FT_Face face = _native->face;
-    const auto fail = [&](FT_Error error) {
+    std::string problem;
+    GlyphBitmap result = DrawDistanceField(glyph, 0, problem);
+    if (!problem.empty()) {
         Log::Warning("Glyph " + std::to_string(glyph) + " of " + _file.string() +
-                         " cannot be drawn: " + Describe(error) + ".",
+                         " cannot be drawn: " + problem + ".",
                      "text");
-        return GlyphBitmap();
-    };
-    if (const FT_Error error = FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) {
-        return fail(error);
-    }
-    FT_GlyphSlot slot = face->glyph;
-    if (slot->format != FT_GLYPH_FORMAT_OUTLINE || slot->outline.n_contours <= 0) return result;
-    if (const FT_Error error = FT_Render_Glyph(slot, FT_RENDER_MODE_SDF)) return fail(error);
-
-    const FT_Bitmap& bitmap = slot->bitmap;
-    result.width = static_cast<int>(bitmap.width);
-    result.height = static_cast<int>(bitmap.rows);
-    result.left = slot->bitmap_left;
-    result.top = slot->bitmap_top;
-    result.pixels.resize(static_cast<std::size_t>(result.width) * static_cast<std::size_t>(result.height));
-    for (int row = 0; row < result.height; ++row) {
-        // The pitch is negative for bitmaps stored bottom row first.
-        const std::ptrdiff_t pitch = bitmap.pitch;
-        const unsigned char* source =
-            pitch >= 0 ? bitmap.buffer + row * pitch : bitmap.buffer + (row - result.height + 1) * pitch;
-        std::copy(source, source + result.width,
-                  result.pixels.begin() + static_cast<std::ptrdiff_t>(row) * result.width);
     }
     return result;
+}
+
+GlyphBitmap Font::DrawDistanceField(std::uint32_t glyph, int lane, std::string& problem) const {
+    if (lane < 0 || lane >= DRAWING_LANES) throw ArgumentOutOfRangeError("lane");
+    if (lane == 0) return DrawField(_native->face, glyph, problem);
+    FT_Face& face = _native->spareFaces[static_cast<std::size_t>(lane - 1)];
+    if (!face) {
+        const std::lock_guard lock(FaceLock());
+        FT_Face opened = nullptr;
+        if (const FT_Error error =
+                FT_New_Memory_Face(_native->library.get(), _native->data.data(),
+                                   static_cast<FT_Long>(_native->data.size()), _native->faceIndex, &opened)) {
+            problem = Describe(error);
+            return {};
+        }
+        if (const FT_Error error = FT_Set_Pixel_Sizes(opened, 0, SDF_SIZE)) {
+            FT_Done_Face(opened);
+            problem = Describe(error);
+            return {};
+        }
+        face = opened;
+    }
+    return DrawField(face, glyph, problem);
 }
 
 } // namespace engine

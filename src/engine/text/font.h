@@ -7,7 +7,8 @@
 // Sizes are in ems (fractions of the font size) so that one loaded font serves
 // every size. Glyphs are drawn once, at SDF_SIZE pixels to the em, into a
 // distance field that stays sharp when scaled up or down (see glyph_atlas.h).
-// Main thread only: drawing a glyph uses the face's single glyph slot.
+// Main thread only, but for DrawDistanceField: a face has a single glyph slot,
+// so several threads draw at once through spare faces, one lane each.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +46,8 @@ public:
     static constexpr int SDF_SIZE = 48;
     /// Pixels of distance that a field holds on each side of an outline.
     static constexpr int SDF_SPREAD = 8;
+    /// Threads that may draw distance fields of one font at once (DrawDistanceField).
+    static constexpr int DRAWING_LANES = 4;
 
     /// Loads face `face` (0 for a single-face file) of a font file. Raises
     /// FontError naming the file and what is wrong.
@@ -74,6 +77,11 @@ public:
     /// The glyph's distance field; empty for a glyph without ink or one that
     /// cannot be drawn (the latter logged as a warning).
     GlyphBitmap RenderDistanceField(std::uint32_t glyph) const;
+    /// The same field, drawn on lane 0..DRAWING_LANES-1: calls on different lanes
+    /// may run at once on different threads (lane 0 is the main thread's face, so
+    /// the main thread alone uses it). Logs nothing: why a glyph cannot be drawn
+    /// is put in `problem`, which stays empty otherwise.
+    GlyphBitmap DrawDistanceField(std::uint32_t glyph, int lane, std::string& problem) const;
 
     /// The libraries' handles, for the shaper (font_native.h).
     struct Native;

@@ -2,6 +2,7 @@
 // files include this: nothing above the engine sees those libraries.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct Font::Native {
     std::shared_ptr<FT_LibraryRec_> library;
     std::vector<unsigned char> data;
     FT_Face face = nullptr;
+    FT_Long faceIndex = 0;
+    /// Faces of the same bytes for the other drawing lanes, opened when a lane first draws.
+    std::array<FT_Face, Font::DRAWING_LANES - 1> spareFaces{};
     hb_font_t* shaper = nullptr; ///< Scaled to the font's units per em.
     float unitsPerEm = 1.f;
 };

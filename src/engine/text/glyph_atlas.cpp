@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <atomic>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include <engine/core/errors.h>
@@ -34,12 +37,52 @@ GlyphAtlas::GlyphAtlas(int size, int maxSize)
 }
 
 const AtlasGlyph* GlyphAtlas::Find(const Font& font, std::uint32_t glyph) {
-    const std::uint64_t key = (static_cast<std::uint64_t>(font.Id()) << 32) | glyph;
-    if (const auto found = _entries.find(key); found != _entries.end()) {
-        return found->second.drawn ? &found->second.glyph : nullptr;
+    const auto [found, added] = _entries.try_emplace(KeyOf(font, glyph));
+    if (!added) return found->second.drawn ? &found->second.glyph : nullptr;
+    return Store(found->second, font.RenderDistanceField(glyph));
+}
+
+void GlyphAtlas::Prepare(std::span<const GlyphKey> glyphs) {
+    // Entries are made now, in order, so a glyph the text repeats is drawn once; every one is
+    // stored before this returns.
+    _ahead.clear();
+    for (const GlyphKey& key : glyphs) {
+        const auto [found, added] = _entries.try_emplace(KeyOf(*key.font, key.glyph));
+        if (added) _ahead.push_back({key, &found->second, {}, {}});
     }
-    Entry& entry = _entries[key];
-    const GlyphBitmap bitmap = font.RenderDistanceField(glyph);
+    if (_ahead.empty()) return;
+
+    // Each thread draws on a lane of its own, taking the next glyph not yet taken.
+    std::atomic<std::size_t> next = 0;
+    const auto draw = [this, &next](int lane) {
+        for (std::size_t index = next++; index < _ahead.size(); index = next++) {
+            Drawn& drawn = _ahead[index];
+            drawn.bitmap = drawn.key.font->DrawDistanceField(drawn.key.glyph, lane, drawn.problem);
+        }
+    };
+    const int lanes = std::min({Font::DRAWING_LANES, static_cast<int>(_ahead.size()),
+                                static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))});
+    {
+        std::vector<std::jthread> helpers;
+        helpers.reserve(static_cast<std::size_t>(lanes - 1));
+        try {
+            for (int lane = 1; lane < lanes; ++lane)
+                helpers.emplace_back(draw, lane);
+        } catch (const std::system_error&) {
+            // No more threads to be had: those started and this one draw the rest.
+        }
+        draw(0);
+    }
+
+    for (Drawn& drawn : _ahead) {
+        // One that failed is drawn again here, where the log may say why.
+        if (!drawn.problem.empty()) drawn.bitmap = drawn.key.font->RenderDistanceField(drawn.key.glyph);
+        Store(*drawn.entry, drawn.bitmap);
+    }
+    _ahead.clear();
+}
+
+const AtlasGlyph* GlyphAtlas::Store(Entry& entry, const GlyphBitmap& bitmap) {
     if (bitmap.width <= 0 || bitmap.height <= 0) return nullptr;
     AtlasRect rect;
     if (!Place(bitmap.width, bitmap.height, rect)) {

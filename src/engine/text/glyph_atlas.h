@@ -13,11 +13,13 @@
 // maxSize; every glyph keeps its pixel place, so uv computed before a growth
 // are rescaled by old size / new size (or the text laid out again). Once the
 // atlas is full at its largest, further glyphs are not drawn and one warning
-// says so.
+// says so. Prepare draws the new glyphs of a text on a few threads at once; the
+// atlas comes out as if Find had drawn them one by one in that order.
 #pragma once
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -43,6 +45,12 @@ struct AtlasGlyph {
     int top = 0;  ///< SDF pixels from the baseline up to the field's top edge.
 };
 
+/// A glyph of a font, as a text asks the atlas for it.
+struct GlyphKey {
+    const Font* font = nullptr;
+    std::uint32_t glyph = 0;
+};
+
 struct AtlasChanges {
     bool resized = false; ///< The image grew: upload all of it.
     AtlasRect dirty;      ///< Otherwise the pixels to upload; empty when nothing changed.
@@ -61,6 +69,9 @@ public:
     /// The glyph's place, drawing it on first use; nullptr for a glyph without
     /// ink (a space) or one that did not fit.
     const AtlasGlyph* Find(const Font& font, std::uint32_t glyph);
+    /// Draws every glyph of `glyphs` not drawn yet, several at once, and places
+    /// them in the order given, so that Find then has them all.
+    void Prepare(std::span<const GlyphKey> glyphs);
 
     Vector2Int Size() const noexcept { return {_width, _height}; }
     std::span<const std::uint8_t> Pixels() const noexcept { return _pixels; }
@@ -85,6 +96,18 @@ private:
     std::size_t Index(int x, int y) const noexcept {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x);
     }
+    /// A glyph drawn ahead on some thread, to be placed by the main one.
+    struct Drawn {
+        GlyphKey key;
+        Entry* entry = nullptr;
+        GlyphBitmap bitmap;
+        std::string problem;
+    };
+
+    static std::uint64_t KeyOf(const Font& font, std::uint32_t glyph) noexcept {
+        return (static_cast<std::uint64_t>(font.Id()) << 32) | glyph;
+    }
+    const AtlasGlyph* Store(Entry& entry, const GlyphBitmap& bitmap);
     bool Place(int width, int height, AtlasRect& rect);
     bool Grow();
     void Resize(int width, int height);
@@ -96,6 +119,7 @@ private:
     std::vector<std::uint8_t> _pixels;
     std::vector<Shelf> _shelves;
     std::unordered_map<std::uint64_t, Entry> _entries;
+    std::vector<Drawn> _ahead;
     std::size_t _drawn = 0;
     AtlasChanges _changes;
     bool _warnedFull = false;

@@ -72,6 +72,7 @@ float ChooseSize(const Shaped& text, const TextRequest& request, Measured& trial
 /// layout allocates nothing (texts are laid out on one thread, one at a time).
 struct Scratch {
     std::vector<const Font*> fonts;
+    std::vector<GlyphKey> shown;
     Shaped text;
     Measured measured;
 };
@@ -142,6 +143,16 @@ void LayOutText(const TextRequest& request, GlyphAtlas& atlas, TextLayout& layou
     layout.size = size;
     layout.lines = static_cast<int>(measured.lines.size());
     layout.fits = measured.fits;
+
+    // The glyphs the lines show, in the order they are placed, drawn together.
+    std::vector<GlyphKey>& shown = scratch.shown;
+    shown.clear();
+    for (const TextLine& line : measured.lines) {
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            shown.push_back({fonts[text.glyphs[i].font], text.glyphs[i].glyph});
+        }
+    }
+    atlas.Prepare(shown);
 
     const float outline = std::clamp(style.outlineWidth, 0.f, MAX_OUTLINE_WIDTH);
     const float outlineEdge =

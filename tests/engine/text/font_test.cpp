@@ -57,4 +57,24 @@ TEST(Font, GlyphsAreDistanceFieldsPositiveInsideThatReachPastTheInk) {
     EXPECT_EQ(font.RenderDistanceField(font.GlyphIndex(U' ')).width, 0);
 }
 
+TEST(Font, EveryDrawingLaneDrawsTheSameField) {
+    // MicroHei is the second kind of file: a collection, whose spare faces must open the same face.
+    for (const Font* font : {text_testing::Quicksand().get(), text_testing::MicroHei().get()}) {
+        const std::uint32_t glyph = font->GlyphIndex(U'g');
+        const engine::GlyphBitmap expected = font->RenderDistanceField(glyph);
+        ASSERT_GT(expected.width, 0);
+        for (int lane = 0; lane < Font::DRAWING_LANES; ++lane) {
+            std::string problem;
+            const engine::GlyphBitmap drawn = font->DrawDistanceField(glyph, lane, problem);
+            EXPECT_EQ(problem, "");
+            EXPECT_EQ(drawn.pixels, expected.pixels) << font->FamilyName() << " lane " << lane;
+            EXPECT_EQ(drawn.left, expected.left);
+            EXPECT_EQ(drawn.top, expected.top);
+        }
+    }
+    std::string problem;
+    EXPECT_THROW(text_testing::Quicksand()->DrawDistanceField(1, Font::DRAWING_LANES, problem),
+                 engine::ArgumentOutOfRangeError);
+}
+
 } // namespace

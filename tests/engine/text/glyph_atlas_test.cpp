@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string_view>
+
 #include "text_test_support.h"
 #include <gtest/gtest.h>
 #include <support/log_capture.h>
@@ -87,3 +90,32 @@ TEST(GlyphAtlas, AFullAtlasDrawsNoMoreGlyphsAndSaysSoOnce) {
 }
 
 } // namespace
+
+TEST(GlyphAtlas, GlyphsDrawnTogetherLandAsIfDrawnOneByOne) {
+    // Two fonts, a repeat, a glyph without ink, and enough glyphs to make the small atlas grow.
+    const engine::Font& latin = *text_testing::Quicksand();
+    const engine::Font& han = *text_testing::MicroHei();
+    std::vector<engine::GlyphKey> glyphs;
+    for (const char32_t c : std::u32string_view(U"Simmer deep, simmer!"))
+        glyphs.push_back({&latin, latin.GlyphIndex(c)});
+    for (const char32_t c : std::u32string_view(U"中国汤中"))
+        glyphs.push_back({&han, han.GlyphIndex(c)});
+
+    GlyphAtlas oneByOne(64);
+    for (const engine::GlyphKey& key : glyphs)
+        oneByOne.Find(*key.font, key.glyph);
+    GlyphAtlas together(64);
+    together.Prepare(glyphs);
+
+    EXPECT_EQ(together.GlyphCount(), oneByOne.GlyphCount());
+    ASSERT_EQ(together.Size(), oneByOne.Size());
+    EXPECT_GT(together.Size().x, 64);
+    EXPECT_TRUE(std::ranges::equal(together.Pixels(), oneByOne.Pixels()));
+    for (const engine::GlyphKey& key : glyphs) {
+        const engine::AtlasGlyph* expected = oneByOne.Find(*key.font, key.glyph);
+        const engine::AtlasGlyph* found = together.Find(*key.font, key.glyph);
+        ASSERT_EQ(found == nullptr, expected == nullptr);
+        if (found) EXPECT_EQ(found->rect, expected->rect);
+    }
+    EXPECT_EQ(together.GlyphCount(), oneByOne.GlyphCount()); // nothing drawn twice
+}
