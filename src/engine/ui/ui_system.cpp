@@ -7,6 +7,7 @@
 #include <engine/scene/scene_object.h>
 #include <engine/text/fallback_fonts.h>
 #include <engine/text/font_asset.h>
+#include <engine/text/localization.h>
 #include <engine/ui/canvas.h>
 #include <engine/ui/events/event_system.h>
 #include <engine/ui/events/ui_input_module.h>
@@ -17,6 +18,12 @@
 #include <engine/ui/ui_system.h>
 
 namespace engine {
+namespace {
+/// The string may change, and shaping and line breaks follow the language either way.
+void RebuildTextsForLocale(const Locale&) {
+    if (UiSystem* ui = UiSystem::TryCurrent()) ui->RebuildAllTexts();
+}
+} // namespace
 
 UiSystem& UiSystem::Current() {
     return World::Current().System<UiSystem>();
@@ -49,7 +56,11 @@ void UiSystem::OnWorldEnding() {
     _maskedCanvases.clear();
     _masksChanged = false;
     _attention.clear();
+    for (const Ref<Text>& ref : _texts) {
+        if (Text* text = ref.TryGet()) text->_listSlot = Text::NOT_LISTED;
+    }
     _texts.clear();
+    _textsLeft = 0;
     _layoutQueue.clear();
     _atlasTexture.reset();
     _textMaterial.reset();
@@ -62,6 +73,7 @@ void UiSystem::UpdateCanvases() {
     const RenderSystem* render = RenderSystem::TryCurrent();
     const Vector2Int screen = render ? render->ScreenSize() : Vector2Int{1280, 720};
     std::erase_if(_canvases, [](const Ref<Canvas>& ref) { return !ref.IsAlive(); });
+    if (_textsLeft > 0) CompactTexts();
     // Fit first, so that layout sees the screen's size; then lay out; then build meshes.
     UpdateRootCanvases(screen);
     if (RunLayouts()) UpdateRootCanvases(screen);
@@ -239,18 +251,45 @@ const Texture* UiSystem::AtlasTexture() {
 }
 
 void UiSystem::AddText(Text& text) {
-    const Ref<Text> ref(text);
-    if (std::find(_texts.begin(), _texts.end(), ref) == _texts.end()) _texts.push_back(ref);
+    if (!_followsLocale) {
+        if (World* world = World::TryCurrent()) {
+            if (Localization* localization = world->FindSystem<Localization>()) {
+                localization->OnLocaleChanged.Add(&RebuildTextsForLocale);
+                _followsLocale = true;
+            }
+        }
+    }
+    const std::size_t slot = text._listSlot;
+    if (slot < _texts.size() && _texts[slot].TryGet() == &text) return;
+    text._listSlot = _texts.size();
+    _texts.emplace_back(text);
 }
 
 void UiSystem::RemoveText(Text& text) {
-    std::erase(_texts, Ref<Text>(text));
+    const std::size_t slot = text._listSlot;
+    if (slot >= _texts.size() || _texts[slot].TryGet() != &text) return;
+    _texts[slot] = {};
+    text._listSlot = Text::NOT_LISTED;
+    ++_textsLeft;
+}
+
+void UiSystem::CompactTexts() {
+    std::size_t kept = 0;
+    for (const Ref<Text>& ref : _texts) {
+        Text* text = ref.TryGet();
+        if (!text) continue;
+        text->_listSlot = kept;
+        _texts[kept++] = ref;
+    }
+    _texts.resize(kept);
+    _textsLeft = 0;
 }
 
 void UiSystem::RebuildAllTexts() {
-    std::erase_if(_texts, [](const Ref<Text>& ref) { return !ref.IsAlive(); });
-    for (const Ref<Text>& ref : _texts)
-        ref.Get().Refresh();
+    // By index: a text enabled meanwhile joins the end of the list.
+    for (std::size_t i = 0; i < _texts.size(); ++i) {
+        if (Text* text = _texts[i].TryGet()) text->Refresh();
+    }
 }
 
 const std::shared_ptr<Material>& UiSystem::TextMaterial() {

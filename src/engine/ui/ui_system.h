@@ -12,8 +12,10 @@
 // cull flag to lift) are tended, with the same effect.
 //
 // It also keeps what all texts share: the glyph atlas and its texture (the
-// atlas's changes are uploaded before drawing), and the list of texts, which
-// are all laid out again when the fallback fonts change or on request.
+// atlas's changes are uploaded before drawing), and the list of enabled texts,
+// in the order they were enabled, which are all laid out again when the locale
+// or the fallback fonts change or on request. A text leaves the list at once
+// (its place is left empty) and the list is closed up at the next update.
 #pragma once
 
 #include <memory>
@@ -78,7 +80,8 @@ public:
     void SetDefaultFont(std::shared_ptr<const Font> font) { _defaultFont = std::move(font); }
     void AddText(Text& text);
     void RemoveText(Text& text);
-    /// Lays out every text again (fonts or strings changed under them).
+    /// Lays out every enabled text again, in the order they were enabled (fonts or strings
+    /// changed under them).
     void RebuildAllTexts();
 
     // Canvases register themselves while enabled.
@@ -98,6 +101,8 @@ private:
     void FindMaskedCanvases();
     bool HoldsMask(const Canvas& canvas) const;
     void TendGraphics();
+    /// Closes up the places that texts left in the list.
+    void CompactTexts();
 
     UiInput _input;
     std::vector<Ref<Canvas>> _canvases;
@@ -124,7 +129,9 @@ private:
     std::vector<RaycastResult> _unordered; ///< Raycast's hits before the canvases are ordered.
     std::vector<Ref<RectTransform>> _layoutQueue;
     std::vector<Ref<RectTransform>> _layoutRunning;
-    std::vector<Ref<Text>> _texts;
+    std::vector<Ref<Text>> _texts; ///< With empty places where texts left.
+    std::size_t _textsLeft = 0;    ///< How many places are empty.
+    bool _followsLocale = false;   ///< Subscribed to the locale's changes.
     GlyphAtlas _atlas;
     std::shared_ptr<Texture> _atlasTexture;
     std::vector<std::uint8_t> _atlasRgba;

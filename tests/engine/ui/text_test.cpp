@@ -128,6 +128,44 @@ TEST_F(TextBehaviourTest, Text_ShowsTheLocalizedStringAndFollowsTheLocale) {
     EXPECT_EQ(text.ShownText(), engine::Localization::Current().Resolve(string));
 }
 
+TEST_F(TextBehaviourTest, LocaleChange_ReachesEveryEnabledTextAndNoOther) {
+    engine::Localization& localization = engine::Localization::Current();
+    localization.Load(testing_support::SourceFolder("tests/fixtures/text/strings"));
+    ASSERT_GE(localization.Locales().size(), 2u);
+    const engine::LocalizedString string("Greetings", "Hello");
+    auto localized = [&] {
+        auto& text = AddText(*canvasObject, {0, 0, 128, 128}, "", 20.f);
+        text.SetLocalized(string);
+        return &text;
+    };
+    std::vector<engine::Text*> texts;
+    for (int i = 0; i < 5; ++i)
+        texts.push_back(localized());
+    Frame();
+    const std::string before = texts[0]->ShownText();
+
+    texts[1]->SetEnabled(false);
+    engine::Destroy(texts[2]->Object());
+    Frame();                     // the list closes up over both
+    texts[3]->SetEnabled(false); // its place stays empty until the next update
+    engine::Text* late = localized();
+    localization.SelectLocale(localization.Locales()[1].code);
+
+    const std::string after = localization.Resolve(string);
+    ASSERT_NE(after, before);
+    for (engine::Text* text : {texts[0], texts[4], late})
+        EXPECT_EQ(text->ShownText(), after);
+    for (engine::Text* text : {texts[1], texts[3]})
+        EXPECT_EQ(text->ShownText(), before) << "a disabled text is not refreshed";
+    // Enabled again, it shows the current language and follows the next change.
+    texts[1]->SetEnabled(true);
+    EXPECT_EQ(texts[1]->ShownText(), after);
+    Frame();
+    localization.SelectLocale(localization.Locales()[0].code);
+    for (engine::Text* text : {texts[0], texts[1], texts[4], late})
+        EXPECT_EQ(text->ShownText(), before);
+}
+
 TEST_F(TextBehaviourTest, Text_IsLaidOutAgainWhenTheFallbackFontsChange) {
     auto& text = AddText(*canvasObject, {0, 0, 128, 128}, "\xe6\x97\xa5", 20.f); // a CJK character
     Frame();

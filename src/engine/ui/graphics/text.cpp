@@ -79,21 +79,12 @@ void Text::Changed() {
 void Text::OnEnable() {
     Graphic::OnEnable();
     if (UiSystem* ui = UiSystem::TryCurrent()) ui->AddText(*this);
-    if (World* world = World::TryCurrent(); world && world->FindSystem<Localization>())
-        Localization::Current().OnLocaleChanged.Add(this, &Text::OnLocaleChanged);
     Resolve();
 }
 
 void Text::OnDisable() {
     Graphic::OnDisable();
     if (UiSystem* ui = UiSystem::TryCurrent()) ui->RemoveText(*this);
-    if (World* world = World::TryCurrent(); world && world->FindSystem<Localization>())
-        Localization::Current().OnLocaleChanged.Remove(this, &Text::OnLocaleChanged);
-}
-
-void Text::OnLocaleChanged(const Locale&) {
-    // The string may change, and shaping and line breaks follow the language either way.
-    Refresh();
 }
 
 void Text::LayOut(Vector2 box, bool wrap, TextLayout& layout) const {

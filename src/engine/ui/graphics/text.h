@@ -18,6 +18,7 @@
 // preferred height that of the text wrapped to its current width.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -29,8 +30,6 @@
 #include <engine/ui/layout/layout_element.h>
 
 namespace engine {
-
-struct Locale;
 
 class Text final : public Graphic, public ILayoutElement {
 public:
@@ -71,7 +70,6 @@ protected:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnLocaleChanged(const Locale& locale);
     void Resolve();
     /// Lays the text out in a box into `layout`, whose storage is reused.
     void LayOut(Vector2 box, bool wrap, TextLayout& layout) const;
@@ -90,6 +88,9 @@ private:
     mutable float _preferredWidth = -1.f;
     mutable float _preferredHeight = -1.f;
     mutable float _preferredHeightForWidth = -1.f;
+    std::size_t _listSlot = NOT_LISTED; ///< Where the interface's list of texts holds it.
+    static constexpr std::size_t NOT_LISTED = ~std::size_t{0};
+    friend class UiSystem;
 };
 
 } // namespace engine
