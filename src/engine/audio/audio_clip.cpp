@@ -1,8 +1,11 @@
+#include <condition_variable>
 #include <deque>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <engine/audio/audio_clip.h>
 #include <engine/audio/ogg_decoder.h>
@@ -25,40 +28,54 @@ std::vector<std::int16_t> DecodeAll(detail::OggDecoder& decoder, std::vector<std
 }
 
 /// A few threads that decode clips one after another: content names sounds by the hundred, and a
-/// thread (and a heap) for each would cost more than the decoding.
+/// thread (and a heap) for each would cost more than the decoding. The threads wait for work until
+/// the process ends; a clip still waiting then is dropped, and its future reports a broken promise
+/// to nobody.
 class Decoders {
 public:
     using Job = std::packaged_task<std::vector<std::int16_t>()>;
 
     static Decoders& Shared() {
-        // Never destroyed: a thread may still be leaving as the process ends.
-        static Decoders* shared = new Decoders();
-        return *shared;
+        static Decoders shared;
+        return shared;
+    }
+
+    Decoders() = default;
+    Decoders(const Decoders&) = delete;
+    Decoders& operator=(const Decoders&) = delete;
+    ~Decoders() {
+        {
+            const std::lock_guard lock(_lock);
+            _stopping = true;
+        }
+        _wake.notify_all();
+        // The threads, declared last, are joined first.
     }
 
     std::future<std::vector<std::int16_t>> Run(Job job) {
         std::future<std::vector<std::int16_t>> result = job.get_future();
-        const std::lock_guard lock(_lock);
-        _jobs.push_back(std::move(job));
-        if (_threads < MAXIMUM_THREADS) {
-            ++_threads;
-            std::thread([this] { Work(); }).detach();
+        {
+            const std::lock_guard lock(_lock);
+            _jobs.push_back(std::move(job));
+            if (_threads.size() < MAXIMUM_THREADS) {
+                _threads.emplace_back([this] { Work(); });
+                return result;
+            }
         }
+        _wake.notify_one();
         return result;
     }
 
 private:
-    static constexpr int MAXIMUM_THREADS = 4;
+    static constexpr std::size_t MAXIMUM_THREADS = 4;
 
     void Work() {
         for (;;) {
             Job job;
             {
-                const std::lock_guard lock(_lock);
-                if (_jobs.empty()) {
-                    --_threads;
-                    return;
-                }
+                std::unique_lock lock(_lock);
+                _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
+                if (_stopping) return;
                 job = std::move(_jobs.front());
                 _jobs.pop_front();
             }
@@ -67,8 +84,10 @@ private:
     }
 
     std::mutex _lock;
+    std::condition_variable _wake;
     std::deque<Job> _jobs;
-    int _threads = 0;
+    bool _stopping = false;
+    std::vector<std::jthread> _threads;
 };
 
 const std::string EMPTY_NAME;
