@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <stb_rect_pack.h>
@@ -48,24 +50,32 @@ Packing PackPictures(const char* atlas, std::span<const Extent> extents, int pad
     };
     if (widest > MAX_ATLAS_SIDE || tallest > MAX_ATLAS_SIDE) throw tooLarge();
 
-    int width = PowerOfTwoAtLeast(widest);
-    int height = PowerOfTwoAtLeast(tallest);
-    const auto grow = [&] {
-        if (width <= height && width < MAX_ATLAS_SIDE) {
-            width *= 2;
-        } else if (height < MAX_ATLAS_SIDE) {
-            height *= 2;
-        } else {
-            width *= 2;
-        }
-        return width <= MAX_ATLAS_SIDE;
+    // Every power-of-two shape the pictures could fill, smallest first; of two as large, the
+    // squarer, then the wider. An atlas of wide pictures may fit a strip half the area of the
+    // square it would otherwise take, and every pixel is read, held and drawn from.
+    struct Shape {
+        int width;
+        int height;
     };
-    while (static_cast<std::int64_t>(width) * height < area) {
-        if (!grow()) throw tooLarge();
+    std::vector<Shape> shapes;
+    for (int width = PowerOfTwoAtLeast(widest); width <= MAX_ATLAS_SIDE; width *= 2) {
+        for (int height = PowerOfTwoAtLeast(tallest); height <= MAX_ATLAS_SIDE; height *= 2) {
+            if (static_cast<std::int64_t>(width) * height >= area) shapes.push_back({width, height});
+        }
     }
-    while (!TryPack(width, height, rects)) {
-        if (!grow()) throw tooLarge();
-    }
+    const auto order = [](const Shape& shape) {
+        const int across = std::countr_zero(static_cast<unsigned>(shape.width));
+        const int down = std::countr_zero(static_cast<unsigned>(shape.height));
+        return std::tuple(across + down, std::abs(across - down), -across);
+    };
+    std::sort(shapes.begin(), shapes.end(),
+              [&order](const Shape& a, const Shape& b) { return order(a) < order(b); });
+    const auto fits = std::find_if(shapes.begin(), shapes.end(), [&rects](const Shape& shape) {
+        return TryPack(shape.width, shape.height, rects);
+    });
+    if (fits == shapes.end()) throw tooLarge();
+    const int width = fits->width;
+    const int height = fits->height;
 
     packing.width = width;
     packing.height = height;

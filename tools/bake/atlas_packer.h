@@ -23,8 +23,9 @@ struct Packing {
 };
 
 /// Packs pictures of these extents, each with `padding` pixels on every side
-/// that no other picture or padding overlaps, on the smallest power-of-two
-/// texture found (widening before heightening). No extents pack on 1x1.
+/// that no other picture or padding overlaps, on the power-of-two texture of
+/// least area they fit (of two as large, the squarer, then the wider). No
+/// extents pack on 1x1.
 /// Throws BakeError, naming `atlas`, when they do not fit on
 /// MAX_ATLAS_SIDE x MAX_ATLAS_SIDE.
 Packing PackPictures(const char* atlas, std::span<const Extent> extents, int padding);

@@ -43,7 +43,7 @@ TEST(AtlasPacker_Pack, KeepsEveryPaddedPictureApartAndOnTheTexture) {
     }
 }
 
-TEST(AtlasPacker_Pack, TakesTheSmallestTextureWideningFirst) {
+TEST(AtlasPacker_Pack, TakesTheTextureOfLeastAreaSquarerThenWider) {
     const struct {
         std::vector<Extent> extents;
         int width;
@@ -55,6 +55,8 @@ TEST(AtlasPacker_Pack, TakesTheSmallestTextureWideningFirst) {
         {{{100, 100}, {100, 100}}, 256, 128},
         {{{100, 100}, {100, 100}, {100, 100}}, 256, 256},
         {{{10, 900}}, 16, 1024}, // a tall picture sets the height at once
+        // 512x128 holds two of these and 512x256 twice the pixels: a strip holds all three.
+        {{{296, 56}, {296, 56}, {296, 56}}, 1024, 64},
     };
     for (const auto& c : cases) {
         const Packing packing = PackPictures("sizes", c.extents, PAD);
