@@ -3,6 +3,7 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <engine/content/yaml_reader.h>
 #include <engine/core/paths.h>
 #include <engine/core/static_state.h>
 #include <engine/render/sprite_atlas.h>
@@ -165,6 +166,29 @@ Sprite Find(std::string_view fullName) {
         throw MissingSpriteError("The atlas '" + atlas->Name() + "' has no sprite '" +
                                  std::string(fullName.substr(slash + 1)) + "'.");
     return sprite;
+}
+
+void ReadAheadListed(const std::filesystem::path& file, ContentErrors& errors) {
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) return;
+    const std::string name = file.filename().string();
+    const std::optional<ContentNode> root = ReadYamlFile(file, name, errors);
+    if (!root) return;
+    if (!root->IsList()) {
+        errors.Add(name, root->line, "", "The atlases to read ahead are a list of atlas names.");
+        return;
+    }
+    for (const ContentNode& item : root->items) {
+        if (!item.IsScalar() || item.text.empty()) {
+            errors.Add(name, item.line, "", "An atlas to read ahead is a name, not " + item.Describe() + ".");
+            continue;
+        }
+        try {
+            Get(item.text)->GetTexture()->ReadAhead();
+        } catch (const MissingSpriteError& error) {
+            errors.Add(name, item.line, "", error.what());
+        }
+    }
 }
 
 void Clear() {

@@ -11,7 +11,8 @@
 //       border: [l, b, r, t]      # slice borders in pixels, all 0 when not sliced
 //
 // Atlases are read when a sprite of theirs is first asked for and kept until
-// the world ends; the picture itself is read when first drawn.
+// the world ends; the picture itself is read when first drawn, or ahead of
+// that for the atlases a list names (ReadAheadListed).
 #pragma once
 
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include <engine/content/content_errors.h>
 #include <engine/core/errors.h>
 #include <engine/render/sprite.h>
 
@@ -60,6 +62,13 @@ std::shared_ptr<const SpriteAtlas> Get(std::string_view atlas);
 
 /// The sprite "<atlas>/<name>". Raises MissingSpriteError saying what is missing.
 Sprite Find(std::string_view fullName);
+
+/// Starts reading the pictures of the atlases that `file` lists (a YAML list of atlas names), each
+/// on a worker thread, so that the first frame that draws them waits for less; the GPU takes them
+/// at the next frame drawn (see Texture::ReadAhead). Only for a game that draws: a picture nothing
+/// uploads stays in memory. A missing file reads nothing; a name that is no atlas is told in
+/// `errors` with its line, and the others are read all the same.
+void ReadAheadListed(const std::filesystem::path& file, ContentErrors& errors);
 
 /// Forgets every atlas read so far (the end of a world does this too).
 void Clear();

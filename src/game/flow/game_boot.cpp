@@ -9,6 +9,7 @@
 #include <engine/platform/screen.h>
 #include <engine/render/render_system.h>
 #include <engine/render/sorting_layer.h>
+#include <engine/render/sprite_atlas.h>
 #include <engine/scene/world.h>
 #include <engine/text/localization.h>
 #include <game/effects/outline/jump_flood_outline_feature.h>
@@ -31,6 +32,14 @@ constexpr std::array SCENES = {MAIN_MENU_SCENE, GAME_SCENE};
 } // namespace
 
 engine::ContentErrors Boot(engine::World& world) {
+    // The main menu's pictures take longest to read of all it needs: they are read while the
+    // content loads. Not for a game that does not draw, where nothing would take them.
+    engine::RenderSystem& render = world.System<engine::RenderSystem>();
+    engine::ContentErrors earlyErrors;
+    if (render.IsDrawingEnabled() && render.CanDraw())
+        engine::SpriteAtlases::ReadAheadListed(engine::Paths::ContentFolder() / "first_pictures.yaml",
+                                               earlyErrors);
+
     engine::ContentRegistry registry;
     engine::RegisterEngineTypes(registry);
     model::RegisterModelTypes(registry);
@@ -38,13 +47,11 @@ engine::ContentErrors Boot(engine::World& world) {
 
     // The layers first: templates and scenes name them. Action assets name the game's
     // composites, so they come first too.
-    engine::ContentErrors layerErrors;
-    engine::SortingLayers::Load(engine::Paths::ContentFolder() / "sorting_layers.yaml", layerErrors);
-    layerErrors.Log();
+    engine::SortingLayers::Load(engine::Paths::ContentFolder() / "sorting_layers.yaml", earlyErrors);
+    earlyErrors.Log();
     RegisterInputComposites(engine::InputSystem::Current());
 
     // The frame's own steps: the outline of marked renderers, drawn after bloom.
-    engine::RenderSystem& render = world.System<engine::RenderSystem>();
     if (!render.FindFeature<effects::JumpFloodOutlineFeature>())
         render.AddFeature<effects::JumpFloodOutlineFeature>();
     // Phones draw the bloom without its costly filtering.
@@ -58,7 +65,7 @@ engine::ContentErrors Boot(engine::World& world) {
 
     engine::ContentLibrary& content = engine::ContentLibrary::Install(world, std::move(registry));
     engine::ContentErrors errors = content.Load(engine::Paths::ContentFolder());
-    for (const engine::ContentError& error : layerErrors.All())
+    for (const engine::ContentError& error : earlyErrors.All())
         errors.Add(error);
     engine::Localization& localization = engine::Localization::Current();
     engine::ContentErrors stringErrors = localization.Load(engine::Paths::ContentFolder() / "strings");

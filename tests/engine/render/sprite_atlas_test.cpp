@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdlib>
+#include <thread>
 
 #include <support/fixtures.h>
 #include <support/log_capture.h>
@@ -71,6 +73,29 @@ TEST_F(SpriteAtlasTest, Atlas_MissingOrBrokenOnesSayWhatIsWrong) {
             EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << error.what();
         }
     }
+}
+
+TEST_F(SpriteAtlasTest, Atlas_ListedOnesAreReadAheadAndAWrongEntryIsToldWithItsLine) {
+    engine::ContentErrors errors;
+    engine::SpriteAtlases::ReadAheadListed(Folder() / "read_ahead.yaml", errors);
+
+    ASSERT_EQ(errors.Count(), 2u);
+    EXPECT_EQ(errors.All()[0].line, 2);
+    EXPECT_NE(errors.All()[0].message.find("There is no atlas file"), std::string::npos);
+    EXPECT_EQ(errors.All()[1].line, 3);
+    EXPECT_NE(errors.All()[1].message.find("is a name"), std::string::npos);
+    // Only a read begun ahead is told as finished; the wrong entries kept nothing from starting.
+    const auto props = engine::SpriteAtlases::Get("props")->GetTexture();
+    while (props->IsBeingRead())
+        std::this_thread::yield();
+    std::vector<std::shared_ptr<const engine::Texture>> finished;
+    engine::Texture::TakeFinishedReads(finished);
+    EXPECT_NE(std::find(finished.begin(), finished.end(), props), finished.end());
+    EXPECT_EQ(props->Pixels()[16 * 4 + 2], 255) << "the read's pixels are the file's";
+
+    engine::ContentErrors none;
+    engine::SpriteAtlases::ReadAheadListed(Folder() / "no_such_list.yaml", none);
+    EXPECT_EQ(none.Count(), 0u);
 }
 
 TEST_F(SpriteAtlasTest, Atlas_ContentNamesSpritesAndAMissingOneIsAnErrorWithFileAndLine) {
