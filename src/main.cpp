@@ -2,12 +2,16 @@
 #include <cstdio>
 #include <exception>
 
+#include <engine/content/content_library.h>
+#include <engine/core/paths.h>
 #include <engine/platform/application.h>
 #include <game/flow/game_boot.h>
 #include <game/flow/screen_report.h>
 
 int main() {
     try {
+        // The content's files are parsed while the window opens.
+        engine::ContentLibrary::ReadFilesAhead(engine::Paths::ContentFolder());
         engine::Application application({.display = {.rememberScreen = true}});
         game::flow::Boot(application.World());
         game::flow::StartFirstScene(application.World());

@@ -22,6 +22,10 @@ ContentLibrary& ContentLibrary::Current() {
     return *library;
 }
 
+void ContentLibrary::ReadFilesAhead(const std::filesystem::path& folder) {
+    detail::ReadFilesAhead(folder);
+}
+
 ContentErrors ContentLibrary::Load(const std::filesystem::path& folder) {
     if (_loaded) throw InvalidOperationError("The content library loads once, at start-up.");
     _loaded = true;

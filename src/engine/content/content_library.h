@@ -39,6 +39,10 @@ public:
 
     const ContentRegistry& Registry() const noexcept { return _registry; }
 
+    /// Starts parsing the folder's files on worker threads before any library is installed, so
+    /// that a program can open its window meanwhile; the Load of that folder takes them.
+    static void ReadFilesAhead(const std::filesystem::path& folder);
+
     /// Loads every data asset, template and scene under the folder, logs every error found and
     /// returns them; what is wrong keeps its default. Loads once: a second call raises.
     ContentErrors Load(const std::filesystem::path& folder);

@@ -2,6 +2,7 @@
 #include <atomic>
 #include <deque>
 #include <exception>
+#include <future>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -84,6 +85,45 @@ std::vector<SourceFile> ReadFolder(const fs::path& folder, const char* kind, Con
     return files;
 }
 
+/// Every file of a content folder, parsed, with what was wrong in the order of the kinds.
+struct ParsedFolder {
+    std::vector<SourceFile> data;
+    std::vector<SourceFile> templates;
+    std::vector<SourceFile> scenes;
+    ContentErrors errors;
+};
+
+ParsedFolder ParseFolder(const fs::path& folder) {
+    ParsedFolder parsed;
+    parsed.data = ReadFolder(folder, "data", parsed.errors);
+    parsed.templates = ReadFolder(folder, "templates", parsed.errors);
+    parsed.scenes = ReadFolder(folder, "scenes", parsed.errors);
+    return parsed;
+}
+
+/// A parse begun by ReadFilesAhead, for the LoadContent of its folder to take.
+struct ParseAhead {
+    std::mutex lock;
+    fs::path folder;
+    std::future<ParsedFolder> parsed;
+};
+
+ParseAhead& Ahead() {
+    static ParseAhead ahead;
+    return ahead;
+}
+
+/// The folder's files, from a parse begun ahead for it or parsed now.
+ParsedFolder TakeParsedFolder(const fs::path& folder) {
+    ParseAhead& ahead = Ahead();
+    std::future<ParsedFolder> parsed;
+    {
+        const std::lock_guard lock(ahead.lock);
+        if (ahead.parsed.valid() && ahead.folder == folder) parsed = std::move(ahead.parsed);
+    }
+    return parsed.valid() ? parsed.get() : ParseFolder(folder);
+}
+
 std::string LastPart(const std::string& name) {
     const std::size_t slash = name.rfind('/');
     return slash == std::string::npos ? name : name.substr(slash + 1);
@@ -109,9 +149,12 @@ public:
             _errors.Add(folder.generic_string(), 0, "", "no content folder is here");
             return {};
         }
-        std::vector<SourceFile> data = ReadFolder(folder, "data", _errors);
-        std::vector<SourceFile> templates = ReadFolder(folder, "templates", _errors);
-        std::vector<SourceFile> scenes = ReadFolder(folder, "scenes", _errors);
+        ParsedFolder parsed = TakeParsedFolder(folder);
+        for (const ContentError& error : parsed.errors.All())
+            _errors.Add(error);
+        std::vector<SourceFile> data = std::move(parsed.data);
+        std::vector<SourceFile> templates = std::move(parsed.templates);
+        std::vector<SourceFile> scenes = std::move(parsed.scenes);
 
         // Everything that content may name exists before any field is read.
         for (const SourceFile& source : templates)
@@ -217,6 +260,14 @@ private:
 };
 
 } // namespace
+
+void ReadFilesAhead(const std::filesystem::path& folder) {
+    ParseAhead& ahead = Ahead();
+    const std::lock_guard lock(ahead.lock);
+    if (ahead.parsed.valid()) return;
+    ahead.folder = folder;
+    ahead.parsed = std::async(std::launch::async, ParseFolder, folder);
+}
 
 LoadedContent LoadContent(const std::filesystem::path& folder, const ContentRegistry& registry,
                           ContentErrors& errors) {

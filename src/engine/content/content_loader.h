@@ -30,6 +30,11 @@ struct LoadedContent {
     std::vector<std::pair<std::string, std::shared_ptr<const SceneContent>>> scenes;
 };
 
+/// Starts parsing every file of the folder on worker threads; the next LoadContent of that folder
+/// takes what they parsed (and what was wrong) instead of parsing again. Once: a second call while
+/// the first is untaken does nothing.
+void ReadFilesAhead(const std::filesystem::path& folder);
+
 LoadedContent LoadContent(const std::filesystem::path& folder, const ContentRegistry& registry,
                           ContentErrors& errors);
 

@@ -32,13 +32,9 @@ TEST_F(LibraryTest, DataAssetsGetTheirFieldsAndCrossReferencesBeforeTheyAreEnabl
 
 class BrokenContentTest : public testing_support::WorldTest {};
 
-TEST_F(BrokenContentTest, ABrokenContentFileGivesEveryErrorWithFileLineAndField) {
-    engine::ContentLibrary& library = engine::ContentLibrary::Install(world, content_test::MakeRegistry());
-    testing_support::LogCapture log;
-    const std::string root = content_test::Fixture("broken").generic_string();
-    const engine::ContentErrors errors = library.Load(root);
-
-    const std::vector<std::string> expected = {
+/// What the broken fixture's files have wrong, sorted, without the folder.
+std::vector<std::string> BrokenContentErrors() {
+    return {
         "data/banana.yaml:1: type: unknown data asset type \"Banana\"",
         "data/recipes/bad.yaml:3: Recipe.price: expected a whole number from 0 to 18446744073709551615, got "
         "\"-5\"",
@@ -62,6 +58,15 @@ TEST_F(BrokenContentTest, ABrokenContentFileGivesEveryErrorWithFileLineAndField)
         "templates/props/loop.yaml:5: loop/Again.extends: \"props/loop\" contains or extends itself",
         "templates/props/unreadable.yaml:3: end of map flow not found",
     };
+}
+
+TEST_F(BrokenContentTest, ABrokenContentFileGivesEveryErrorWithFileLineAndField) {
+    engine::ContentLibrary& library = engine::ContentLibrary::Install(world, content_test::MakeRegistry());
+    testing_support::LogCapture log;
+    const std::string root = content_test::Fixture("broken").generic_string();
+    const engine::ContentErrors errors = library.Load(root);
+
+    const std::vector<std::string> expected = BrokenContentErrors();
     std::vector<std::string> reported;
     for (const engine::ContentError& error : errors.All())
         reported.push_back(error.Text().substr(root.size() + 1));
@@ -75,6 +80,22 @@ TEST_F(BrokenContentTest, ABrokenContentFileGivesEveryErrorWithFileLineAndField)
     EXPECT_TRUE(torch.light.IsUnset());
     EXPECT_EQ(broken.GetComponent<content_test::Light>()->radius, 1.f);
     EXPECT_EQ(library.FindAsset<Recipe>("recipes/bad")->price, 1u);
+}
+
+TEST_F(BrokenContentTest, AFolderParsedAheadLoadsWithTheSameErrorsAndContent) {
+    const std::string root = content_test::Fixture("broken").generic_string();
+    engine::ContentLibrary::ReadFilesAhead(root);
+    engine::ContentLibrary& library = engine::ContentLibrary::Install(world, content_test::MakeRegistry());
+    testing_support::LogCapture log;
+    const engine::ContentErrors errors = library.Load(root);
+
+    std::vector<std::string> reported;
+    for (const engine::ContentError& error : errors.All())
+        reported.push_back(error.Text().substr(root.size() + 1));
+    EXPECT_EQ(reported, BrokenContentErrors());
+    EXPECT_NE(library.FindTemplate("props/broken"), nullptr);
+    EXPECT_NE(library.FindAsset<Recipe>("recipes/bad"), nullptr);
+    EXPECT_TRUE(library.HasScene("hall"));
 }
 
 TEST_F(BrokenContentTest, AMissingContentFolderIsOneError) {
