@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include <engine/core/log.h>
 #include <engine/physics/physics_state.h>
 #include <engine/physics/shape_geometry.h>
 #include <engine/scene/scene_object.h>
+#include <engine/scene/scene_runtime.h>
 
 namespace engine::detail {
 namespace {
@@ -53,6 +56,7 @@ std::int32_t PhysicsState::AddCollider(Collider& collider) {
     // Room for a crowd's worth of contacts (a monster's bite in a pack touches a score of
     // others), so that a busy step does not grow it.
     slot.pairs.reserve(32);
+    MarkStale(index);
     return index;
 }
 
@@ -117,7 +121,9 @@ void PhysicsState::AdoptColliders(RigidBody& body) {
     adopted.clear();
     body.Object().GetComponentsInChildren<Collider>(adopted);
     for (Collider* collider : adopted) {
-        if (collider->_slot != NONE) colliders[static_cast<std::size_t>(collider->_slot)].resolve = true;
+        if (collider->_slot == NONE) continue;
+        colliders[static_cast<std::size_t>(collider->_slot)].resolve = true;
+        MarkStale(collider->_slot);
     }
     adopted.clear();
 }
@@ -130,6 +136,7 @@ void PhysicsState::DropBody(std::int32_t index) {
         ColliderSlot& attached = colliders[static_cast<std::size_t>(collider)];
         attached.body = NONE;
         attached.resolve = true;
+        MarkStale(collider);
     }
     slot.colliders.clear();
     DestroyB2Body(slot);
@@ -145,12 +152,48 @@ void PhysicsState::RemoveBody(std::int32_t index) {
 }
 
 void PhysicsState::Sync() {
-    for (BodySlot& body : bodies) {
+    if (World* current = World::TryCurrent()) {
+        current->Runtime().TakeChanged([this](SceneObject& object) {
+            for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+                Component& component = object.ComponentAt(i);
+                if (const auto* collider = SceneObject::Cast<Collider>(component)) {
+                    if (collider->_slot != NONE) MarkStale(collider->_slot);
+                } else if (const auto* body = SceneObject::Cast<RigidBody>(component)) {
+                    if (body->_slot != NONE) MarkBodyStale(body->_slot);
+                }
+            }
+        });
+    }
+    // In the order of the slots, as a look at every slot would go: fixtures are made in this
+    // order, and the solver's results follow it.
+    std::sort(staleBodies.begin(), staleBodies.end());
+    for (const std::int32_t index : staleBodies) {
+        BodySlot& body = bodies[static_cast<std::size_t>(index)];
+        body.stale = false;
         if (body.used && body.b2) SyncBody(body);
     }
-    for (std::size_t i = 0; i < colliders.size(); ++i) {
-        if (colliders[i].used) SyncCollider(static_cast<std::int32_t>(i));
+    staleBodies.clear();
+    std::sort(staleColliders.begin(), staleColliders.end());
+    for (const std::int32_t index : staleColliders) {
+        ColliderSlot& slot = colliders[static_cast<std::size_t>(index)];
+        slot.stale = false;
+        if (slot.used) SyncCollider(index);
     }
+    staleColliders.clear();
+}
+
+void PhysicsState::MarkStale(std::int32_t index) {
+    ColliderSlot& slot = colliders[static_cast<std::size_t>(index)];
+    if (slot.stale) return;
+    slot.stale = true;
+    staleColliders.push_back(index);
+}
+
+void PhysicsState::MarkBodyStale(std::int32_t index) {
+    BodySlot& slot = bodies[static_cast<std::size_t>(index)];
+    if (slot.stale) return;
+    slot.stale = true;
+    staleBodies.push_back(index);
 }
 
 void PhysicsState::SyncBody(BodySlot& body) {

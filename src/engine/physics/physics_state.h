@@ -56,6 +56,7 @@ struct alignas(64) ColliderSlot {
     bool resolve = false;       ///< Its body must be found again.
     bool reshape = false;       ///< Its size changed.
     bool moved = false;         ///< Its shape changed since the last contact update.
+    bool stale = false;         ///< In `staleColliders`: the next sync looks at it.
     std::uint8_t receivers = 0; ///< The Bit of each contact callback that a component of its side takes.
     std::uint64_t receiversStep = ~std::uint64_t{0};
     std::int32_t proxy = b2_nullNode;
@@ -76,6 +77,7 @@ struct BodySlot {
     Vector2 after{0.f};
     std::vector<std::int32_t> colliders;
     bool used = false;
+    bool stale = false; ///< In `staleBodies`.
 };
 
 /// Two colliders that touch, the one created first as `a`.
@@ -162,8 +164,13 @@ struct PhysicsState {
     /// Marks the colliders at or below the body to find their body again.
     void AdoptColliders(RigidBody& body);
     /// Brings every collider and body up to its transform as it stands now. Calls no game
-    /// code: exits it causes wait in `deferred` for the next step.
+    /// code: exits it causes wait in `deferred` for the next step. Only the stale ones are
+    /// looked at: those whose transform or layer changed (the scene lists them), and those
+    /// marked by MarkStale.
     void Sync();
+    /// The collider must be looked at by the next sync: it is new, or its size or body changed.
+    void MarkStale(std::int32_t slot);
+    void MarkBodyStale(std::int32_t slot);
     void SyncBody(BodySlot& body);
     void SyncCollider(std::int32_t slot);
     void ResolveBody(std::int32_t slot, Collider& collider);
@@ -234,6 +241,8 @@ struct PhysicsState {
     std::uint64_t step = 0;
     double stepTime = 0.0;           ///< Game time of the last step.
     std::vector<std::int32_t> moved; ///< Colliders whose shape changed since the last contact update.
+    std::vector<std::int32_t> staleColliders;
+    std::vector<std::int32_t> staleBodies;
     std::vector<ContactEvent> events;
     std::vector<ContactEvent> deferred; ///< Exits found while syncing, for the next step.
     std::vector<ContactPoint> contacts;

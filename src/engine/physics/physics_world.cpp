@@ -50,15 +50,20 @@ void PhysicsWorld::RunPhase(FramePhase phase) {
 
 void PhysicsWorld::Join(Collider& collider) {
     collider._slot = _state->AddCollider(collider);
+    collider.Transform().Watch();
 }
 
 void PhysicsWorld::Leave(Collider& collider) {
     const std::int32_t slot = std::exchange(collider._slot, NONE);
-    if (slot != NONE) _state->RemoveCollider(slot);
+    if (slot == NONE) return;
+    collider.Transform().Unwatch();
+    _state->RemoveCollider(slot);
 }
 
 void PhysicsWorld::ShapeChanged(Collider& collider) {
-    if (collider._slot != NONE) _state->colliders[static_cast<std::size_t>(collider._slot)].reshape = true;
+    if (collider._slot == NONE) return;
+    _state->colliders[static_cast<std::size_t>(collider._slot)].reshape = true;
+    _state->MarkStale(collider._slot);
 }
 
 bool PhysicsWorld::IsTouching(const Collider& a, const Collider& b) const {
@@ -71,12 +76,14 @@ bool PhysicsWorld::IsTouching(const Collider& a, const Collider& b) const {
 
 void PhysicsWorld::Join(RigidBody& body) {
     body._slot = _state->AddBody(body);
+    body.Transform().Watch();
     ++_enabledBodies;
 }
 
 void PhysicsWorld::Leave(RigidBody& body) {
     const std::int32_t slot = std::exchange(body._slot, NONE);
     if (slot == NONE) return;
+    body.Transform().Unwatch();
     _state->RemoveBody(slot);
     --_enabledBodies;
 }

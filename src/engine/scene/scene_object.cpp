@@ -101,7 +101,11 @@ void SceneObject::ChangeActivity(bool parentActive) {
 }
 
 void SceneObject::SetLayer(int layer) {
-    _layer = std::clamp(layer, 0, 31);
+    layer = std::clamp(layer, 0, 31);
+    if (layer == _layer) return;
+    _layer = layer;
+    // Physics keeps colliders in trees by layer.
+    if (_transform._watchers != 0) _transform.NoteChange();
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {

@@ -44,6 +44,24 @@ public:
     /// Called by the base version of a per-frame callback: the type does not override it.
     void SkipCallback(const Component& component, Callback callback);
 
+    /// Lists an object whose watched transform (Transform::Watch) or layer changed.
+    void NoteChanged(ObjectId object) { _changed.push_back(object); }
+    /// Hands each listed object that still lives to `visit`, once, and empties the list. Each
+    /// one's pose is brought up to date first, so that its next change, or one above it, lists it
+    /// again.
+    template <class Visit>
+    void TakeChanged(Visit&& visit) {
+        _taken.clear();
+        _taken.swap(_changed);
+        for (const ObjectId id : _taken) {
+            SceneObject* object = Resolve<SceneObject>(id);
+            if (!object || !object->_transform._listed) continue;
+            object->_transform._listed = false;
+            object->_transform.WorldPose();
+            visit(*object);
+        }
+    }
+
     enum class Notice : std::uint8_t { Pause, Resume, FocusGained, FocusLost, Quit };
     /// Tells every enabled component of the scene about the application.
     void Broadcast(Scene& scene, Notice notice);
@@ -89,6 +107,8 @@ private:
     std::vector<Component*> _doomedComponents;
     std::vector<SceneObject*> _doomedObjects;
     std::vector<Component*> _newcomers;
+    std::vector<ObjectId> _changed; ///< See NoteChanged; filled between takes.
+    std::vector<ObjectId> _taken;
 };
 
 } // namespace engine::detail

@@ -1,7 +1,9 @@
 #include <cmath>
 
 #include <engine/scene/scene_object.h>
+#include <engine/scene/scene_runtime.h>
 #include <engine/scene/transform.h>
+#include <engine/scene/world.h>
 
 namespace engine {
 namespace {
@@ -133,13 +135,27 @@ std::uint64_t NextVersion() noexcept {
 }
 } // namespace
 
-void Transform::Invalidate() noexcept {
+void Transform::Invalidate() {
     _version = NextVersion();
-    // A dirty transform's descendants are all dirty already, so the walk stops there.
+    MarkDirty();
+}
+
+void Transform::MarkDirty() {
+    if (_watchers != 0) NoteChange();
+    // A dirty transform's descendants are all dirty already, so the walk stops there. Every
+    // pose read since its last change is clean, so a watched one is always reached.
     if (_worldDirty) return;
     _worldDirty = true;
-    for (std::size_t i = 0; i < _object->ChildCount(); ++i)
-        _object->Child(i).Transform().Invalidate();
+    for (const auto& child : _object->_children)
+        child->_transform.MarkDirty();
+}
+
+void Transform::NoteChange() {
+    if (_listed) return;
+    if (engine::World* world = engine::World::TryCurrent()) {
+        _listed = true;
+        world->Runtime().NoteChanged(_object->Id());
+    }
 }
 
 void Transform::SetPosition(Vector3 position) {

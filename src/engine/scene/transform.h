@@ -68,6 +68,12 @@ public:
     /// included); renderers and physics watch it.
     std::uint64_t Version() const { return WorldPose().version; }
 
+    /// A watched transform (physics watches its colliders' and bodies') hands its object to the
+    /// world's list of changes (detail::SceneRuntime::TakeChanged) when this pose, one above it
+    /// or the object's layer changes, once until the list is taken.
+    void Watch() noexcept { ++_watchers; }
+    void Unwatch() noexcept { --_watchers; }
+
 private:
     friend class SceneObject;
     friend class detail::SceneRuntime;
@@ -86,8 +92,13 @@ private:
         return _world;
     }
     void ComputeWorldPose() const;
-    /// Marks this pose and the ones below it to be computed again.
-    void Invalidate() noexcept;
+    /// Stamps this pose and marks it and the ones below it to be computed again.
+    void Invalidate();
+    /// Marks this pose and the ones below it to be computed again; their stamps need not
+    /// change, since a pose's version is the newest stamp up its chain.
+    void MarkDirty();
+    /// Lists the object as changed, when watched and not listed already.
+    void NoteChange();
 
     SceneObject* _object;
     Vector3 _localPosition{0.f};
@@ -95,6 +106,8 @@ private:
     Vector3 _localScale{1.f};
     std::optional<Vector3> _eulerHint; ///< As last written through the Euler setter.
     std::uint64_t _version = 0;        ///< A stamp from one counter for all transforms.
+    std::uint32_t _watchers = 0;
+    bool _listed = false; ///< In the world's list of changes.
 
     // A dirty transform's descendants are all dirty too: a clean one has clean parents.
     mutable World _world;

@@ -20,6 +20,18 @@ std::size_t ListFor(TweenTime time) noexcept {
     return 1;
 }
 
+/// Records a pass reaches this many places later are asked of memory now: they lie scattered
+/// over the heap, and a crowd's pass would otherwise wait on nearly every one.
+constexpr std::size_t PREFETCH_AHEAD = 8;
+
+/// The lines of a record that playing a value tween reads: its state and settings, its target,
+/// values and setter.
+void Prefetch(const detail::TweenRecord& record) noexcept {
+    const auto* bytes = reinterpret_cast<const char*>(&record);
+    for (std::size_t line = 0; line < 3; ++line)
+        __builtin_prefetch(bytes + line * 64);
+}
+
 } // namespace
 
 TweenRunner& TweenRunner::Current() {
@@ -114,6 +126,7 @@ void TweenRunner::RunPass(std::vector<std::uint32_t>& list, Pass pass) {
     const auto scaled = static_cast<double>(Time::DeltaTime());
     const auto real = static_cast<double>(Time::RealDeltaTime());
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + PREFETCH_AHEAD < count) Prefetch(Record(list[i + PREFETCH_AHEAD]));
         const std::uint32_t index = list[i];
         detail::TweenRecord& record = Record(index);
         if (record.state == detail::RecordState::Running) {
