@@ -73,17 +73,16 @@ void DrawList::Sort() {
         const auto order = static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.order) ^ 0x80000000u);
         const std::uint32_t bits = std::bit_cast<std::uint32_t>(key.depth);
         const std::uint32_t ascending = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
-        _ranks[i] = {(layer << 32) | order, ~ascending, i};
+        _ranks[i] = {(layer << 32) | order, (static_cast<std::uint64_t>(~ascending) << 32) | i};
     }
     // The sequence makes the order total, so an unstable sort gives the stable result without a buffer.
     std::sort(_ranks.begin(), _ranks.end(), [](const Rank& a, const Rank& b) {
         if (a.layerAndOrder != b.layerAndOrder) return a.layerAndOrder < b.layerAndOrder;
-        if (a.depth != b.depth) return a.depth < b.depth;
-        return a.sequence < b.sequence;
+        return a.depthAndSequence < b.depthAndSequence;
     });
     _order.resize(_ranks.size());
     for (std::size_t i = 0; i < _ranks.size(); ++i)
-        _order[i] = _ranks[i].sequence;
+        _order[i] = static_cast<std::uint32_t>(_ranks[i].depthAndSequence);
 }
 
 } // namespace engine

@@ -109,8 +109,7 @@ private:
     /// An item's place in the order, compact so that sorting stays in the cache.
     struct Rank {
         std::uint64_t layerAndOrder;
-        std::uint32_t depth; ///< Ordered like the float, highest first.
-        std::uint32_t sequence;
+        std::uint64_t depthAndSequence; ///< The depth ordered like the float, highest first.
     };
 
     std::vector<Item> _items;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <engine/core/log.h>
@@ -48,12 +50,19 @@ bool Sees(const Camera& camera, const Renderer& renderer) {
 
 void CollectVisible(const Camera& camera, std::span<const Ref<Renderer>> renderers,
                     std::vector<const Renderer*>& visible) {
-    const Rect view = VisibleRect(camera);
+    // Two passes: the renderers lie scattered in memory, and a first loop that only finds them
+    // lets their reads overlap, where one that also worked out bounds would wait on each in turn.
+    const std::size_t first = visible.size();
     for (const Ref<Renderer>& ref : renderers) {
         const Renderer* renderer = ref.TryGet();
-        if (!renderer || !renderer->IsActiveAndEnabled() || !Sees(camera, renderer->Object())) continue;
-        if (Overlaps(view, renderer->WorldBounds())) visible.push_back(renderer);
+        if (renderer && renderer->IsActiveAndEnabled()) visible.push_back(renderer);
     }
+    const Rect view = VisibleRect(camera);
+    const auto seen = std::remove_if(
+        visible.begin() + static_cast<std::ptrdiff_t>(first), visible.end(), [&](const Renderer* renderer) {
+            return !Sees(camera, renderer->Object()) || !Overlaps(view, renderer->WorldBounds());
+        });
+    visible.erase(seen, visible.end());
 }
 
 FrameRenderer::FrameRenderer() = default;

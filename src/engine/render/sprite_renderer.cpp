@@ -1,3 +1,4 @@
+#include <engine/core/time.h>
 #include <engine/physics/rigid_body.h>
 #include <engine/render/sprite_renderer.h>
 #include <engine/scene/scene_object.h>
@@ -33,9 +34,25 @@ const detail::Affine2& SpriteRenderer::Pose() const {
 }
 
 detail::Affine2 SpriteRenderer::DrawnPose() const {
-    detail::Affine2 pose = Pose();
-    pose.origin += _drawn.Of(Object());
-    return pose;
+    // Inside a physics step the clock reads that step's time, and a body would be drawn there.
+    if (Time::InPhysicsStep()) {
+        detail::Affine2 pose = Pose();
+        pose.origin += _drawn.Of(Object());
+        return pose;
+    }
+    // A body's drawn position moves only from frame to frame; within one, only with the transform.
+    const std::uint64_t frame = Time::FrameCount();
+    const std::uint64_t version = Transform().Version();
+    const auto flips = static_cast<std::uint8_t>((_flipX ? 1 : 0) | (_flipY ? 2 : 0));
+    if (!_drawnValid || frame != _drawnFrame || version != _drawnVersion || flips != _drawnFlips) {
+        _drawnPose = Pose();
+        _drawnPose.origin += _drawn.Of(Object());
+        _drawnFrame = frame;
+        _drawnVersion = version;
+        _drawnFlips = flips;
+        _drawnValid = true;
+    }
+    return _drawnPose;
 }
 
 Bounds SpriteRenderer::WorldBounds() const {

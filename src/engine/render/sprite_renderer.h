@@ -50,6 +50,7 @@ private:
     /// The world pose with the flips, worked out again only when the transform moved.
     const detail::Affine2& Pose() const;
     /// The pose as drawn: a sprite moved by a body is drawn between the body's last two steps.
+    /// Worked out once a frame for culling and drawing both, and again when the transform moves.
     detail::Affine2 DrawnPose() const;
 
     Sprite _sprite;
@@ -65,6 +66,11 @@ private:
     mutable std::uint8_t _poseFlips = 0;
     mutable bool _poseValid = false;
     detail::DrawnOffset _drawn;
+    mutable detail::Affine2 _drawnPose;
+    mutable std::uint64_t _drawnFrame = 0;
+    mutable std::uint64_t _drawnVersion = 0;
+    mutable std::uint8_t _drawnFlips = 0;
+    mutable bool _drawnValid = false;
 };
 
 } // namespace engine

@@ -13,6 +13,7 @@
 // A subclass that overrides OnCreate calls MultiPool<T>::OnCreate first.
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <iterator>
@@ -95,7 +96,16 @@ private:
         engine::TemplateRef<T> source;
         std::vector<engine::Ref<T>> inactive;
         FlatHashMap<std::uint64_t, bool> waiting;
+        std::int32_t made = 0; ///< Elements cloned and not destroyed by Clear.
     };
+
+    /// Room to wait for every element made, taken when one is made: a release never allocates.
+    static void MakeRoom(InlinePool& pool) {
+        const auto made = static_cast<std::size_t>(pool.made);
+        if (pool.inactive.capacity() < made)
+            pool.inactive.reserve(std::max(made, 2 * pool.inactive.capacity()));
+        pool.waiting.Reserve(pool.made);
+    }
 
     InlinePool& Record(std::int32_t index) {
         if (index < 0 || index >= _pools.Count()) throw engine::IndexOutOfRangeError();
@@ -147,7 +157,7 @@ typename MultiPool<T>::Handle MultiPool<T>::operator[](const engine::TemplateRef
         return Handle(*this, it->second);
     const std::int32_t index = _pools.Count();
     _templateToPool.emplace(key, index);
-    _pools.Add(InlinePool{source, {}, {}});
+    _pools.Add(InlinePool{source, {}, {}, 0});
     return Handle(*this, index);
 }
 
@@ -170,6 +180,9 @@ T& MultiPool<T>::PopOrCreateElement(std::int32_t index, engine::Vector3 position
     // The clone's callbacks may add pools and move this record: copy what is needed first.
     const engine::TemplateRef<T> source = pool.source;
     T& clone = engine::Instantiate(source, engine::Placement::InWorld(position, rotation, &Transform()));
+    InlinePool& grown = Record(index);
+    ++grown.made;
+    MakeRoom(grown);
     // Written after the clone exists: during its own creation its handle is still the default.
     clone.Pool() = Handle(*this, index);
     clone.SetIsActive(true);
@@ -193,7 +206,10 @@ void MultiPool<T>::Clear(std::int32_t index) {
     InlinePool& pool = Record(index);
     // Destruction is deferred, so no callback runs inside this walk.
     for (const engine::Ref<T>& waiting : pool.inactive) {
-        if (T* element = detail::Existing(waiting)) engine::Destroy(element->Object());
+        if (T* element = detail::Existing(waiting)) {
+            engine::Destroy(element->Object());
+            pool.made = std::max(0, pool.made - 1);
+        }
     }
     pool.inactive.clear();
     pool.waiting.Clear();
@@ -207,6 +223,12 @@ const engine::TemplateRef<T>& PoolHandle<T>::Template() const {
 template <class T>
 std::int32_t PoolHandle<T>::CountInactive() const {
     return static_cast<std::int32_t>(Owner().Record(_index).inactive.size());
+}
+
+template <class T>
+std::int32_t PoolHandle<T>::WaitingRoom() const {
+    const auto& pool = Owner().Record(_index);
+    return std::min(static_cast<std::int32_t>(pool.inactive.capacity()), pool.waiting.Capacity());
 }
 
 template <class T>

@@ -39,6 +39,8 @@ public:
     const engine::TemplateRef<T>& Template() const;
     /// Elements waiting in the pool, destroyed ones included until a get meets them.
     std::int32_t CountInactive() const;
+    /// Elements that can wait at once without the pool allocating: at least as many as it made.
+    std::int32_t WaitingRoom() const;
     /// An element at the world position and rotation: a waiting one, moved under the
     /// pool component's object, or a new clone of the template.
     T& Get(engine::Vector3 position, engine::Quaternion rotation) const;

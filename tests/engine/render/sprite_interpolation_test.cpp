@@ -29,6 +29,23 @@ TEST_F(RenderTest, SpriteRenderer_ABodyIsDrawnBetweenItsLastTwoSteps) {
     EXPECT_NE(At({drawnX + 0.55f, 0.f}), RED);
 }
 
+TEST_F(RenderTest, SpriteRenderer_TheDrawnPoseFollowsEachFrameBetweenStepsAndAMoveWithinOne) {
+    engine::SpriteRenderer& sprite = AddSprite(Solid(RED), {0.f, 0.f});
+    auto& body = sprite.Object().AddComponent<engine::RigidBody>();
+    body.SetVelocity({10.f, 0.f});
+    Frame(0.025); // one step and a quarter of the next
+    const float before = body.DrawnPosition().x;
+    EXPECT_NEAR(sprite.WorldBounds().center.x, before, 1e-4f);
+    const std::uint64_t version = sprite.Transform().Version();
+    Frame(0.01); // no step: the pose stands, the drawn position moves on
+    ASSERT_EQ(sprite.Transform().Version(), version);
+    const float after = body.DrawnPosition().x;
+    ASSERT_GT(after, before + 0.05f);
+    EXPECT_NEAR(sprite.WorldBounds().center.x, after, 1e-4f);
+    body.SetPosition({3.f, 0.f});
+    EXPECT_NEAR(sprite.WorldBounds().center.x, body.DrawnPosition().x, 1e-4f);
+}
+
 class CarriedByABody : public particle_test::ParticleTest<RenderTest> {};
 
 TEST_F(CarriedByABody, Carried_EverythingABodyCarriesIsDrawnWhereTheBodyIs) {

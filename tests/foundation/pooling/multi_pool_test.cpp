@@ -1,5 +1,6 @@
 #include <numbers>
 #include <set>
+#include <vector>
 
 #include "pool_fixture.h"
 
@@ -53,6 +54,20 @@ TEST_F(MultiPoolTest, AReleasedElementIsReusedAndPlacedAgain) {
     EXPECT_NEAR(again.Transform().EulerAngles().z, 90.f, 1e-3f);
     EXPECT_EQ(again.Transform().Position(), Vector3(3.f, 4.f, 0.f));
     EXPECT_EQ(handle.CountInactive(), 0);
+}
+
+TEST_F(MultiPoolTest, RoomForEveryElementMadeIsTakenWhenItIsMadeNotWhenItIsReleased) {
+    const auto handle = pool[Named("bullet")];
+    std::vector<Bullet*> taken;
+    for (int i = 0; i < 9; ++i) {
+        taken.push_back(&handle.Get());
+        EXPECT_GE(handle.WaitingRoom(), i + 1) << i;
+    }
+    const std::int32_t room = handle.WaitingRoom();
+    for (Bullet* bullet : taken)
+        Release(*bullet);
+    EXPECT_EQ(handle.CountInactive(), 9);
+    EXPECT_EQ(handle.WaitingRoom(), room);
 }
 
 TEST_F(MultiPoolTest, EachWaitingElementIsTakenOnceHoweverOftenItWasReleased) {

@@ -30,6 +30,9 @@ public:
     }
     void UnregisterCollider(const engine::Collider& collider) override { _colliderLookup.Remove(collider); }
     std::span<const Entry> Entries() const override { return _colliderLookup.Entries(); }
+    /// Entries it can hold without allocating; a set sized to it holds every target there can be
+    /// until the room holds more than it ever did.
+    std::size_t Capacity() const noexcept { return _colliderLookup.Capacity(); }
 
 protected:
     const Entry* Find(const engine::Collider& collider) const override {

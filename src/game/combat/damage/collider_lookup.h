@@ -104,6 +104,8 @@ public:
     }
 
     std::span<const Entry> Entries() const noexcept { return _entries; }
+    /// Entries it can hold without allocating: the most it ever held, or more.
+    std::size_t Capacity() const noexcept { return _entries.capacity(); }
 
 private:
     std::vector<Entry> _entries;

@@ -51,9 +51,9 @@ void CollectNonPlayerTargetsNonAlloc(TargetSet& targets, const IDamageable* excl
     targets.clear();
     const ColliderDamageableLookup* lookup = ColliderDamageableLookup::Instance();
     if (!lookup) return;
-    // Room for every entry at once, so that a set grows in one step rather than by doublings.
-    if (targets.capacity() < lookup->Count())
-        targets.reserve(std::max(lookup->Count(), 2 * targets.capacity()));
+    // Room for as many entries as the lookup can hold, so that a set grows only when the room
+    // holds more than it ever did, and then in one step.
+    if (targets.capacity() < lookup->Count()) targets.reserve(std::max(lookup->Capacity(), lookup->Count()));
     auto& considered = ConsideredTargets();
     considered.clear();
     for (const auto& entry : lookup->Entries()) {

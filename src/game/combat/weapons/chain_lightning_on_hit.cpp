@@ -5,6 +5,7 @@
 #include <engine/feedback/sound_manager.h>
 #include <foundation/math/min_max_extensions.h>
 #include <foundation/random/random_extensions.h>
+#include <game/combat/damage/collider_damageable_lookup.h>
 #include <game/combat/damage/damageable_targeting.h>
 #include <game/combat/weapons/chain_animation.h>
 #include <game/combat/weapons/chain_lightning_on_hit.h>
@@ -86,6 +87,10 @@ std::shared_ptr<engine::Material> ChainLightningOnHit::GetChainMaterial(ChainLig
 }
 
 void ChainLightningOnHit::OnCreate() {
+    // A strike gathers every target of the room: the room for them is taken now, with the
+    // projectile, rather than at its first strike.
+    if (const ColliderDamageableLookup* lookup = ColliderDamageableLookup::Instance())
+        _chainTargets->reserve(lookup->Capacity());
     const ChainLightningParams* params = _params.TryGet();
     _isConfigured = params && params->chainVFX.TryGet() && params->normal.hitVFX.TryGet();
     effects::VFXPool* pool = effects::VFXPool::Instance();

@@ -90,6 +90,9 @@ protected:
         }
         if (!_template) throw engine::NullReferenceError("A popup spawner needs a template.");
         T& clone = engine::Instantiate(_template, engine::Placement::Under(Transform()));
+        // Room for every popup made to wait at once, taken now: a release never allocates.
+        const std::size_t made = std::min(++_made, MAXIMUM_POOLED);
+        if (_inactive.capacity() < made) _inactive.reserve(std::max(made, 2 * _inactive.capacity()));
         clone.Object().SetActive(true);
         return clone;
     }
@@ -108,6 +111,7 @@ protected:
 
 private:
     std::vector<engine::Ref<T>> _inactive;
+    std::size_t _made = 0; ///< Popups cloned so far.
 };
 
 } // namespace game::ui

@@ -93,4 +93,17 @@ TEST_F(DamageableTargetingTest, Targeting_DeadDisabledExcludedAndThePlayerAreNev
     EXPECT_FALSE(Targeting::IsValidTarget(&valid, valid.MainCollider(), nullptr, {}));
 }
 
+TEST_F(DamageableTargetingTest, Targeting_ASetHasRoomForAllTheLookupCanHoldOnceFilled) {
+    const auto& lookup = *game::combat::ColliderDamageableLookup::Instance();
+    Targeting::TargetSet targets;
+    Targeting::CollectNonPlayerTargetsNonAlloc(targets);
+    EXPECT_TRUE(targets.empty());
+    Target(1.f, 10.f);
+    Targeting::CollectNonPlayerTargetsNonAlloc(targets);
+    ASSERT_EQ(targets.size(), 1u);
+    // Sized to the lookup, not to its entries: more targets up to its room fill the same set.
+    EXPECT_GE(targets.capacity(), lookup.Capacity());
+    EXPECT_GT(lookup.Capacity(), lookup.Count());
+}
+
 } // namespace
