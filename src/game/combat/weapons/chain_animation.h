@@ -3,8 +3,9 @@
 // the strand flickers, a 2D vector), total width and colour width (the
 // strand's width and the width of its bright core) are tweened by the authored
 // motions, all started together, from the values of the material's "_Strength",
-// "_TotalWidth" and "_ColorWidth"; an offset, from "_Offset", scrolls the
-// flicker along. When the motions end the beam goes back to its pool.
+// "_TotalWidth" and "_ColorWidth"; an offset, from a random start in
+// _startOffset, scrolls the flicker along. When the motions end the beam goes
+// back to its pool.
 //
 //   components:
 //     ChainAnimation:
