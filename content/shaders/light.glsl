@@ -1,6 +1,7 @@
 // A point light into the light buffer: full within the inner radius (a
 // fraction of the radius, in the vertex alpha), fading smoothly to nothing at
-// the radius. The quad's uv runs from -1 to 1 across the light's disc.
+// the radius. The uv is the offset from the light's centre in radii, so that
+// its length is 1 on the disc's rim.
 uniform mat4 u_viewProjection;
 
 #ifdef VERTEX

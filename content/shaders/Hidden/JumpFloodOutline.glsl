@@ -1,7 +1,8 @@
 // The outline's four passes (see the outline feature in src/game/effects/outline).
 //   BUFFERFILL            a regular renderer's shape as coverage 1, wherever its
 //                         texture times its vertex colour is at least half opaque;
-//   JUMPFLOODINIT         the nearest-point field seeded from the silhouette;
+//   JUMPFLOODINIT         the field's first step, seeded straight from the
+//                         silhouette in _SourceTex;
 //   JUMPFLOOD_SINGLEAXIS  the field spread along one axis by _AxisWidth texels;
 //   OUTLINE               _OutlineColor over the camera's picture where the nearest
 //                         silhouette texel lies within _OutlineWidth pixels, and
@@ -26,6 +27,40 @@ const float EMPTY = 30000.0;
 bool IsEmpty(vec2 offset) {
     return offset.x > EMPTY * 0.5;
 }
+
+#ifdef FRAGMENT
+// The field at a texel of _SourceTex; with `seeded`, the source is the silhouette and the field
+// is its seeds: no offset inside it, EMPTY outside.
+vec2 FieldAt(ivec2 at, bool seeded) {
+    if (seeded) return texelFetch(_SourceTex, at, 0).r >= 0.5 ? vec2(0.0) : vec2(EMPTY);
+    return texelFetch(_SourceTex, at, 0).xy;
+}
+
+// One step of the flood along _AxisWidth: the nearest of the texel's own and its two neighbours'.
+vec4 Spread(bool seeded) {
+    ivec2 texel = ivec2(gl_FragCoord.xy);
+    ivec2 size = ivec2(_SourceTex_TexelSize.zw);
+    ivec2 step = ivec2(_AxisWidth.xy);
+    // A texel inside the silhouette is its own nearest: nothing beats no distance.
+    vec2 here = FieldAt(texel, seeded);
+    if (here == vec2(0.0)) return vec4(0.0);
+    vec2 best = vec2(EMPTY);
+    float bestLength = 1e30;
+    for (int k = -1; k <= 1; ++k) {
+        ivec2 at = texel + step * k;
+        if (any(lessThan(at, ivec2(0))) || any(greaterThanEqual(at, size))) continue;
+        vec2 offset = k == 0 ? here : FieldAt(at, seeded);
+        if (IsEmpty(offset)) continue;
+        vec2 candidate = offset + vec2(step * k);
+        float candidateLength = dot(candidate, candidate);
+        if (candidateLength < bestLength) {
+            bestLength = candidateLength;
+            best = candidate;
+        }
+    }
+    return vec4(best, 0.0, 0.0);
+}
+#endif
 
 #ifdef VERTEX
 // One triangle over the whole viewport.
@@ -70,8 +105,7 @@ void main() {
 out vec4 o_color;
 
 void main() {
-    float covered = texelFetch(_SourceTex, ivec2(gl_FragCoord.xy), 0).r;
-    o_color = vec4(covered >= 0.5 ? vec2(0.0) : vec2(EMPTY), 0.0, 0.0);
+    o_color = Spread(true);
 }
 #endif
 
@@ -85,30 +119,7 @@ void main() {
 out vec4 o_color;
 
 void main() {
-    ivec2 texel = ivec2(gl_FragCoord.xy);
-    ivec2 size = ivec2(_SourceTex_TexelSize.zw);
-    ivec2 step = ivec2(_AxisWidth.xy);
-    // A texel inside the silhouette is its own nearest: nothing beats no distance.
-    vec2 here = texelFetch(_SourceTex, texel, 0).xy;
-    if (here == vec2(0.0)) {
-        o_color = vec4(0.0);
-        return;
-    }
-    vec2 best = vec2(EMPTY);
-    float bestLength = 1e30;
-    for (int k = -1; k <= 1; ++k) {
-        ivec2 at = texel + step * k;
-        if (any(lessThan(at, ivec2(0))) || any(greaterThanEqual(at, size))) continue;
-        vec2 offset = k == 0 ? here : texelFetch(_SourceTex, at, 0).xy;
-        if (IsEmpty(offset)) continue;
-        vec2 candidate = offset + vec2(step * k);
-        float candidateLength = dot(candidate, candidate);
-        if (candidateLength < bestLength) {
-            bestLength = candidateLength;
-            best = candidate;
-        }
-    }
-    o_color = vec4(best, 0.0, 0.0);
+    o_color = Spread(false);
 }
 #endif
 

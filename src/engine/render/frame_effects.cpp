@@ -1,4 +1,8 @@
 // The frame's light buffer, sprite-mask coverage and bloom.
+#include <array>
+#include <cmath>
+#include <numbers>
+
 #include <engine/render/bloom.h>
 #include <engine/render/frame_renderer.h>
 #include <engine/render/light.h>
@@ -13,6 +17,30 @@ namespace {
 constexpr float LIGHT_SCALE = 0.5f;
 /// Bloom blurs over at most this many halvings of the picture.
 constexpr int BLOOM_LEVELS = 6;
+
+/// A point light is drawn as a polygon of this many sides around its disc, which leaves out a
+/// sixth of the square's pixels (its corners, where the light adds nothing) at a few triangles.
+constexpr int LIGHT_SIDES = 8;
+
+/// The polygon's corners in the light's disc (radius 1), a little outside it so that every pixel
+/// the disc lights is inside, then its triangles as a fan.
+struct LightPolygon {
+    std::array<Vector2, LIGHT_SIDES> corners;
+    std::array<std::uint16_t, 3 * (LIGHT_SIDES - 2)> indices;
+
+    LightPolygon() {
+        const float reach = 1.01f / std::cos(std::numbers::pi_v<float> / LIGHT_SIDES);
+        for (int i = 0; i < LIGHT_SIDES; ++i) {
+            const float angle = 2.f * std::numbers::pi_v<float> * static_cast<float>(i) / LIGHT_SIDES;
+            corners[static_cast<std::size_t>(i)] = {reach * std::cos(angle), reach * std::sin(angle)};
+        }
+        for (std::size_t i = 0; i + 2 < LIGHT_SIDES; ++i) {
+            indices[3 * i] = 0;
+            indices[3 * i + 1] = static_cast<std::uint16_t>(i + 1);
+            indices[3 * i + 2] = static_cast<std::uint16_t>(i + 2);
+        }
+    }
+};
 
 bool Sees(const Camera& camera, const SceneObject& object) {
     const int layer = object.Layer();
@@ -45,11 +73,11 @@ const Texture* FrameRenderer::BuildLights(RenderSystem& system, const Camera& ca
         // The inner radius rides in the alpha, as a fraction of the radius.
         Color32 packed = Color32::From(color);
         packed.a = Color32::From({0.f, 0.f, 0.f, light->InnerRadius() / radius}).a;
-        std::span<Vertex> quad = _scratch.AddQuads({}, {_light.material.get(), nullptr, {}, {}}, 1);
-        quad[0] = {{at.x - radius, at.y - radius}, {-1.f, -1.f}, packed};
-        quad[1] = {{at.x + radius, at.y - radius}, {1.f, -1.f}, packed};
-        quad[2] = {{at.x + radius, at.y + radius}, {1.f, 1.f}, packed};
-        quad[3] = {{at.x - radius, at.y + radius}, {-1.f, 1.f}, packed};
+        static const LightPolygon POLYGON;
+        std::array<Vertex, LIGHT_SIDES> vertices;
+        for (std::size_t i = 0; i < vertices.size(); ++i)
+            vertices[i] = {at + POLYGON.corners[i] * radius, POLYGON.corners[i], packed};
+        _scratch.AddMesh({}, {_light.material.get(), nullptr, {}, {}}, vertices, POLYGON.indices);
     }
     if (!any) return nullptr;
     const Vector2Int size = glm::max(_outputSize / 2, Vector2Int{1});

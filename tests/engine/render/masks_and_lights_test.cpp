@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "render_fixture.h"
 
 #include <engine/render/light.h>
@@ -105,6 +107,24 @@ TEST_F(MasksAndLightsTest, Light_NoneShowsAsDrawnAGlobalOneScalesAndAPointOneFad
     point.SetEnabled(false);
     Frame();
     EXPECT_EQ(At({0.f, 0.f}), BLACK) << "an enabled light of nothing leaves the world dark";
+}
+
+TEST_F(MasksAndLightsTest, Light_LightsItsWholeDiscAndNothingBeyondIt) {
+    AddSprite(Solid(WHITE), {0.f, 0.f}).Transform().SetLocalScale({8.f, 8.f, 1.f});
+    engine::SceneObject& lamp = Object("Lamp");
+    auto& light = lamp.AddComponent<engine::Light>();
+    light.SetRadius(2.f);
+    light.SetInnerRadius(1.96f);
+    light.SetColor({1.f, 0.f, 0.f, 1.f});
+    Frame();
+    // All the way round, also between the corners of whatever shape the disc is drawn with, close
+    // to the rim.
+    for (int step = 0; step < 32; ++step) {
+        const float angle = glm::radians(11.25f * static_cast<float>(step));
+        const engine::Vector2 direction{std::cos(angle), std::sin(angle)};
+        EXPECT_GT(At(direction * 1.88f).r, 200) << "inside, at " << 11.25f * static_cast<float>(step);
+        EXPECT_EQ(At(direction * 2.3f), BLACK) << "beyond, at " << 11.25f * static_cast<float>(step);
+    }
 }
 
 TEST_F(MasksAndLightsTest, Light_ATurnedCameraShowsALightInItsCorner) {

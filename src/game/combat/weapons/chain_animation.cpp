@@ -1,6 +1,8 @@
+#include <algorithm>
+#include <cmath>
+
 #include <engine/content/schema.h>
 #include <engine/core/time.h>
-#include <engine/render/shader_ids.h>
 #include <engine/scene/transform.h>
 #include <engine/tasks/waits.h>
 #include <engine/tween/sequence_builder.h>
@@ -12,22 +14,8 @@ namespace game::combat {
 
 namespace {
 
-int StrengthId() {
-    static const int id = engine::ShaderIds::Property("_Strength");
-    return id;
-}
-int TotalWidthId() {
-    static const int id = engine::ShaderIds::Property("_TotalWidth");
-    return id;
-}
-int ColorWidthId() {
-    static const int id = engine::ShaderIds::Property("_ColorWidth");
-    return id;
-}
-int OffsetId() {
-    static const int id = engine::ShaderIds::Property("_Offset");
-    return id;
-}
+/// The flicker's phase per unit of offset: one turn, as the strand's noise repeats.
+constexpr float FLICKER_TURN = 6.28318f;
 
 } // namespace
 
@@ -51,7 +39,6 @@ void ChainAnimation::OnDisable() {
 }
 
 void ChainAnimation::OnDestroy() {
-    _runtimeMaterial.reset();
     _scrollCts.reset();
     _cts.reset();
 }
@@ -65,12 +52,25 @@ void ChainAnimation::Play(engine::Vector2 from, engine::Vector2 to,
     transform.SetLocalScale(scale);
     SetWidth(glm::distance(from, to));
 
-    GetMaterialInstance(material);
+    const std::shared_ptr<engine::Material>& source = material ? material : _defaultMaterial;
+    if (engine::SpriteRenderer* renderer = SpriteRenderer()) renderer->SetSharedMaterial(source);
+    // The motions start from the material's values, as the strand stands until their first step.
+    if (source) {
+        const engine::Vector4 strength = source->GetVector("_Strength");
+        _strength = {strength.x, strength.y};
+        _totalWidth = source->GetFloat("_TotalWidth");
+        _colorWidth = source->GetFloat("_ColorWidth");
+    } else {
+        _strength = engine::Vector2{0.f};
+        _totalWidth = _colorWidth = 0.f;
+    }
+    _offset = foundation::MinMaxExtensions::Random(_startOffset);
+    ShowState();
     const engine::CancellationToken animation = foundation::GetCancellationTokenSource(*this, _cts);
     const engine::CancellationToken scroll = foundation::GetCancellationTokenSource(*this, _scrollCts);
     foundation::LinkCancelNoAlloc(animation, *_scrollCts);
     PlayAnimationAsync(animation).Forget();
-    ScrollOffset(foundation::MinMaxExtensions::Random(_startOffset), scroll).Forget();
+    ScrollOffset(_offset, scroll).Forget();
 }
 
 void ChainAnimation::SetWidth(float width) {
@@ -82,15 +82,11 @@ void ChainAnimation::SetWidth(float width) {
     renderer->SetSize({scaleX != 0.f ? width / scaleX : 0.f, height});
 }
 
-engine::Material& ChainAnimation::GetMaterialInstance(const std::shared_ptr<engine::Material>& material) {
-    const std::shared_ptr<engine::Material>& source = material ? material : _defaultMaterial;
-    if (_runtimeMaterial && source && _runtimeMaterial->GetShader() == source->GetShader()) {
-        *_runtimeMaterial = *source;
-        return *_runtimeMaterial;
-    }
-    _runtimeMaterial = source ? source->Clone() : engine::Material::DefaultSprite()->Clone();
-    if (engine::SpriteRenderer* renderer = SpriteRenderer()) renderer->SetSharedMaterial(_runtimeMaterial);
-    return *_runtimeMaterial;
+engine::Color ChainAnimation::StrandColor(engine::Vector2 strength, float totalWidth, float colorWidth,
+                                          float offset) {
+    const float flicker = 1.f - std::clamp(strength.x, 0.f, 1.f) * 0.5f *
+                                    (1.f + std::sin(offset * FLICKER_TURN * std::max(strength.y, 1.f)));
+    return {std::clamp(colorWidth, 0.f, 1.f), 0.f, 0.f, std::clamp(totalWidth, 0.f, 1.f) * flicker};
 }
 
 engine::Task<> ChainAnimation::PlayAnimationAsync(engine::CancellationToken token) {
@@ -108,7 +104,8 @@ engine::Task<> ChainAnimation::PlayAnimationAsync(engine::CancellationToken toke
 
 engine::Task<> ChainAnimation::ScrollOffset(float offset, engine::CancellationToken token) {
     while (!token.IsCancellationRequested()) {
-        if (_runtimeMaterial) _runtimeMaterial->SetFloat(OffsetId(), offset);
+        _offset = offset;
+        ShowState();
         offset += engine::Time::DeltaTime() * _offsetScrollSpeed;
         // The end of the beam's motions stops the scroll: an ordinary end, so it is reported
         // rather than raised.
@@ -117,15 +114,23 @@ engine::Task<> ChainAnimation::ScrollOffset(float offset, engine::CancellationTo
 }
 
 void ChainAnimation::WriteStrength(engine::Vector2 strength) {
-    if (_runtimeMaterial) _runtimeMaterial->SetVector(StrengthId(), {strength.x, strength.y, 0.f, 0.f});
+    _strength = strength;
+    ShowState();
 }
 
 void ChainAnimation::WriteTotalWidth(float width) {
-    if (_runtimeMaterial) _runtimeMaterial->SetFloat(TotalWidthId(), width);
+    _totalWidth = width;
+    ShowState();
 }
 
 void ChainAnimation::WriteColorWidth(float width) {
-    if (_runtimeMaterial) _runtimeMaterial->SetFloat(ColorWidthId(), width);
+    _colorWidth = width;
+    ShowState();
+}
+
+void ChainAnimation::ShowState() {
+    if (engine::SpriteRenderer* renderer = SpriteRenderer())
+        renderer->SetColor(StrandColor(_strength, _totalWidth, _colorWidth, _offset));
 }
 
 } // namespace game::combat

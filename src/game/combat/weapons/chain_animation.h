@@ -1,9 +1,11 @@
 // ChainAnimation: the beam of one lightning jump, a pooled sprite stretched from
-// one target to the next. Its material's shader draws the strand: "_Strength"
-// (how far the strand is bent, a 2D vector), "_TotalWidth" and "_ColorWidth"
-// (the strand's width and the width of its bright core) are tweened by the
-// authored motions, all started together; "_Offset" scrolls the strand's noise
-// along it. When the motions end the beam goes back to its pool.
+// one target to the next. It plays the strand's state: its strength (how far
+// the strand flickers, a 2D vector), total width and colour width (the
+// strand's width and the width of its bright core) are tweened by the authored
+// motions, all started together, from the values of the material's "_Strength",
+// "_TotalWidth" and "_ColorWidth"; an offset, from a random start in
+// _startOffset, scrolls the flicker along. When the motions end the beam goes
+// back to its pool.
 //
 //   components:
 //     ChainAnimation:
@@ -12,8 +14,9 @@
 //     SpriteRenderer: { sprite: dungeon/lightning_strand, drawMode: Tiled, size: [1, 0.6], material:
 //     materials/lightning }
 //
-// The beam keeps one material of its own, copied from the tier's material and
-// reused while the shader stays the same; disabling it stops its animation.
+// The state reaches the shader in the sprite's colour (content/shaders/
+// lightning_strand.glsl), so that every beam draws with its tier's material
+// itself and the beams in flight share batches; disabling it stops its animation.
 #pragma once
 
 #include <memory>
@@ -38,8 +41,10 @@ public:
     void Play(engine::Vector2 from, engine::Vector2 to, const std::shared_ptr<engine::Material>& material);
     /// The drawn length in world units along the beam; the sprite keeps its authored height.
     void SetWidth(float width);
-    /// The beam's own material, holding the given one's values.
-    engine::Material& GetMaterialInstance(const std::shared_ptr<engine::Material>& material);
+    /// The sprite's colour for the strand's state: red is the colour width and alpha the total
+    /// width times the flicker, both clamped to 0..1 (see lightning_strand.glsl).
+    static engine::Color StrandColor(engine::Vector2 strength, float totalWidth, float colorWidth,
+                                     float offset);
 
 private:
     void OnCreate() override;
@@ -52,6 +57,8 @@ private:
     void WriteStrength(engine::Vector2 strength);
     void WriteTotalWidth(float width);
     void WriteColorWidth(float width);
+    /// Hands the state to the sprite.
+    void ShowState();
 
     foundation::Vector2MotionSettings _deformStrength;
     foundation::FloatMotionSettings _shapeWidth;
@@ -61,7 +68,10 @@ private:
     foundation::MinMax _startOffset;
 
     std::shared_ptr<engine::Material> _defaultMaterial;
-    std::shared_ptr<engine::Material> _runtimeMaterial;
+    engine::Vector2 _strength{0.f};
+    float _totalWidth = 1.f;
+    float _colorWidth = 1.f;
+    float _offset = 0.f;
     std::optional<foundation::ChildCancellationTokenSource> _cts;
     std::optional<foundation::ChildCancellationTokenSource> _scrollCts;
 };

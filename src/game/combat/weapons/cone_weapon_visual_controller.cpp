@@ -33,6 +33,20 @@ int UvRectId() {
     return id;
 }
 
+/// How far past the disc's rim, in radii, the box reaches: the texture's smaller levels smear the
+/// rim outwards, and the sector's material shows whatever the texture holds inside its angle.
+constexpr float RIM_MARGIN = 0.25f;
+
+/// The sector's box in the disc's own square, where the disc spans -1 to 1 each way and the
+/// sector opens from the centre along +x, `half` degrees to each side (below 180).
+engine::Rect SectorBox(float half) {
+    const float radians = glm::radians(half);
+    const float reach = 1.f + RIM_MARGIN;
+    const float side = half >= 90.f ? reach : reach * std::sin(radians);
+    const float back = std::min(0.f, reach * std::cos(radians));
+    return {back, -side, 1.f - back, 2.f * side};
+}
+
 void Play(const engine::Ref<engine::FeedbackPlayer>& feedback) {
     if (engine::FeedbackPlayer* player = feedback.TryGet()) player->Play();
 }
@@ -53,6 +67,27 @@ void ConeWeaponVisualController::Describe(engine::Schema<ConeWeaponVisualControl
 void ConeWeaponVisualController::OnCreate() {
     if (const engine::SpriteRenderer* background = _coneBackground.TryGet())
         _coneMaterial = background->SharedMaterial();
+}
+
+engine::Sprite ConeWeaponVisualController::SectorOf(const engine::Sprite& disc, float opening) {
+    if (!disc || !(opening < 360.f)) return disc;
+    const engine::Rect box = SectorBox(std::max(opening, 0.f) * 0.5f);
+    // In texels of the disc's rectangle: x from its left, y from its top (as the texture's rows).
+    const engine::Rect whole = disc.PixelRect();
+    const auto edge = [](float at, float size, float grow) {
+        return std::clamp(grow < 0.f ? std::floor(at * size) - 1.f : std::ceil(at * size) + 1.f, 0.f, size);
+    };
+    const float left = edge((box.XMin() + 1.f) * 0.5f, whole.width, -1.f);
+    const float right = edge((box.XMax() + 1.f) * 0.5f, whole.width, 1.f);
+    const float top = edge((1.f - box.YMax()) * 0.5f, whole.height, -1.f);
+    const float bottom = edge((1.f - box.YMin()) * 0.5f, whole.height, 1.f);
+    if (!(left < right) || !(top < bottom)) return disc;
+    const engine::Vector2 pivot = disc.Pivot();
+    const engine::Vector2 size{right - left, bottom - top};
+    return engine::Sprite::Create(disc.GetTexture(), {whole.x + left, whole.y + top, size.x, size.y},
+                                  {(pivot.x * whole.width - left) / size.x,
+                                   (pivot.y * whole.height - (whole.height - bottom)) / size.y},
+                                  disc.PixelsPerUnit(), {}, disc.Name());
 }
 
 void ConeWeaponVisualController::OnEnable() {
@@ -88,6 +123,9 @@ void ConeWeaponVisualController::RefreshConeVisuals() {
         length->Transform().SetLocalScale(engine::Vector3(_currentConeRange));
     _effectiveMinChargingSize = minSize / _currentConeRange;
 
+    // The authored disc, before any sector of it is drawn in its place.
+    if (const engine::SpriteRenderer* background = _coneBackground.TryGet(); background && !_disc)
+        _disc = background->GetSprite();
     const float opening = weapon->BaseAngle();
     const float angle = std::isfinite(opening) && opening > 0.f ? opening : 0.f;
     if (engine::Material* material = _coneMaterial.get()) {
@@ -95,9 +133,15 @@ void ConeWeaponVisualController::RefreshConeVisuals() {
         material->SetFloat(Arc1Id(), angle * 0.5f);
         material->SetFloat(Arc2Id(), 360.f - 1.5f * angle);
         // The sector is cut from the background sprite's own disc, wherever its atlas put it.
-        if (const engine::SpriteRenderer* background = _coneBackground.TryGet();
-            background && background->GetSprite())
-            material->SetVector(UvRectId(), background->GetSprite().Uv());
+        if (_disc) material->SetVector(UvRectId(), _disc.Uv());
+    }
+    // Cut again only when the opening changes: the stats change far more often than it does.
+    if (_disc && angle != _sectorOpening) {
+        _sectorOpening = angle;
+        const engine::Sprite sector = SectorOf(_disc, angle);
+        for (const engine::Ref<engine::SpriteRenderer>* ref : {&_coneBackground, &_coneChargeFill}) {
+            if (engine::SpriteRenderer* renderer = ref->TryGet()) renderer->SetSprite(sector);
+        }
     }
 }
 

@@ -49,7 +49,10 @@ void JumpFloodOutlineJumpFloodPass::Record(engine::RenderContext& context, JumpF
     const engine::Matrix4 scissorViewProjection = frame.scissorProjection * frame.view;
 
     _material->SetBlend(engine::BlendMode::Opaque);
-    AddJfaPass(context, frame.silhouetteBuffer, *ping, size, texelSize, {0.f, 0.f}, _jumpFloodInitPass);
+    // The first step reads its seeds from the silhouette itself, before the excluded renderers
+    // join it.
+    AddJfaPass(context, frame.silhouetteBuffer, *pong, size, texelSize, {AxisWidthOf(steps), 0.f},
+               _jumpFloodInitPass);
 
     context.SetTarget(frame.silhouetteBuffer.get());
     context.SetViewport(0, 0, size.x, size.y);
@@ -57,7 +60,7 @@ void JumpFloodOutlineJumpFloodPass::Record(engine::RenderContext& context, JumpF
 
     for (int i = steps; i >= 0; --i) {
         const float axis = AxisWidthOf(i);
-        AddJfaPass(context, ping, *pong, size, texelSize, {axis, 0.f}, _jumpFloodStepPass);
+        if (i != steps) AddJfaPass(context, ping, *pong, size, texelSize, {axis, 0.f}, _jumpFloodStepPass);
         AddJfaPass(context, pong, *ping, size, texelSize, {0.f, axis}, _jumpFloodStepPass);
     }
 

@@ -1,11 +1,12 @@
 // JumpFloodOutlineJumpFloodPass: the outline's second pass for one camera,
-// over the silhouette pass's current rectangle only. It seeds a nearest-point field
-// from the silhouette (JUMPFLOODINIT), adds the excluded renderers to the
-// silhouette afterwards (so they seed nothing yet hide the outline), spreads
-// the field by separable steps of 2^n down to 1 texels, x then y for each
-// (JUMPFLOOD_SINGLEAXIS, between two buffers; the field ends in the first),
-// and draws the outline over the camera's picture inside the rectangle
-// (OUTLINE). Costs 2 + 2(n + 1) passes over the rectangle, n of StepCount.
+// over the silhouette pass's current rectangle only. It spreads a nearest-point
+// field by separable steps of 2^n down to 1 texels, x then y for each
+// (JUMPFLOOD_SINGLEAXIS, between two buffers; the field ends in the first); the
+// first step seeds the field straight from the silhouette (JUMPFLOODINIT), and
+// the excluded renderers join the silhouette only after it (so they seed
+// nothing yet hide the outline). Then it draws the outline over the camera's
+// picture inside the rectangle (OUTLINE). Costs 1 + 2(n + 1) passes over the
+// rectangle, n of StepCount.
 #pragma once
 
 #include <memory>

@@ -8,12 +8,15 @@
 #include "weapons_fixture.h"
 #include <support/game_content.h>
 
+#include <engine/content/instantiate.h>
 #include <engine/core/paths.h>
 #include <engine/core/random.h>
 #include <engine/core/time.h>
 #include <engine/input/input_system.h>
+#include <engine/render/material_asset.h>
 #include <engine/render/sorting_layer.h>
 #include <game/combat/damage/damageable_targeting.h>
+#include <game/combat/weapons/chain_animation.h>
 #include <game/combat/weapons/chain_lightning.h>
 #include <game/combat/weapons/chain_lightning_on_hit.h>
 #include <game/combat/weapons/projectile_spawner.h>
@@ -335,6 +338,31 @@ TEST_F(ChainLightningContentTest, ChainLightning_AChainOutlivesItsKnifeAndTheKni
     again.HitTarget(&second);
     EXPECT_FLOAT_EQ(ChainLightningOnHit::LightningProcProgress(), 0.f);
     Seconds(0.5f);
+}
+
+TEST_F(ChainLightningContentTest, Beams_DrawWithTheirTiersMaterialAndFadeThroughTheirColour) {
+    const auto* asset = library.FindAsset<engine::MaterialAsset>("materials/lightning");
+    ASSERT_NE(asset, nullptr);
+    const engine::Template& strand = *library.FindTemplate("effects/lightning_strand");
+    auto& first = *engine::Instantiate(strand).GetComponent<game::combat::ChainAnimation>();
+    auto& second = *engine::Instantiate(strand).GetComponent<game::combat::ChainAnimation>();
+    first.Play({0.f, 0.f}, {3.f, 0.f}, asset->Shared());
+    Frames(3);
+    second.Play({3.f, 0.f}, {3.f, 2.f}, asset->Shared());
+    Frame();
+
+    // One material for both, whatever each beam's state: they share a batch.
+    for (const auto* beam : {&first, &second})
+        EXPECT_EQ(beam->SpriteRenderer()->SharedMaterial(), asset->Shared());
+    const engine::Color older = first.SpriteRenderer()->GetColor();
+    const engine::Color newer = second.SpriteRenderer()->GetColor();
+    EXPECT_GT(newer.a, 0.f);
+    EXPECT_LT(older.r, newer.r); // the bright core narrows first
+    EXPECT_NE(older, newer);
+
+    // The width ends at 0: nothing is left of the strand when its motions end.
+    Seconds(0.3f);
+    EXPECT_EQ(second.SpriteRenderer()->GetColor().a, 0.f);
 }
 
 } // namespace

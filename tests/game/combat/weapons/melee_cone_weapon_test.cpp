@@ -167,6 +167,25 @@ TEST_F(MeleeConeWeaponTest, ConeVisuals_TheConeFollowsTheRangeAndTheFillTheCharg
               engine::Vector3(game::combat::ConeWeaponVisualController::MinConeRange));
 }
 
+TEST_F(MeleeConeWeaponTest, ConeVisuals_BothDiscsDrawTheSectorOfTheCurrentOpening) {
+    engine::SceneObject& cook = Spawn("cone_visuals");
+    auto& background = *cook.FindChild("Muzzle/Cone/Background")->GetComponent<engine::SpriteRenderer>();
+    auto& fill = *cook.FindChild("Muzzle/Cone/Fill")->GetComponent<engine::SpriteRenderer>();
+    const std::vector<std::uint8_t> white(64 * 64 * 4, 255);
+    const engine::Sprite disc =
+        engine::Sprite::Create(engine::Texture::FromPixels({64, 64}, white, engine::FilterMode::Bilinear),
+                               {0, 0, 64, 64}, {0.5f, 0.5f}, 32.f);
+    background.SetSprite(disc);
+    fill.SetSprite(disc);
+    for (const float opening : {90.f, 60.f, 90.f, 360.f, 45.f}) {
+        SetStat("weapon.meleeAngle", opening);
+        const engine::Sprite sector = game::combat::ConeWeaponVisualController::SectorOf(disc, opening);
+        EXPECT_EQ(background.GetSprite().PixelRect(), sector.PixelRect()) << opening;
+        EXPECT_EQ(fill.GetSprite().PixelRect(), sector.PixelRect()) << opening;
+        EXPECT_EQ(background.GetSprite().Pivot(), sector.Pivot()) << opening;
+    }
+}
+
 TEST_F(MeleeConeWeaponTest, ConeVisuals_AdrenalineWidensTheConeWhileItLasts) {
     SetStat("adrenaline.adrenalineBoostAttackRangeMultiplier", 1.5f);
     engine::SceneObject& cook = Spawn("cone_visuals");
