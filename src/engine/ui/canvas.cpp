@@ -189,11 +189,16 @@ void Canvas::DrawGraphic(DrawList& list, const SortKey& key, const Graphic& grap
     tint.a = std::clamp(tint.a * node.alpha, 0.f, 1.f);
     const bool tinted = tint != Color::White();
     if (tint.a <= 0.f) return;
+    // The pose read once for all the vertices; each is placed as Transform::TransformPoint does.
+    const Vector3 origin = transform.Position();
+    const Quaternion rotation = transform.Rotation();
+    const Vector3 scale = transform.LossyScale();
     std::vector<Vertex>& onScreen = PlacedVertices();
     onScreen.clear();
     for (const Vertex& vertex : mesh.Vertices()) {
         Vertex placed = vertex;
-        const Vector3 world = transform.TransformPoint({vertex.position.x, vertex.position.y, 0.f});
+        const Vector3 world =
+            origin + rotation * (scale * Vector3{vertex.position.x, vertex.position.y, 0.f});
         placed.position = {world.x, world.y};
         if (tinted) {
             placed.color.r = static_cast<std::uint8_t>(std::lround(vertex.color.r * tint.r));

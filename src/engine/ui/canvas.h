@@ -33,6 +33,7 @@
 #include <engine/render/camera.h>
 #include <engine/render/overlay_drawer.h>
 #include <engine/render/renderer.h>
+#include <engine/ui/enabled_list.h>
 
 namespace engine {
 
@@ -133,6 +134,8 @@ private:
         0; ///< The object's DescendantsVersion of _holdsTarget; 0: never.
     mutable std::uint64_t _targetsCheckedFor = 0; ///< The graphics' RaycastTargetsVersion of it.
     CanvasRenderMode _registeredMode = CanvasRenderMode::ScreenSpaceOverlay;
+    std::size_t _listSlot = detail::EnabledList<Canvas>::NOT_LISTED; ///< Its place in the interface's list.
+    friend class detail::EnabledList<Canvas>;
 };
 
 } // namespace engine

@@ -120,12 +120,11 @@ void RectTransform::DriveRootSize(Vector2 size) {
 }
 
 RectTransform::AppliedFor RectTransform::CurrentFor() const {
-    const RectTransform* parent = ParentRect();
-    return {Object().ParentageVersion(), parent ? parent->Id() : ObjectId{}, parent ? parent->Revision() : 0,
-            rectsRemoved};
+    return {Object().ParentageVersion(), rectsRemoved};
 }
 
 void RectTransform::Reapply() {
+    // Asked of every canvas twice a frame: what it compares lies on the rectangle and its object.
     const Vector3 local = Transform().LocalPosition();
     if (_applied && local.x == _appliedLocal.x && local.y == _appliedLocal.y && _appliedFor == CurrentFor())
         return;

@@ -68,8 +68,8 @@ public:
     /// do this at once.
     void Apply();
     /// Applies when something it reads may have changed since the last Apply: the Transform's
-    /// local position, the parent, the parent's rectangle or its size or pivot. A canvas places
-    /// its root this way every frame.
+    /// local position, the parent, a rectangle above gone. A canvas places its root this way
+    /// every frame.
     void Reapply();
     /// Sets the size a canvas gives its root (canvas.h).
     void DriveRootSize(Vector2 size);
@@ -97,12 +97,12 @@ private:
     std::uint64_t _revision = 1;
     Vector2 _lastSize{-1.f};
     Vector2 _lastPivot{-1.f};
-    /// What the last Apply read beyond this rectangle's own fields (whose setters apply).
+    /// What the last Apply read beyond this rectangle's own fields (whose setters apply). A
+    /// parent rectangle that is made or changes applies its children itself; only a move
+    /// above and a rectangle gone above go unannounced.
     struct AppliedFor {
-        std::uint64_t parentage = 0;      ///< The object's ParentageVersion.
-        ObjectId parentRect;              ///< None for a root.
-        std::uint64_t parentRevision = 0; ///< The parent rectangle's Revision.
-        std::uint64_t rectsRemoved = 0;   ///< A count of rectangles removed anywhere.
+        std::uint64_t parentage = 0;    ///< The object's ParentageVersion.
+        std::uint64_t rectsRemoved = 0; ///< A count of rectangles removed anywhere.
         bool operator==(const AppliedFor&) const = default;
     };
     AppliedFor _appliedFor;

@@ -51,16 +51,12 @@ void UiSystem::RunPhase(FramePhase phase) {
 }
 
 void UiSystem::OnWorldEnding() {
-    _canvases.clear();
+    _canvases.Clear();
     _masks.clear();
     _maskedCanvases.clear();
     _masksChanged = false;
     _attention.clear();
-    for (const Ref<Text>& ref : _texts) {
-        if (Text* text = ref.TryGet()) text->_listSlot = Text::NOT_LISTED;
-    }
-    _texts.clear();
-    _textsLeft = 0;
+    _texts.Clear();
     _layoutQueue.clear();
     _atlasTexture.reset();
     _textMaterial.reset();
@@ -72,8 +68,8 @@ void UiSystem::UpdateCanvases() {
     CheckFallbackFonts();
     const RenderSystem* render = RenderSystem::TryCurrent();
     const Vector2Int screen = render ? render->ScreenSize() : Vector2Int{1280, 720};
-    std::erase_if(_canvases, [](const Ref<Canvas>& ref) { return !ref.IsAlive(); });
-    if (_textsLeft > 0) CompactTexts();
+    _canvases.Compact();
+    _texts.Compact();
     // Fit first, so that layout sees the screen's size; then lay out; then build meshes.
     UpdateRootCanvases(screen);
     if (RunLayouts()) UpdateRootCanvases(screen);
@@ -81,13 +77,15 @@ void UiSystem::UpdateCanvases() {
 
 void UiSystem::UpdateRootCanvases(Vector2Int screen) {
     FindMaskedCanvases();
-    for (const Ref<Canvas>& ref : _canvases) {
-        Canvas& canvas = ref.Get();
-        if (!canvas.IsRootCanvas()) continue;
-        if (HoldsMask(canvas)) {
-            canvas.UpdateCanvas(screen);
+    // By index: a canvas enabled meanwhile joins the end of the list.
+    const std::vector<Ref<Canvas>>& canvases = _canvases.Members();
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        Canvas* canvas = canvases[i].TryGet();
+        if (!canvas || !canvas->IsRootCanvas()) continue;
+        if (HoldsMask(*canvas)) {
+            canvas->UpdateCanvas(screen);
         } else {
-            canvas.PlaceCanvas(screen);
+            canvas->PlaceCanvas(screen);
         }
     }
     TendGraphics();
@@ -125,18 +123,13 @@ bool UiSystem::HoldsMask(const Canvas& canvas) const {
 void UiSystem::TendGraphics() {
     std::swap(_tending, _attention);
     _attention.clear();
-    for (Attention& entry : _tending) {
-        Graphic* graphic = entry.graphic.TryGet();
+    for (const Ref<Graphic>& ref : _tending) {
+        Graphic* graphic = ref.TryGet();
         if (!graphic) continue;
         graphic->_attending = false;
         // An inactive graphic asks again when it is enabled.
         if (!graphic->IsActiveAndEnabled()) continue;
-        if (const CanvasAncestry ancestry = CanvasAncestry::Of(graphic->Object());
-            entry.rootFoundFor != ancestry) {
-            entry.root = Canvas::RootOf(graphic->Object());
-            entry.rootFoundFor = ancestry;
-        }
-        const Canvas* root = entry.root.TryGet();
+        const Canvas* root = graphic->RootCanvas();
         // Outside every canvas being drawn, it waits; under a mask its canvas's walk tends it.
         if (root && root->IsActiveAndEnabled() && !HoldsMask(*root)) {
             // What the canvas's walk does for a graphic that no mask clips.
@@ -144,10 +137,9 @@ void UiSystem::TendGraphics() {
             graphic->StepTint(Time::RealDeltaTime());
             if (graphic->IsCulled()) graphic->SetCulled(false);
         }
-        // It stays on the list, with what was found of its canvas.
         if (graphic->NeedsTending() && !graphic->_attending) {
             graphic->_attending = true;
-            _attention.push_back(entry);
+            _attention.push_back(ref);
         }
     }
     _tending.clear();
@@ -165,7 +157,7 @@ void UiSystem::RemoveMask(RectMask& mask) {
 }
 
 void UiSystem::Attend(Graphic& graphic) {
-    _attention.push_back({Ref<Graphic>(graphic), {}, {}});
+    _attention.emplace_back(graphic);
 }
 
 namespace {
@@ -189,7 +181,7 @@ void UiSystem::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results)
     // asked for its hits, and only the ones hit are put in order.
     results.clear();
     _hitCanvases.clear();
-    for (auto it = _canvases.rbegin(); it != _canvases.rend(); ++it) {
+    for (auto it = _canvases.Members().rbegin(); it != _canvases.Members().rend(); ++it) {
         const Canvas* canvas = it->TryGet();
         if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
         const std::size_t begin = results.size();
@@ -259,36 +251,18 @@ void UiSystem::AddText(Text& text) {
             }
         }
     }
-    const std::size_t slot = text._listSlot;
-    if (slot < _texts.size() && _texts[slot].TryGet() == &text) return;
-    text._listSlot = _texts.size();
-    _texts.emplace_back(text);
+    _texts.Add(text);
 }
 
 void UiSystem::RemoveText(Text& text) {
-    const std::size_t slot = text._listSlot;
-    if (slot >= _texts.size() || _texts[slot].TryGet() != &text) return;
-    _texts[slot] = {};
-    text._listSlot = Text::NOT_LISTED;
-    ++_textsLeft;
-}
-
-void UiSystem::CompactTexts() {
-    std::size_t kept = 0;
-    for (const Ref<Text>& ref : _texts) {
-        Text* text = ref.TryGet();
-        if (!text) continue;
-        text->_listSlot = kept;
-        _texts[kept++] = ref;
-    }
-    _texts.resize(kept);
-    _textsLeft = 0;
+    _texts.Remove(text);
 }
 
 void UiSystem::RebuildAllTexts() {
     // By index: a text enabled meanwhile joins the end of the list.
-    for (std::size_t i = 0; i < _texts.size(); ++i) {
-        if (Text* text = _texts[i].TryGet()) text->Refresh();
+    const std::vector<Ref<Text>>& texts = _texts.Members();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (Text* text = texts[i].TryGet()) text->Refresh();
     }
 }
 
@@ -322,7 +296,7 @@ void UiSystem::CheckFallbackFonts() {
     if (_atlas.Size() != _atlasSizeSeen) {
         // Glyphs keep their pixels when the atlas grows, but their uv change: rebuild the meshes.
         _atlasSizeSeen = _atlas.Size();
-        for (const Ref<Text>& ref : _texts) {
+        for (const Ref<Text>& ref : _texts.Members()) {
             if (Text* text = ref.TryGet()) text->SetVerticesDirty();
         }
     }
@@ -338,12 +312,11 @@ void UiSystem::CheckFallbackFonts() {
 }
 
 void UiSystem::AddCanvas(Canvas& canvas) {
-    const Ref<Canvas> ref(canvas);
-    if (std::find(_canvases.begin(), _canvases.end(), ref) == _canvases.end()) _canvases.push_back(ref);
+    _canvases.Add(canvas);
 }
 
 void UiSystem::RemoveCanvas(Canvas& canvas) {
-    std::erase(_canvases, Ref<Canvas>(canvas));
+    _canvases.Remove(canvas);
 }
 
 } // namespace engine

@@ -14,8 +14,9 @@
 // It also keeps what all texts share: the glyph atlas and its texture (the
 // atlas's changes are uploaded before drawing), and the list of enabled texts,
 // in the order they were enabled, which are all laid out again when the locale
-// or the fallback fonts change or on request. A text leaves the list at once
-// (its place is left empty) and the list is closed up at the next update.
+// or the fallback fonts change or on request. Canvases and texts leave their
+// lists at once (their places are left empty) and the lists are closed up at
+// the next update (enabled_list.h).
 #pragma once
 
 #include <memory>
@@ -27,6 +28,7 @@
 #include <engine/scene/world.h>
 #include <engine/text/glyph_atlas.h>
 #include <engine/ui/canvas.h>
+#include <engine/ui/enabled_list.h>
 #include <engine/ui/events/event_data.h>
 #include <engine/ui/events/ui_input.h>
 
@@ -101,11 +103,9 @@ private:
     void FindMaskedCanvases();
     bool HoldsMask(const Canvas& canvas) const;
     void TendGraphics();
-    /// Closes up the places that texts left in the list.
-    void CompactTexts();
 
     UiInput _input;
-    std::vector<Ref<Canvas>> _canvases;
+    detail::EnabledList<Canvas> _canvases;
     struct MaskPlace {
         Ref<RectMask> mask;
         Ref<Canvas> root;        ///< Its root canvas, as found for foundFor.
@@ -114,13 +114,8 @@ private:
     std::vector<MaskPlace> _masks;
     std::vector<Ref<Canvas>> _maskedCanvases;
     bool _masksChanged = false; ///< A mask came or went since _maskedCanvases was found.
-    struct Attention {
-        Ref<Graphic> graphic;
-        Ref<Canvas> root;            ///< Its root canvas, as found for rootFoundFor.
-        CanvasAncestry rootFoundFor; ///< Default: not looked for.
-    };
-    std::vector<Attention> _attention;
-    std::vector<Attention> _tending;
+    std::vector<Ref<Graphic>> _attention;
+    std::vector<Ref<Graphic>> _tending;
     struct CanvasHits {
         const Canvas* canvas;
         std::size_t begin, end; ///< Its hits in the results.
@@ -129,9 +124,8 @@ private:
     std::vector<RaycastResult> _unordered; ///< Raycast's hits before the canvases are ordered.
     std::vector<Ref<RectTransform>> _layoutQueue;
     std::vector<Ref<RectTransform>> _layoutRunning;
-    std::vector<Ref<Text>> _texts; ///< With empty places where texts left.
-    std::size_t _textsLeft = 0;    ///< How many places are empty.
-    bool _followsLocale = false;   ///< Subscribed to the locale's changes.
+    detail::EnabledList<Text> _texts;
+    bool _followsLocale = false; ///< Subscribed to the locale's changes.
     GlyphAtlas _atlas;
     std::shared_ptr<Texture> _atlasTexture;
     std::vector<std::uint8_t> _atlasRgba;

@@ -171,7 +171,7 @@ TEST_F(PointerEventsTest, Raycast_WorldCanvasesByLayerOrderAndHeightBehindTheOve
     world("Front", "Front", 0, 0.f);
     world("Ordered", "Default", 5, 0.f);
     world("Ordered lower", "Default", 5, -0.5f);
-    world("Second", "Default", 0, 0.f); // of equal rank, the later one is in front
+    engine::Canvas& second = world("Second", "Default", 0, 0.f); // of equal rank, the later one is in front
     Frame();
     const auto hitsAtTheMiddle = [&] {
         PointerEventData data;
@@ -189,6 +189,18 @@ TEST_F(PointerEventsTest, Raycast_WorldCanvasesByLayerOrderAndHeightBehindTheOve
     first.SetSortingOrder(9);
     EXPECT_EQ(hitsAtTheMiddle(),
               (std::vector<std::string>{"Overlay", "Front", "First", "Ordered lower", "Ordered", "Second"}));
+    // A canvas enabled again is the later one, whether it was off for a frame or not at all.
+    first.SetSortingOrder(0);
+    first.SetEnabled(false);
+    first.SetEnabled(true);
+    EXPECT_EQ(hitsAtTheMiddle(),
+              (std::vector<std::string>{"Overlay", "Front", "Ordered lower", "Ordered", "First", "Second"}));
+    second.SetEnabled(false);
+    EXPECT_EQ(hitsAtTheMiddle(),
+              (std::vector<std::string>{"Overlay", "Front", "Ordered lower", "Ordered", "First"}));
+    second.SetEnabled(true);
+    EXPECT_EQ(hitsAtTheMiddle(),
+              (std::vector<std::string>{"Overlay", "Front", "Ordered lower", "Ordered", "Second", "First"}));
 }
 
 TEST_F(PointerEventsTest, Raycast_ACanvasIsHitOnceItHoldsATargetAgain) {

@@ -65,27 +65,39 @@ TEST_F(RectTransformTest, ScreenRectOf_FindsAControlOnScreen) {
 }
 
 TEST_F(RectTransformTest, Canvas_IsARootWhileNoCanvasIsAboveIt) {
-    // Whether a canvas is its own root is kept between frames: each way the answer can change.
+    // Whether a canvas is its own root, and which canvas a graphic's root is, are kept between
+    // frames: each way the answers can change.
     engine::SceneObject& holder = Object("Holder");
     engine::SceneObject& innerObject = Object("Inner", &holder);
     auto& inner = innerObject.AddComponent<engine::Canvas>();
+    auto& image = AddImage(innerObject, {0, 0, 10, 10}, WHITE);
     Frame();
     EXPECT_TRUE(inner.IsRootCanvas());
+    EXPECT_EQ(image.RootCanvas(), &inner);
     holder.SetParent(canvasObject, false); // an object above it moves under a canvas
     Frame();
     EXPECT_FALSE(inner.IsRootCanvas());
+    EXPECT_EQ(image.RootCanvas(), canvas);
     innerObject.SetParent(nullptr, false); // it moves out
     EXPECT_TRUE(inner.IsRootCanvas());
+    EXPECT_EQ(image.RootCanvas(), &inner);
     innerObject.SetParent(&holder, false);
     EXPECT_FALSE(inner.IsRootCanvas());
+    EXPECT_EQ(image.RootCanvas(), canvas);
     engine::Destroy(*canvas); // the canvas above goes, its object stays
     Frame();
     EXPECT_TRUE(inner.IsRootCanvas());
+    EXPECT_EQ(image.RootCanvas(), &inner);
     // A disabled canvas above still makes it part of its own.
     engine::Canvas& added = holder.AddComponent<engine::Canvas>();
     added.SetEnabled(false);
     EXPECT_FALSE(inner.IsRootCanvas());
     EXPECT_TRUE(added.IsRootCanvas());
+    EXPECT_EQ(image.RootCanvas(), &added);
+    engine::Destroy(added);
+    engine::Destroy(inner);
+    Frame();
+    EXPECT_EQ(image.RootCanvas(), nullptr);
 }
 
 TEST_F(RectTransformTest, Canvas_PlacesItsRootAgainWhenTheRectangleItStandsInChanges) {
@@ -123,6 +135,9 @@ TEST_F(RectTransformTest, Canvas_PlacesItsRootAgainWhenTheRectangleItStandsInCha
     label.Transform().SetLocalPosition({3.f, 4.f, 0.f});
     EXPECT_EQ(placed(), (Vector2{3.f, 4.f}));
     EXPECT_EQ(rect.AnchoredPosition(), (Vector2{3.f, 4.f}));
+    // A new one (100 square) places everything below it at once.
+    panel.AddComponent<engine::RectTransform>();
+    EXPECT_EQ(placed(), (Vector2{53.f, 54.f}));
 }
 
 struct ScaleCase {

@@ -1,5 +1,7 @@
 // Texts: drawn from the glyph atlas with their colour and outline, and laid
 // out again when the locale or the fallback fonts change.
+#include <array>
+
 #include "ui_fixture.h"
 #include <support/fixtures.h>
 
@@ -110,6 +112,68 @@ TEST_F(TextBehaviourTest, OutlinedTexts_ShareOneMaterialPerLook) {
     Frame();
     EXPECT_EQ(second->DrawMaterial(), engine::UiSystem::Current().TextMaterial().get());
 }
+
+/// Swaps red and blue in every vertex: a modifier whose result depends on the colour.
+class SwapRedAndBlue final : public engine::Component, public engine::IMeshModifier {
+public:
+    void ModifyMesh(engine::MeshBuilder& mesh) override {
+        for (engine::Vertex& vertex : mesh.Vertices())
+            std::swap(vertex.color.r, vertex.color.b);
+    }
+};
+
+struct RecolorCase {
+    const char* name;
+    void (*alongside)(engine::Text&);           ///< What else changes in the frame the colour does.
+    void (*made)(engine::Text&) = [](auto&) {}; ///< What the text has from the start.
+};
+
+class TextRecolorCases : public TextBehaviourTest, public ::testing::WithParamInterface<RecolorCase> {};
+
+TEST_P(TextRecolorCases, Text_AChangeOfColourGivesTheMeshOfATextMadeThatWay) {
+    // A fade rewrites the colours of the glyphs in place; whatever else changed builds anew.
+    const auto make = [&](const char* string) -> engine::Text& {
+        auto& text = AddText(*canvasObject, {0, 0, 128, 64}, string, 30.f);
+        engine::TextStyle style = text.Style();
+        style.color = {1.f, 0.9f, 0.8f, 1.f};
+        text.SetStyle(style);
+        GetParam().made(text);
+        return text;
+    };
+    engine::Text& faded = make("1<color=#20ff40>2</color>3");
+    Frame();
+    const engine::Color color{0.4f, 0.6f, 1.f, 0.35f};
+    faded.SetColor(color);
+    GetParam().alongside(faded);
+    Frame();
+    engine::Text& fresh = make("1<color=#20ff40>2</color>3");
+    fresh.SetColor(color);
+    GetParam().alongside(fresh);
+    Frame();
+    const auto got = faded.Mesh().Vertices(), want = fresh.Mesh().Vertices();
+    ASSERT_EQ(got.size(), want.size());
+    ASSERT_GT(got.size(), 0u);
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].position, want[i].position) << i;
+        EXPECT_EQ(got[i].uv, want[i].uv) << i;
+        const engine::Color32 a = got[i].color, b = want[i].color;
+        EXPECT_EQ((std::array{a.r, a.g, a.b, a.a}), (std::array{b.r, b.g, b.b, b.a})) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, TextRecolorCases,
+    ::testing::Values(
+        RecolorCase{"Alone", [](engine::Text&) {}},
+        RecolorCase{"WithTheString", [](engine::Text& text) { text.SetText("45<color=#ff0000>6</color>"); }},
+        RecolorCase{"WithTheSize",
+                    [](engine::Text& text) { text.GetRectTransform().SetSizeDelta({100.f, 40.f}); }},
+        RecolorCase{"WithAModifier",
+                    [](engine::Text& text) { text.Object().AddComponent<SwapRedAndBlue>(); }},
+        RecolorCase{"AfterAModifierWentOff",
+                    [](engine::Text& text) { text.GetComponent<SwapRedAndBlue>()->SetEnabled(false); },
+                    [](engine::Text& text) { text.Object().AddComponent<SwapRedAndBlue>(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextBehaviourTest, Text_ShowsTheLocalizedStringAndFollowsTheLocale) {
     engine::Localization::Current().Load(testing_support::SourceFolder("tests/fixtures/text/strings"));

@@ -15,7 +15,9 @@ namespace engine {
 void Graphic::SetColor(Color color) {
     if (color == _color) return;
     _color = color;
-    SetVerticesDirty();
+    // Fading popups change nothing else, every frame.
+    _colorsDirty = true;
+    Attend();
 }
 
 void Graphic::CrossFadeTint(Color target, float seconds) {
@@ -69,7 +71,13 @@ RectTransform& Graphic::GetRectTransform() const {
 }
 
 Canvas* Graphic::RootCanvas() const {
-    return Canvas::RootOf(Object());
+    // Asked for every graphic the interface tends, each frame: most never move.
+    const CanvasAncestry ancestry = CanvasAncestry::Of(Object());
+    if (_rootFoundFor != ancestry) {
+        _rootCanvas = Canvas::RootOf(Object());
+        _rootFoundFor = ancestry;
+    }
+    return _rootCanvas.TryGet();
 }
 
 void Graphic::SetLayoutDirty() {
@@ -112,11 +120,22 @@ void Graphic::OnDisable() {
 void Graphic::Rebuild() {
     const RectTransform* rect = GetComponent<RectTransform>();
     if (!rect) return;
-    if (!_verticesDirty && rect->Revision() == _builtRevision) return;
+    const bool reshaped = _verticesDirty || rect->Revision() != _builtRevision;
+    if (!reshaped && !_colorsDirty) return;
+    _colorsDirty = false;
+    // A modifier may make anything of the colour: only a mesh that none touched is recoloured.
+    bool modified = false;
+    for (std::size_t i = 0; !modified && i < Object().ComponentCount(); ++i) {
+        Component& component = Object().ComponentAt(i);
+        modified = component.Enabled() && SceneObject::Cast<IMeshModifier>(component) != nullptr;
+    }
+    if (!reshaped && !modified && !_builtModified && RecolorMesh(_mesh)) return;
     _verticesDirty = false;
     _builtRevision = rect->Revision();
+    _builtModified = modified;
     _mesh.Clear();
     OnPopulateMesh(_mesh);
+    if (!modified) return;
     for (std::size_t i = 0; i < Object().ComponentCount(); ++i) {
         Component& component = Object().ComponentAt(i);
         auto* modifier = SceneObject::Cast<IMeshModifier>(component);

@@ -9,7 +9,8 @@
 // default; derived graphics draw their own), then hands the mesh to every
 // enabled component of the object that implements IMeshModifier, in component
 // order: the hook through which a graphic (or a helper beside it) rewrites its
-// vertices.
+// vertices. When only the colour changed and no modifier is enabled, a graphic
+// that can (RecolorMesh) rewrites the colours of the mesh it has instead.
 //
 // Culling: under a RectMask the canvas calls Cull with the clip rectangle in
 // the root canvas's space; the default culls a graphic whose rectangle does
@@ -29,11 +30,11 @@
 #include <engine/render/material.h>
 #include <engine/render/material_asset.h>
 #include <engine/scene/component.h>
+#include <engine/ui/canvas.h>
 #include <engine/ui/graphics/mesh_builder.h>
 
 namespace engine {
 
-class Canvas;
 class RectTransform;
 
 /// Implemented by components that rewrite the mesh of the graphic on their object.
@@ -70,7 +71,8 @@ public:
     virtual const Texture* MainTexture() const { return nullptr; }
 
     RectTransform& GetRectTransform() const;
-    /// The canvas at the top of the hierarchy above, or nullptr.
+    /// The canvas at the top of the hierarchy above, or nullptr; found again only when the
+    /// object's parentage or the set of canvases changed (CanvasAncestry).
     Canvas* RootCanvas() const;
 
     /// Builds the mesh again before the next picture.
@@ -80,7 +82,8 @@ public:
     }
     /// Asks layout above to run again (the graphic's preferred size changed).
     void SetLayoutDirty();
-    bool IsVerticesDirty() const noexcept { return _verticesDirty; }
+    /// Whether the mesh is out of date, in its shape or only in its colours.
+    bool IsVerticesDirty() const noexcept { return _verticesDirty || _colorsDirty; }
     /// Builds the mesh now when it is dirty or the rectangle changed; the canvas calls it.
     void Rebuild();
     /// The mesh as last built, in the graphic's own space.
@@ -109,7 +112,9 @@ public:
     /// graphic it holds each frame (ui_system.h).
     void Attend();
     /// Whether the graphic still has something to do; the interface asks after tending it.
-    bool NeedsTending() const noexcept { return _verticesDirty || _tint != _tintTo || _culled; }
+    bool NeedsTending() const noexcept {
+        return _verticesDirty || _colorsDirty || _tint != _tintTo || _culled;
+    }
 
 protected:
     Graphic() = default;
@@ -119,6 +124,9 @@ protected:
 
     /// Fills the mesh; the default is one quad over the rectangle in the graphic's colour.
     virtual void OnPopulateMesh(MeshBuilder& mesh);
+    /// Gives the mesh as last built (by OnPopulateMesh alone) the colour now set, where nothing
+    /// but the colour changed since; false when it must be built again, as by default.
+    virtual bool RecolorMesh(MeshBuilder&) { return false; }
     /// Called after the cull flag changed through Cull.
     virtual void OnCullingChanged() {}
 
@@ -142,10 +150,14 @@ private:
     float _tintDuration = 0.f;
     std::uint64_t _tintSteppedFrame = ~std::uint64_t{0}; ///< The frame the fade last moved in.
     bool _verticesDirty = true;
+    bool _colorsDirty = false;   ///< Only the colour changed since the mesh was built.
+    bool _builtModified = false; ///< A mesh modifier had a hand in the mesh.
     bool _culled = false;
     bool _attending = false; ///< On the interface's list.
     friend class UiSystem;
     std::uint64_t _builtRevision = 0;
+    mutable Ref<Canvas> _rootCanvas;
+    mutable CanvasAncestry _rootFoundFor; ///< What _rootCanvas was found for; default: not looked for.
 };
 
 /// A graphic that draws only what code puts into its mesh: derive and override OnPopulateMesh,

@@ -1,4 +1,5 @@
 #include <limits>
+#include <span>
 
 #include <engine/text/localization.h>
 #include <engine/ui/graphics/text.h>
@@ -139,6 +140,19 @@ void Text::OnPopulateMesh(MeshBuilder& mesh) {
         mesh.AddQuad({lo, uvLo, c}, {{lo.x, hi.y}, {uvLo.x, uvHi.y}, c}, {hi, uvHi, c},
                      {{hi.x, lo.y}, {uvHi.x, uvLo.y}, c});
     }
+}
+
+bool Text::RecolorMesh(MeshBuilder& mesh) {
+    // The mesh holds a quad for each glyph of the layout, in its order, as OnPopulateMesh made it.
+    if (_layoutDirty || mesh.VertexCount() != _layout.quads.size() * 4) return false;
+    const Color tint = GetColor();
+    const std::span<Vertex> vertices = mesh.Vertices();
+    for (std::size_t i = 0; i < _layout.quads.size(); ++i) {
+        const Color32 c = Color32::From(_layout.quads[i].color * tint);
+        for (std::size_t corner = 0; corner < 4; ++corner)
+            vertices[i * 4 + corner].color = c;
+    }
+    return true;
 }
 
 const Texture* Text::MainTexture() const {

@@ -15,7 +15,8 @@
 //             style: { size: 48, horizontal: Center, vertical: Middle, outlineWidth: 0.1 } }
 //
 // As a layout element its preferred width is the unwrapped line's, its
-// preferred height that of the text wrapped to its current width.
+// preferred height that of the text wrapped to its current width. A change of
+// the colour alone (a fade) keeps the layout and the glyphs' places.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +27,7 @@
 #include <engine/text/localized_string.h>
 #include <engine/text/text_layout.h>
 #include <engine/text/text_style.h>
+#include <engine/ui/enabled_list.h>
 #include <engine/ui/graphics/graphic.h>
 #include <engine/ui/layout/layout_element.h>
 
@@ -66,6 +68,7 @@ public:
 
 protected:
     void OnPopulateMesh(MeshBuilder& mesh) override;
+    bool RecolorMesh(MeshBuilder& mesh) override;
 
 private:
     void OnEnable() override;
@@ -88,9 +91,8 @@ private:
     mutable float _preferredWidth = -1.f;
     mutable float _preferredHeight = -1.f;
     mutable float _preferredHeightForWidth = -1.f;
-    std::size_t _listSlot = NOT_LISTED; ///< Where the interface's list of texts holds it.
-    static constexpr std::size_t NOT_LISTED = ~std::size_t{0};
-    friend class UiSystem;
+    std::size_t _listSlot = detail::EnabledList<Text>::NOT_LISTED; ///< Its place in the interface's list.
+    friend class detail::EnabledList<Text>;
 };
 
 } // namespace engine
