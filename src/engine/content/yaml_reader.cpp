@@ -111,4 +111,28 @@ std::optional<ContentNode> ReadYamlFile(const std::filesystem::path& path, const
     return ReadYaml(text.str(), file, errors);
 }
 
+std::optional<NameList> ReadNameList(const std::filesystem::path& path, std::string_view notAList,
+                                     std::string_view notAName, ContentErrors& errors) {
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing)) return std::nullopt;
+    const std::string file = path.filename().string();
+    const std::optional<ContentNode> root = ReadYamlFile(path, file, errors);
+    if (!root) return std::nullopt;
+    if (!root->IsList()) {
+        errors.Add(file, root->line, "", std::string(notAList));
+        return std::nullopt;
+    }
+    NameList list;
+    list.line = root->line;
+    for (const ContentNode& item : root->items) {
+        if (item.IsScalar() && !item.text.empty()) {
+            list.entries.push_back({item.text, item.line});
+            continue;
+        }
+        errors.Add(file, item.line, "", std::string(notAName) + ", not " + item.Describe() + ".");
+        list.whole = false;
+    }
+    return list;
+}
+
 } // namespace engine

@@ -18,9 +18,9 @@
 #include <cstdint>
 
 #include <engine/content/schema.h>
+#include <engine/core/enabled_list.h>
 #include <engine/core/math_types.h>
 #include <engine/render/drawn_offset.h>
-#include <engine/render/render_registry.h>
 #include <engine/scene/component.h>
 
 namespace engine {
@@ -82,7 +82,7 @@ public:
     void SetShakeOffset(Vector2 offset) noexcept { _manualShake = offset; }
 
 private:
-    friend class detail::RenderList<Camera>;
+    friend class detail::EnabledList<Camera>;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -99,7 +99,7 @@ private:
     double _shakeStart = 0.0;
     Vector2 _manualShake{0.f};
     detail::DrawnOffset _drawn; ///< A camera carried by a body moves with its drawn pose.
-    std::uint32_t _listIndex = detail::NOT_LISTED;
+    std::size_t _listSlot = detail::EnabledList<Camera>::NOT_LISTED;
 };
 
 } // namespace engine

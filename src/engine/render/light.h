@@ -10,9 +10,9 @@
 #include <cstdint>
 
 #include <engine/content/schema.h>
+#include <engine/core/enabled_list.h>
 #include <engine/core/math_types.h>
 #include <engine/render/drawn_offset.h>
-#include <engine/render/render_registry.h>
 #include <engine/scene/component.h>
 
 namespace engine {
@@ -39,7 +39,7 @@ public:
     Vector2 DrawnPosition() const;
 
 private:
-    friend class detail::RenderList<Light>;
+    friend class detail::EnabledList<Light>;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -49,7 +49,7 @@ private:
     float _radius = 3.f;
     float _innerRadius = 0.f;
     detail::DrawnOffset _drawn;
-    std::uint32_t _listIndex = detail::NOT_LISTED;
+    std::size_t _listSlot = detail::EnabledList<Light>::NOT_LISTED;
 };
 
 } // namespace engine

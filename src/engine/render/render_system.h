@@ -30,10 +30,10 @@
 #include <string_view>
 #include <vector>
 
+#include <engine/core/enabled_list.h>
 #include <engine/core/math_types.h>
 #include <engine/render/overlay_drawer.h>
 #include <engine/render/render_feature.h>
-#include <engine/render/render_registry.h>
 #include <engine/render/shader.h>
 #include <engine/render/shader_ids.h>
 #include <engine/render/texture.h>
@@ -51,10 +51,10 @@ namespace detail {
 class FrameRenderer;
 
 struct RenderLists {
-    RenderList<Camera> cameras;
-    RenderList<Renderer> renderers;
-    RenderList<Light> lights;
-    RenderList<SpriteMask> masks;
+    EnabledList<Camera> cameras;
+    EnabledList<Renderer> renderers;
+    EnabledList<Light> lights;
+    EnabledList<SpriteMask> masks;
     std::vector<Ref<OverlayDrawer>> overlays;
 };
 } // namespace detail

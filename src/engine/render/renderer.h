@@ -21,11 +21,11 @@
 #include <memory>
 
 #include <engine/content/schema.h>
+#include <engine/core/enabled_list.h>
 #include <engine/core/math_types.h>
 #include <engine/render/draw_list.h>
 #include <engine/render/material.h>
 #include <engine/render/material_asset.h>
-#include <engine/render/render_registry.h>
 #include <engine/render/sorting_layer.h>
 #include <engine/scene/component.h>
 
@@ -73,7 +73,7 @@ protected:
     }
 
 private:
-    friend class detail::RenderList<Renderer>;
+    friend class detail::EnabledList<Renderer>;
 
     SortingLayer _sortingLayer;
     std::int32_t _sortingOrder = 0;
@@ -81,7 +81,7 @@ private:
     Ref<MaterialAsset> _materialAsset;
     std::shared_ptr<Material> _material; ///< Set by code, or the own copy.
     bool _ownsMaterial = false;
-    std::uint32_t _listIndex = detail::NOT_LISTED;
+    std::size_t _listSlot = detail::EnabledList<Renderer>::NOT_LISTED;
 };
 
 } // namespace engine

@@ -64,29 +64,20 @@ void Define(std::initializer_list<std::string> names) {
 }
 
 void Load(const std::filesystem::path& file, ContentErrors& errors) {
-    std::error_code missing;
-    if (!std::filesystem::exists(file, missing)) return;
+    const std::optional<NameList> layers = ReadNameList(
+        file, "The sorting layers are a list of names, back to front.", "A sorting layer is a name", errors);
+    if (!layers || !layers->whole) return;
     const std::string name = file.filename().string();
-    const std::optional<ContentNode> root = ReadYamlFile(file, name, errors);
-    if (!root) return;
-    if (!root->IsList()) {
-        errors.Add(name, root->line, "", "The sorting layers are a list of names, back to front.");
-        return;
-    }
     std::vector<std::string> names;
-    for (const ContentNode& item : root->items) {
-        if (!item.IsScalar() || item.text.empty()) {
-            errors.Add(name, item.line, "", "A sorting layer is a name, not " + item.Describe() + ".");
+    for (const NameList::Entry& layer : layers->entries) {
+        if (std::find(names.begin(), names.end(), layer.name) != names.end()) {
+            errors.Add(name, layer.line, "", "The sorting layer '" + layer.name + "' is listed twice.");
             return;
         }
-        if (std::find(names.begin(), names.end(), item.text) != names.end()) {
-            errors.Add(name, item.line, "", "The sorting layer '" + item.text + "' is listed twice.");
-            return;
-        }
-        names.push_back(item.text);
+        names.push_back(layer.name);
     }
     if (names.empty()) {
-        errors.Add(name, root->line, "", "A game needs at least one sorting layer.");
+        errors.Add(name, layers->line, "", "A game needs at least one sorting layer.");
         return;
     }
     Define(names);

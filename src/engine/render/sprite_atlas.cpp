@@ -169,24 +169,15 @@ Sprite Find(std::string_view fullName) {
 }
 
 void ReadAheadListed(const std::filesystem::path& file, ContentErrors& errors) {
-    std::error_code missing;
-    if (!std::filesystem::exists(file, missing)) return;
-    const std::string name = file.filename().string();
-    const std::optional<ContentNode> root = ReadYamlFile(file, name, errors);
-    if (!root) return;
-    if (!root->IsList()) {
-        errors.Add(name, root->line, "", "The atlases to read ahead are a list of atlas names.");
-        return;
-    }
-    for (const ContentNode& item : root->items) {
-        if (!item.IsScalar() || item.text.empty()) {
-            errors.Add(name, item.line, "", "An atlas to read ahead is a name, not " + item.Describe() + ".");
-            continue;
-        }
+    const std::optional<NameList> atlases =
+        ReadNameList(file, "The atlases to read ahead are a list of atlas names.",
+                     "An atlas to read ahead is a name", errors);
+    if (!atlases) return;
+    for (const NameList::Entry& atlas : atlases->entries) {
         try {
-            Get(item.text)->GetTexture()->ReadAhead();
+            Get(atlas.name)->GetTexture()->ReadAhead();
         } catch (const MissingSpriteError& error) {
-            errors.Add(name, item.line, "", error.what());
+            errors.Add(file.filename().string(), atlas.line, "", error.what());
         }
     }
 }

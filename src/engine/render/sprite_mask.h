@@ -5,9 +5,9 @@
 #pragma once
 
 #include <engine/content/schema.h>
+#include <engine/core/enabled_list.h>
 #include <engine/render/drawn_offset.h>
 #include <engine/render/field_kind_sprite.h>
-#include <engine/render/render_registry.h>
 #include <engine/render/sprite.h>
 #include <engine/render/sprite_geometry.h>
 #include <engine/scene/component.h>
@@ -30,7 +30,7 @@ public:
     void Submit(DrawList& list) const;
 
 private:
-    friend class detail::RenderList<SpriteMask>;
+    friend class detail::EnabledList<SpriteMask>;
     void OnEnable() override;
     void OnDisable() override;
     detail::Affine2 DrawnPose() const;
@@ -38,7 +38,7 @@ private:
     Sprite _sprite;
     float _alphaCutoff = 0.5f;
     detail::DrawnOffset _drawn;
-    std::uint32_t _listIndex = detail::NOT_LISTED;
+    std::size_t _listSlot = detail::EnabledList<SpriteMask>::NOT_LISTED;
 };
 
 } // namespace engine

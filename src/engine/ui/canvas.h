@@ -30,10 +30,10 @@
 #include <cstdint>
 #include <vector>
 
+#include <engine/core/enabled_list.h>
 #include <engine/render/camera.h>
 #include <engine/render/overlay_drawer.h>
 #include <engine/render/renderer.h>
-#include <engine/ui/enabled_list.h>
 
 namespace engine {
 

@@ -16,19 +16,19 @@
 // in the order they were enabled, which are all laid out again when the locale
 // or the fallback fonts change or on request. Canvases and texts leave their
 // lists at once (their places are left empty) and the lists are closed up at
-// the next update (enabled_list.h).
+// the next update (core/enabled_list.h).
 #pragma once
 
 #include <memory>
 #include <vector>
 
+#include <engine/core/enabled_list.h>
 #include <engine/core/ref.h>
 #include <engine/render/material.h>
 #include <engine/render/texture.h>
 #include <engine/scene/world.h>
 #include <engine/text/glyph_atlas.h>
 #include <engine/ui/canvas.h>
-#include <engine/ui/enabled_list.h>
 #include <engine/ui/events/event_data.h>
 #include <engine/ui/events/ui_input.h>
 

@@ -79,11 +79,12 @@ TEST_F(SpriteAtlasTest, Atlas_ListedOnesAreReadAheadAndAWrongEntryIsToldWithItsL
     engine::ContentErrors errors;
     engine::SpriteAtlases::ReadAheadListed(Folder() / "read_ahead.yaml", errors);
 
+    // The entry that is no name is told as the list is read, the atlas that is missing after.
     ASSERT_EQ(errors.Count(), 2u);
-    EXPECT_EQ(errors.All()[0].line, 2);
-    EXPECT_NE(errors.All()[0].message.find("There is no atlas file"), std::string::npos);
-    EXPECT_EQ(errors.All()[1].line, 3);
-    EXPECT_NE(errors.All()[1].message.find("is a name"), std::string::npos);
+    EXPECT_EQ(errors.All()[0].line, 3);
+    EXPECT_NE(errors.All()[0].message.find("is a name"), std::string::npos);
+    EXPECT_EQ(errors.All()[1].line, 2);
+    EXPECT_NE(errors.All()[1].message.find("There is no atlas file"), std::string::npos);
     // Only a read begun ahead is told as finished; the wrong entries kept nothing from starting.
     const auto props = engine::SpriteAtlases::Get("props")->GetTexture();
     while (props->IsBeingRead())

@@ -23,11 +23,11 @@
 #include <memory>
 #include <string>
 
+#include <engine/core/enabled_list.h>
 #include <engine/text/font_asset.h>
 #include <engine/text/localized_string.h>
 #include <engine/text/text_layout.h>
 #include <engine/text/text_style.h>
-#include <engine/ui/enabled_list.h>
 #include <engine/ui/graphics/graphic.h>
 #include <engine/ui/layout/layout_element.h>
 

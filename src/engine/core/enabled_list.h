@@ -1,8 +1,9 @@
-// The interface's lists of what is enabled (canvases, texts), each in the
-// order its members were enabled. A member keeps its place in the list, so
-// that joining and leaving cost the same however long the list is: one that
-// leaves empties its place at once, and the places are closed up, keeping the
-// order, at the next Compact. Internal to the interface module.
+// A list of what is enabled (the renderer's cameras, renderers, lights and
+// masks; the interface's canvases and texts), in the order its members were
+// enabled. A member keeps its place in the list, so that joining and leaving
+// cost the same however long the list is: one that leaves empties its place at
+// once, and the places are closed up, keeping the order, at the next Compact,
+// so that members never change places with one another. Internal to the engine.
 #pragma once
 
 #include <cstddef>
