@@ -18,7 +18,7 @@
 //
 //   components:
 //     ParticleSystem: { looping: false, bursts: [{ count: 8 }], startSize: 24 }
-//     UiParticles: { sprite: ui/sparkle, includeChildren: true }
+//     UiParticles: { sprite: controls/sparkle, includeChildren: true }
 #pragma once
 
 #include <cstdint>
